@@ -1,0 +1,96 @@
+// The page object: one folder listing with its settings, driven by the host through the
+// virtual operations below. Their order is the host's interface and must not change.
+#pragma once
+
+#include "platform/CArchive.h"
+#include "platform/CMapStringToString.h"
+#include "platform/CStringArray.h"
+
+class CTesseraExtension
+{
+public:
+    CTesseraExtension();
+
+    // --- Host interface, in table order ---
+    virtual ~CTesseraExtension();
+    virtual int GetVersion() { return 11; }
+    virtual void Draw(HDC dc, const RECT* bounds);
+    virtual void Properties(HWND parent);
+    virtual CString GetHtml(const WCHAR* unused);
+    virtual CString GetHeaderHtml();
+    virtual int UseDIV() { return 1; }
+    virtual void Move(const RECT* position);
+    virtual void Serialize(CArchive& archive);
+    virtual int CopyFiles(const WCHAR*, const WCHAR*) { return 1; }
+    virtual void GetMinimumSize(int& width, int& height);
+    virtual CString GetUniqueName() { return {}; }
+    virtual CString GetBkColor() { return {}; }
+    virtual CString GetBkImage() { return {}; }
+    virtual void SetUniqueName(const WCHAR*) {}
+    virtual void SetSiteStructure(const WCHAR*) {}
+    virtual void SetID(int) {}
+    virtual int IncludePngFix() { return 0; }
+    virtual int GetAssetCount() { return 0; }
+    virtual CString GetTheme() { return {}; }
+    virtual void SetRootFolder(const WCHAR*) {}
+    virtual CString GetStartofPageHTML() { return {}; }
+    virtual int GetURLCount() { return 0; }
+    virtual CString GetDocumentReadyScript() { return {}; }
+    virtual void SetSharedFolder(const WCHAR*) {}
+    virtual CString GetAssetFileName(int) { return {}; }
+    virtual void IncludeResource(CStringArray& files);
+    virtual CString GetURL(int) { return {}; }
+    virtual void SetPublishFolders(CStringArray& folders);
+    virtual void SetStyleSheet(const WCHAR*) {}
+    virtual void SetURL(int, const WCHAR*) {}
+    virtual void SetAssetFileName(int, const WCHAR*) {}
+    virtual CString GetBeginOfBodyHTML() { return {}; }
+    virtual CString GetEndOfBodyHTML() { return {}; }
+    virtual CString GetCSS();
+    virtual void IncludeFonts(CStringArray& fonts);
+    virtual int GetDisplayMode() { return m_nDisplayMode; }
+    virtual void LoadBreakpointData(int breakpoint, int unused);
+    virtual CString GetBreakPointCSS(int breakpoint, int, int, int);
+    virtual void SetFontLibraryFolder(const WCHAR* libraryFolder, const WCHAR* fontAwesomeFolder);
+    virtual CString GetFontLibrary();
+
+    // --- Operations of the module itself ---
+    void SetDefaults();
+    void StoreBreakpointData();
+
+    RECT m_rcPosition;
+    CStringArray m_arrPublishFolders;
+    CString m_strFontFamily;
+    int m_nFontSize;
+    COLORREF m_clrFolder;
+    COLORREF m_clrFile;
+    COLORREF m_clrBackground; // 0xFFFFFFFF: no background
+    COLORREF m_clrFileIcon;
+    COLORREF m_clrFolderIcon;
+    COLORREF m_clrLine;
+    COLORREF m_clrBorder;
+    int m_nBorderWidth;
+    int m_nReserved;
+    int m_nFolderStyle; // 0 normal, 1 italic, 2 bold, 3 bold italic
+    int m_nFileStyle;
+    int m_nOverflow; // 0 visible, 1 hidden, 2 scroll, 3 auto
+    BOOL m_bExpandTree;
+    CString m_strFileIcon;
+    CString m_strFolderIcon;
+    int m_nIconSize;
+    int m_nDisplayMode;
+    int m_nPadding;
+    int m_nTextIndent;
+    int m_nLineHeight;
+    int m_nSublevelIndent;
+    CString m_strTarget;
+    CString m_strFolder;
+    CString m_strFileTypes;
+    int m_nBreakpoint;
+    CMapStringToString m_mapBreakpoints;
+    CString m_strIconFont;
+    CString m_strFontLibraryFolder;
+    CString m_strFontAwesomeFolder;
+    BOOL m_bSkipFontLibrary;
+    CMapStringToString m_mapGlyphCache;
+};

@@ -1,0 +1,77 @@
+// UTF-16 text with the operations the module needs.
+#pragma once
+
+#include "Types.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class CString
+{
+public:
+    CString() = default;
+    CString(const WCHAR* text) : m_str(text ? text : u"") {}
+    CString(const WCHAR* text, int length) : m_str(text, static_cast<size_t>(length)) {}
+    CString(std::u16string text) : m_str(std::move(text)) {}
+    CString(std::u16string_view text) : m_str(text) {}
+    explicit CString(WCHAR ch, int repeat = 1) : m_str(static_cast<size_t>(repeat), ch) {}
+
+    static CString FromUtf8(std::string_view utf8);
+    std::string ToUtf8() const;
+
+    int GetLength() const { return static_cast<int>(m_str.size()); }
+    bool IsEmpty() const { return m_str.empty(); }
+    void Empty() { m_str.clear(); }
+    WCHAR GetAt(int index) const { return m_str[static_cast<size_t>(index)]; }
+    WCHAR operator[](int index) const { return GetAt(index); }
+    const WCHAR* GetString() const { return m_str.c_str(); }
+    operator const WCHAR*() const { return m_str.c_str(); }
+    const std::u16string& Str() const { return m_str; }
+    std::u16string_view View() const { return m_str; }
+
+    CString& operator+=(const CString& text);
+    CString& operator+=(const WCHAR* text);
+    CString& operator+=(WCHAR ch);
+    friend CString operator+(CString left, const CString& right) { return left += right; }
+    friend CString operator+(CString left, const WCHAR* right) { return left += right; }
+    friend CString operator+(const WCHAR* left, const CString& right) { return CString(left) += right; }
+    friend CString operator+(CString left, WCHAR right) { return left += right; }
+
+    friend bool operator==(const CString& a, const CString& b) { return a.m_str == b.m_str; }
+    friend bool operator==(const CString& a, const WCHAR* b) { return a.m_str == (b ? b : u""); }
+    friend auto operator<=>(const CString& a, const CString& b) { return a.m_str <=> b.m_str; }
+
+    // Ordinal comparison; the NoCase form folds ASCII letters only.
+    int Compare(const WCHAR* text) const;
+    int CompareNoCase(const WCHAR* text) const;
+
+    // Index of the first match at or after start, or -1.
+    int Find(WCHAR ch, int start = 0) const;
+    int Find(const WCHAR* text, int start = 0) const;
+
+    CString Left(int count) const;
+    CString Mid(int first) const;
+    CString Mid(int first, int count) const;
+    CString Right(int count) const;
+
+    int Replace(WCHAR from, WCHAR to);
+    int Replace(const WCHAR* from, const WCHAR* to);
+    CString& MakeLower();
+
+    // White space is blank, tab, CR, LF, vertical tab and form feed.
+    CString& Trim();
+    CString& TrimLeft();
+    CString& TrimRight();
+    CString& TrimRight(WCHAR ch);
+
+private:
+    std::u16string m_str;
+};
+
+bool IsWhiteSpace(WCHAR ch);
+
+template <> struct std::hash<CString>
+{
+    size_t operator()(const CString& s) const noexcept { return std::hash<std::u16string>()(s.Str()); }
+};
