@@ -5,13 +5,17 @@
 #include "platform/Resources.h"
 
 #include <algorithm>
-#include <memory>
+#include <iterator>
 #include <new>
 
 namespace
 {
-AFX_EXTENSION_MODULE g_module;
-std::unique_ptr<CDynLinkLibrary> g_resourceLink;
+constexpr BitmapResource kBitmaps[] = {
+    {IDB_TOOLBAR, CreateToolbarBitmap},
+};
+
+AFX_EXTENSION_MODULE g_module = {false, nullptr, nullptr, kBitmaps, std::size(kBitmaps)};
+CDynLinkLibrary* g_resourceLink = nullptr;
 
 constexpr char16_t kDescription[] = u"Display online files in a directy tree-like format.";
 constexpr char16_t kToolbarText[] = u"Brindle";
@@ -32,14 +36,14 @@ template <size_t N> int CopyText(const char16_t (&text)[N], WCHAR* buffer, UINT 
 // A failed registration cannot refuse an ELF load; the module then simply offers no resources.
 __attribute__((constructor)) void AttachProcess()
 {
-    g_module.bitmaps[IDB_TOOLBAR] = CreateToolbarBitmap;
     if (AfxInitExtensionModule(g_module, ModuleHandleOf(reinterpret_cast<const void*>(&AttachProcess))))
-        g_resourceLink = std::make_unique<CDynLinkLibrary>(g_module);
+        g_resourceLink = new CDynLinkLibrary(g_module);
 }
 
 __attribute__((destructor)) void DetachProcess()
 {
-    g_resourceLink.reset();
+    delete g_resourceLink;
+    g_resourceLink = nullptr;
     AfxTermExtensionModule(g_module);
 }
 } // namespace

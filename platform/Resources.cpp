@@ -1,16 +1,10 @@
 #include "Resources.h"
 
-#include <algorithm>
 #include <dlfcn.h>
-#include <vector>
 
 namespace
 {
-std::vector<AFX_EXTENSION_MODULE*>& Chain()
-{
-    static std::vector<AFX_EXTENSION_MODULE*> chain;
-    return chain;
-}
+CDynLinkLibrary* g_firstDLL = nullptr;
 } // namespace
 
 void DeleteObject(HBITMAP bitmap) { delete bitmap; }
@@ -32,17 +26,36 @@ void AfxTermExtensionModule(AFX_EXTENSION_MODULE& module)
     module.hResource = nullptr;
 }
 
-CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& module) : m_module(module) { Chain().push_back(&module); }
+CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& module) : m_module(module)
+{
+    CDynLinkLibrary** link = &g_firstDLL;
+    while (*link)
+        link = &(*link)->m_pNextDLL;
+    *link = this;
+}
 
-CDynLinkLibrary::~CDynLinkLibrary() { std::erase(Chain(), &m_module); }
+CDynLinkLibrary::~CDynLinkLibrary()
+{
+    for (CDynLinkLibrary** link = &g_firstDLL; *link; link = &(*link)->m_pNextDLL)
+    {
+        if (*link == this)
+        {
+            *link = m_pNextDLL;
+            return;
+        }
+    }
+}
 
 HBITMAP LoadBitmapResource(UINT id)
 {
-    for (AFX_EXTENSION_MODULE* module : Chain())
+    for (CDynLinkLibrary* dll = g_firstDLL; dll; dll = dll->m_pNextDLL)
     {
-        auto found = module->bitmaps.find(id);
-        if (module->bInitialized && found != module->bitmaps.end())
-            return found->second();
+        const AFX_EXTENSION_MODULE& module = dll->m_module;
+        if (!module.bInitialized)
+            continue;
+        for (size_t i = 0; i < module.bitmapCount; ++i)
+            if (module.bitmaps[i].id == id)
+                return module.bitmaps[i].create();
     }
     return nullptr;
 }
