@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what the project needs on a Debian machine, fetches the pinned font packages and
+# builds everything into build/. Safe to run again: it installs only what is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+    cmake g++ clang libclang-rt-14-dev pkg-config python3 util-linux findutils
+    libgtest-dev libgmock-dev libbenchmark-dev
+    libfreetype-dev libfontconfig-dev libcairo2-dev libpango1.0-dev libgtkmm-3.0-dev
+    libpugixml-dev rapidjson-dev
+    php-cli chromium xvfb
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+command -v npm >/dev/null || missing+=(nodejs npm)
+
+if ((${#missing[@]})); then
+    echo "setup: installing ${missing[*]}"
+    sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
+fi
+
+# The font packages, exactly as the lockfile pins them; reinstalled only when the lockfile changed.
+if ! cmp -s package-lock.json node_modules/.brindle-lock 2>/dev/null; then
+    npm ci --no-audit --no-fund
+    cp package-lock.json node_modules/.brindle-lock
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)"
