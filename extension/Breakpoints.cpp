@@ -6,7 +6,8 @@
 
 void CTesseraExtension::StoreBreakpointData()
 {
-    BreakpointSizes sizes = {m_nFontSize, m_nIconSize, m_nLineHeight, m_nSublevelIndent, m_nPadding, m_nTextIndent};
+    BreakpointSizes sizes = {m_nFontSize,       m_nIconSize, m_nLineHeight,
+                             m_nSublevelIndent, m_nPadding,  m_nTextIndent};
     m_mapBreakpoints.SetAt(IntToString(m_nBreakpoint), FormatBreakpointValue(sizes));
 }
 
@@ -16,7 +17,8 @@ void CTesseraExtension::LoadBreakpointData(int breakpoint, int)
     CString value;
     if (!m_mapBreakpoints.Lookup(IntToString(breakpoint), value))
         return;
-    BreakpointSizes sizes = {m_nFontSize, m_nIconSize, m_nLineHeight, m_nSublevelIndent, m_nPadding, m_nTextIndent};
+    BreakpointSizes sizes = {m_nFontSize,       m_nIconSize, m_nLineHeight,
+                             m_nSublevelIndent, m_nPadding,  m_nTextIndent};
     ParseBreakpointValue(value, sizes);
     m_nFontSize = sizes[0];
     m_nIconSize = sizes[1];

@@ -66,15 +66,30 @@ void CTesseraExtension::SetFontLibraryFolder(const WCHAR* libraryFolder, const W
     m_strFontAwesomeFolder = fontAwesomeFolder;
 }
 
-void CTesseraExtension::IncludeFonts(CStringArray& fonts) { AddUniqueString(fonts, m_strFontFamily); }
+void CTesseraExtension::IncludeFonts(CStringArray& fonts)
+{
+    AddUniqueString(fonts, m_strFontFamily);
+}
 
-CString CTesseraExtension::GetFontLibrary() { return m_bSkipFontLibrary ? CString() : m_strIconFont; }
+CString CTesseraExtension::GetFontLibrary()
+{
+    return m_bSkipFontLibrary ? CString() : m_strIconFont;
+}
 
 // Pieces of the published page and the editor that this build does not produce yet: they
 // give nothing, so the page simply lacks them.
 void CTesseraExtension::Draw(HDC, const RECT*) {}
 void CTesseraExtension::Properties(HWND) {}
-CString CTesseraExtension::GetHeaderHtml() { return {}; }
+CString CTesseraExtension::GetHeaderHtml()
+{
+    return {};
+}
 void CTesseraExtension::IncludeResource(CStringArray&) {}
-CString CTesseraExtension::GetCSS() { return {}; }
-CString CTesseraExtension::GetBreakPointCSS(int, int, int, int) { return {}; }
+CString CTesseraExtension::GetCSS()
+{
+    return {};
+}
+CString CTesseraExtension::GetBreakPointCSS(int, int, int, int)
+{
+    return {};
+}

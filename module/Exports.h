@@ -5,10 +5,10 @@
 #include "platform/Bitmap.h"
 
 #define BRINDLE_EXPORTS(X)                                                                                   \
-    X(CreateExtensionObject, CTesseraExtension*, ())                                                        \
-    X(DeleteExtensionObject, void, (CTesseraExtension * object))                                            \
-    X(GetDescription, int, (WCHAR * buffer, UINT capacity))                                                 \
-    X(GetToolbarText, int, (WCHAR * buffer, UINT capacity))                                                 \
+    X(CreateExtensionObject, CTesseraExtension*, ())                                                         \
+    X(DeleteExtensionObject, void, (CTesseraExtension * object))                                             \
+    X(GetDescription, int, (WCHAR * buffer, UINT capacity))                                                  \
+    X(GetToolbarText, int, (WCHAR * buffer, UINT capacity))                                                  \
     X(GetToolbarBitmap, HBITMAP, ())
 
 extern "C"

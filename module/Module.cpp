@@ -48,17 +48,35 @@ __attribute__((destructor)) void DetachProcess()
 }
 } // namespace
 
-HINSTANCE GetExtensionModuleHandle() { return g_module.hModule; }
+HINSTANCE GetExtensionModuleHandle()
+{
+    return g_module.hModule;
+}
 
 extern "C"
 {
-    CTesseraExtension* CreateExtensionObject() { return new (std::nothrow) CTesseraExtension; }
+    CTesseraExtension* CreateExtensionObject()
+    {
+        return new (std::nothrow) CTesseraExtension;
+    }
 
-    void DeleteExtensionObject(CTesseraExtension* object) { delete object; }
+    void DeleteExtensionObject(CTesseraExtension* object)
+    {
+        delete object;
+    }
 
-    int GetDescription(WCHAR* buffer, UINT capacity) { return CopyText(kDescription, buffer, capacity); }
+    int GetDescription(WCHAR* buffer, UINT capacity)
+    {
+        return CopyText(kDescription, buffer, capacity);
+    }
 
-    int GetToolbarText(WCHAR* buffer, UINT capacity) { return CopyText(kToolbarText, buffer, capacity); }
+    int GetToolbarText(WCHAR* buffer, UINT capacity)
+    {
+        return CopyText(kToolbarText, buffer, capacity);
+    }
 
-    HBITMAP GetToolbarBitmap() { return LoadBitmapResource(IDB_TOOLBAR); }
+    HBITMAP GetToolbarBitmap()
+    {
+        return LoadBitmapResource(IDB_TOOLBAR);
+    }
 }

@@ -24,12 +24,14 @@ constexpr const char* kPicture[16] = {
     "......WWWWW.....", //
 };
 
-static_assert([] {
-    for (const char* row : kPicture)
-        if (std::char_traits<char>::length(row) != 16)
-            return false;
-    return true;
-}());
+static_assert(
+    []
+    {
+        for (const char* row : kPicture)
+            if (std::char_traits<char>::length(row) != 16)
+                return false;
+        return true;
+    }());
 
 struct PaletteEntry
 {

@@ -8,7 +8,10 @@
 
 namespace
 {
-WCHAR FoldAscii(WCHAR ch) { return (ch >= u'A' && ch <= u'Z') ? static_cast<WCHAR>(ch - u'A' + u'a') : ch; }
+WCHAR FoldAscii(WCHAR ch)
+{
+    return (ch >= u'A' && ch <= u'Z') ? static_cast<WCHAR>(ch - u'A' + u'a') : ch;
+}
 
 // Wildcard match with one level of backtracking: on a mismatch, the last "*" takes one more
 // character. Linear in practice, quadratic at worst.

@@ -4,9 +4,15 @@
 
 #include <algorithm>
 
-CString CString::FromUtf8(std::string_view utf8) { return CString(Utf8ToUtf16(utf8)); }
+CString CString::FromUtf8(std::string_view utf8)
+{
+    return CString(Utf8ToUtf16(utf8));
+}
 
-std::string CString::ToUtf8() const { return Utf16ToUtf8(m_str); }
+std::string CString::ToUtf8() const
+{
+    return Utf16ToUtf8(m_str);
+}
 
 CString& CString::operator+=(const CString& text)
 {
@@ -27,7 +33,10 @@ CString& CString::operator+=(WCHAR ch)
     return *this;
 }
 
-static WCHAR FoldAscii(WCHAR ch) { return (ch >= u'A' && ch <= u'Z') ? static_cast<WCHAR>(ch + 32) : ch; }
+static WCHAR FoldAscii(WCHAR ch)
+{
+    return (ch >= u'A' && ch <= u'Z') ? static_cast<WCHAR>(ch + 32) : ch;
+}
 
 int CString::Compare(const WCHAR* text) const
 {
@@ -49,7 +58,10 @@ int CString::CompareNoCase(const WCHAR* text) const
     return (m_str.size() > other.size()) - (m_str.size() < other.size());
 }
 
-static int ToIndex(size_t position) { return position == std::u16string::npos ? -1 : static_cast<int>(position); }
+static int ToIndex(size_t position)
+{
+    return position == std::u16string::npos ? -1 : static_cast<int>(position);
+}
 
 int CString::Find(WCHAR ch, int start) const
 {
@@ -71,7 +83,10 @@ CString CString::Left(int count) const
     return CString(m_str.substr(0, static_cast<size_t>(count)));
 }
 
-CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+CString CString::Mid(int first) const
+{
+    return Mid(first, GetLength());
+}
 
 CString CString::Mid(int first, int count) const
 {
@@ -109,7 +124,8 @@ int CString::Replace(const WCHAR* from, const WCHAR* to)
     std::u16string result;
     int count = 0;
     size_t position = 0;
-    for (size_t hit; (hit = m_str.find(pattern, position)) != std::u16string::npos; position = hit + pattern.size())
+    for (size_t hit; (hit = m_str.find(pattern, position)) != std::u16string::npos;
+         position = hit + pattern.size())
     {
         result.append(m_str, position, hit - position);
         result += replacement;
@@ -126,9 +142,15 @@ CString& CString::MakeLower()
     return *this;
 }
 
-bool IsWhiteSpace(WCHAR ch) { return ch == u' ' || (ch >= u'\t' && ch <= u'\r'); }
+bool IsWhiteSpace(WCHAR ch)
+{
+    return ch == u' ' || (ch >= u'\t' && ch <= u'\r');
+}
 
-CString& CString::Trim() { return TrimRight().TrimLeft(); }
+CString& CString::Trim()
+{
+    return TrimRight().TrimLeft();
+}
 
 CString& CString::TrimLeft()
 {

@@ -7,7 +7,10 @@ namespace
 CDynLinkLibrary* g_firstDLL = nullptr;
 } // namespace
 
-void DeleteObject(HBITMAP bitmap) { delete bitmap; }
+void DeleteObject(HBITMAP bitmap)
+{
+    delete bitmap;
+}
 
 bool AfxInitExtensionModule(AFX_EXTENSION_MODULE& module, HINSTANCE instance)
 {

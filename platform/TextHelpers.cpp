@@ -3,12 +3,16 @@
 #include <climits>
 #include <cstdio>
 
-CString IntToString(int value) { return CString::FromUtf8(std::to_string(value)); }
+CString IntToString(int value)
+{
+    return CString::FromUtf8(std::to_string(value));
+}
 
 CString ColorToHtml(COLORREF color)
 {
     char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", color & 0xFF, (color >> 8) & 0xFF,
+                  (color >> 16) & 0xFF);
     return CString::FromUtf8(text);
 }
 
@@ -50,8 +54,9 @@ unsigned long long ReadMagnitude(const WCHAR* text, int base, unsigned long long
     for (int digit; (digit = digitOf(*text)) >= 0 && digit < base; ++text)
     {
         unsigned long long next = static_cast<unsigned long long>(digit);
-        magnitude = magnitude > (limit - next) / static_cast<unsigned>(base) ? limit + 1
-                                                                             : magnitude * static_cast<unsigned>(base) + next;
+        magnitude = magnitude > (limit - next) / static_cast<unsigned>(base)
+                        ? limit + 1
+                        : magnitude * static_cast<unsigned>(base) + next;
     }
     return magnitude;
 }

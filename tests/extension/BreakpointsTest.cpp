@@ -6,7 +6,8 @@ namespace
 {
 std::vector<int> Sizes(const CTesseraExtension& o)
 {
-    return {o.m_nFontSize, o.m_nIconSize, o.m_nLineHeight, o.m_nSublevelIndent, o.m_nPadding, o.m_nTextIndent};
+    return {o.m_nFontSize,       o.m_nIconSize, o.m_nLineHeight,
+            o.m_nSublevelIndent, o.m_nPadding,  o.m_nTextIndent};
 }
 } // namespace
 
@@ -32,10 +33,10 @@ TEST_F(BreakpointsTest, StoredValuesAreReadFieldByField)
         const char16_t* value;
         std::vector<int> sizes;
     } cases[] = {
-        {u"12||30", {12, 20, 30, 10, 10, 5}},           // missing and empty fields keep their members
-        {u"abc|7px| 8|+4|-2|0", {0, 7, 8, 4, -2, 0}},   // read as _wtoi reads
-        {u"1|2|3|4|5|6|7|8", {1, 2, 3, 4, 5, 6}},       // fields after the sixth are ignored
-        {u"", {10, 20, 24, 10, 10, 5}},                 // nothing to read
+        {u"12||30", {12, 20, 30, 10, 10, 5}},         // missing and empty fields keep their members
+        {u"abc|7px| 8|+4|-2|0", {0, 7, 8, 4, -2, 0}}, // read as _wtoi reads
+        {u"1|2|3|4|5|6|7|8", {1, 2, 3, 4, 5, 6}},     // fields after the sixth are ignored
+        {u"", {10, 20, 24, 10, 10, 5}},               // nothing to read
         {u"99999999999|-99999999999", {2147483647, -2147483647 - 1, 24, 10, 10, 5}},
     };
     for (const Case& c : cases)

@@ -72,9 +72,9 @@ TEST_F(ExtensionObjectTest, NeutralOperationsGiveTheirFixedAnswers)
     CTesseraExtension& o = *object;
     EXPECT_EQ(o.UseDIV(), 1);
     EXPECT_EQ(o.CopyFiles(u"a", u"b"), 1);
-    for (const CString& text : {o.GetUniqueName(), o.GetBkColor(), o.GetBkImage(), o.GetStartofPageHTML(),
-                                o.GetBeginOfBodyHTML(), o.GetEndOfBodyHTML(), o.GetTheme(), o.GetURL(0),
-                                o.GetDocumentReadyScript(), o.GetAssetFileName(0)})
+    for (const CString& text :
+         {o.GetUniqueName(), o.GetBkColor(), o.GetBkImage(), o.GetStartofPageHTML(), o.GetBeginOfBodyHTML(),
+          o.GetEndOfBodyHTML(), o.GetTheme(), o.GetURL(0), o.GetDocumentReadyScript(), o.GetAssetFileName(0)})
         EXPECT_EQ(text, u"");
     EXPECT_EQ(o.IncludePngFix(), 0);
     EXPECT_EQ(o.GetAssetCount(), 0);

@@ -67,13 +67,14 @@ TEST_F(ModuleTest, ToolbarBitmapIsAFreshSixteenBySixteenPicture)
     EXPECT_EQ(first->bitsPerPixel, 24);
     ASSERT_EQ(first->bits.size(), 16u * 16u * 3u);
     EXPECT_EQ(first->bits, second->bits);
-    auto pixel = [&](int x, int y) {
+    auto pixel = [&](int x, int y)
+    {
         const BYTE* p = &first->bits[static_cast<size_t>((y * 16 + x) * 3)];
         return COLORREF(p[2]) | COLORREF(p[1]) << 8 | COLORREF(p[0]) << 16;
     };
-    EXPECT_EQ(pixel(0, 0), 0xFFFFFFu);       // background
-    EXPECT_EQ(pixel(2, 2), 0x6ED2F4u);       // folder fill: the default folder icon colour
-    EXPECT_EQ(pixel(7, 9), 0xD3D3D3u);       // file fill: the default file icon colour
+    EXPECT_EQ(pixel(0, 0), 0xFFFFFFu); // background
+    EXPECT_EQ(pixel(2, 2), 0x6ED2F4u); // folder fill: the default folder icon colour
+    EXPECT_EQ(pixel(7, 9), 0xD3D3D3u); // file fill: the default file icon colour
     DeleteObject(first);
     DeleteObject(second);
 }

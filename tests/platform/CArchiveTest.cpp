@@ -5,7 +5,10 @@
 
 namespace
 {
-std::vector<BYTE> Bytes(std::initializer_list<int> values) { return {values.begin(), values.end()}; }
+std::vector<BYTE> Bytes(std::initializer_list<int> values)
+{
+    return {values.begin(), values.end()};
+}
 
 std::vector<BYTE> Stored(const CString& text)
 {
@@ -29,7 +32,8 @@ TEST(CArchive, StoresStringsInTheWideForm)
     EXPECT_EQ(Stored(u"file"), Bytes({0xFF, 0xFE, 0xFF, 0x04, 0x66, 0, 0x69, 0, 0x6C, 0, 0x65, 0}));
     EXPECT_EQ(Stored(u""), Bytes({0xFF, 0xFE, 0xFF, 0x00}));
     std::vector<BYTE> long300 = Stored(CString(u'x', 300));
-    EXPECT_EQ(std::vector<BYTE>(long300.begin(), long300.begin() + 6), Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0x2C, 0x01}));
+    EXPECT_EQ(std::vector<BYTE>(long300.begin(), long300.begin() + 6),
+              Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0x2C, 0x01}));
     EXPECT_EQ(long300.size(), 6u + 600u);
     std::vector<BYTE> long70000 = Stored(CString(u'x', 70000));
     EXPECT_EQ(std::vector<BYTE>(long70000.begin(), long70000.begin() + 10),
@@ -104,8 +108,8 @@ TEST(CArchive, MapLoadingMergesIntoExistingEntries)
 
 TEST(CArchive, HugeMapCountEndsAtTheDataNotInMemory)
 {
-    std::vector<BYTE> bytes = Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                     0x00, 0x00});
+    std::vector<BYTE> bytes = Bytes(
+        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00});
     CArchive loading(bytes.data(), bytes.size());
     CMapStringToString map;
     EXPECT_THROW(map.Serialize(loading), CArchiveException);

@@ -7,7 +7,9 @@ TEST(CString, Utf8RoundTripKeepsNonAscii)
     CString text = CString::FromUtf8("Gr\xC3\xBC\xC3\x9F \xF0\x9F\x93\x81");
     EXPECT_EQ(text, u"Grüß \U0001F4C1");
     EXPECT_EQ(text.ToUtf8(), "Gr\xC3\xBC\xC3\x9F \xF0\x9F\x93\x81");
-    EXPECT_EQ(CString::FromUtf8("a\xFF" "b"), u"a\uFFFDb");
+    EXPECT_EQ(CString::FromUtf8("a\xFF"
+                                "b"),
+              u"a\uFFFDb");
 }
 
 TEST(CString, EditingOperations)

@@ -23,12 +23,18 @@ TEST(TextHelpers, WideToIntFollowsWtoi)
         const char16_t* text;
         int value;
     } cases[] = {
-        {u"12", 12},          {u" 8", 8},
-        {u"7px", 7},          {u"abc", 0},
-        {u"", 0},             {u"-5", -5},
-        {u"+9", 9},           {u"\t-0012x", -12},
-        {u"99999999999", INT_MAX}, {u"-99999999999", INT_MIN},
-        {u"2147483647", INT_MAX},  {u"-2147483648", INT_MIN},
+        {u"12", 12},
+        {u" 8", 8},
+        {u"7px", 7},
+        {u"abc", 0},
+        {u"", 0},
+        {u"-5", -5},
+        {u"+9", 9},
+        {u"\t-0012x", -12},
+        {u"99999999999", INT_MAX},
+        {u"-99999999999", INT_MIN},
+        {u"2147483647", INT_MAX},
+        {u"-2147483648", INT_MIN},
         {u"- 3", 0},
     };
     for (const Case& c : cases)
@@ -65,9 +71,14 @@ TEST(TextHelpers, ExtractSubStringSplitsAtEverySeparator)
         bool found;
         const char16_t* field;
     } cases[] = {
-        {u"home|e900", 0, true, u"home"}, {u"home|e900", 1, true, u"e900"}, {u"home|e900", 2, false, u""},
-        {u"|||", 0, true, u""},           {u"|||", 1, true, u""},           {u"12||30", 2, true, u"30"},
-        {u"", 0, true, u""},              {u"", 1, false, u""},
+        {u"home|e900", 0, true, u"home"},
+        {u"home|e900", 1, true, u"e900"},
+        {u"home|e900", 2, false, u""},
+        {u"|||", 0, true, u""},
+        {u"|||", 1, true, u""},
+        {u"12||30", 2, true, u"30"},
+        {u"", 0, true, u""},
+        {u"", 1, false, u""},
     };
     for (const Case& c : cases)
     {

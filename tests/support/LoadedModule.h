@@ -26,7 +26,10 @@ public:
         void operator()(CTesseraExtension* object) const { module->DeleteExtensionObject(object); }
     };
     using Object = std::unique_ptr<CTesseraExtension, Deleter>;
-    Object Create() { return Object(CreateExtensionObject(), Deleter{this}); }
+    Object Create()
+    {
+        return Object(CreateExtensionObject(), Deleter{this});
+    }
 
     static std::string Path();
 
