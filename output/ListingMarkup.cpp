@@ -47,7 +47,8 @@ private:
 
 // Each listing has its own walker function (named after its identifier), so two listings with
 // different settings can share a page. The walker never enters a folder it is already inside
-// (symbolic-link loops), skips folders it cannot read, and encodes each path segment of a link.
+// (symbolic-link loops), skips folders it cannot read and a folder setting that names a file (scandir
+// would warn), and encodes each path segment of a link.
 CString CTesseraExtension::GetHtml(const WCHAR*)
 {
     m_strFolder.Replace(u'\\', u'/');
@@ -64,7 +65,7 @@ CString CTesseraExtension::GetHtml(const WCHAR*)
     script.Line(3, u"function displayDirContents_$ID$($dir, $walking = array())");
     script.Line(3, u"{");
     script.Line(6, u"$ext_to_show = array(" + FileTypeList(m_strFileTypes) + u");");
-    script.Line(6, u"$files = is_readable($dir) ? scandir($dir) : false;");
+    script.Line(6, u"$files = is_dir($dir) && is_readable($dir) ? scandir($dir) : false;");
     script.Line(6, u"if ($files === false)");
     script.Line(6, u"{");
     script.Line(9, u"return;");

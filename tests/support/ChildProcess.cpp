@@ -10,7 +10,10 @@
 
 namespace
 {
-int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
+int ExitCode(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
 
 // Only async-signal-safe calls between fork and exec.
 [[noreturn]] void StartChild(const ChildProcess::Options& options, char* const* argv)

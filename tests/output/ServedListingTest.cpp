@@ -1,0 +1,286 @@
+// The published page served by PHP's web server and read back from a real browser's DOM.
+#include "support/BrindleCommand.h"
+#include "support/HeadlessChromium.h"
+#include "support/PhpServer.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// Each listing as text: a folder is `"name"/` with the nested list's attributes, its entries indented
+// below; a file is `"name" -> href` with the link's other attributes. Anything else is flagged.
+constexpr char kRenderListing[] = R"JS((id) => {
+    const q = JSON.stringify;
+    const attributes = (element, skipped) => [...element.attributes].filter(a => a.name !== skipped)
+        .map(a => ' ' + a.name + '=' + q(a.value)).join('');
+    const onlyElements = node => [...node.childNodes].every(c => c.nodeType === 1 || c.textContent.trim() === '');
+    const render = (list, depth) => {
+        let text = '';
+        const indent = '  '.repeat(depth);
+        for (const node of list.childNodes) {
+            if (node.nodeType === 3 && node.textContent.trim() === '')
+                continue;
+            const children = node.nodeType === 1 ? [...node.children] : [];
+            const link = children[0];
+            if (node.nodeName === 'LI' && onlyElements(node) && children.length === 2 && link.nodeName === 'A' &&
+                link.getAttribute('href') === '#' && children[1].nodeName === 'UL')
+                text += indent + q(link.textContent) + '/' + attributes(link, 'href') + attributes(children[1]) +
+                        '\n' + render(children[1], depth + 1);
+            else if (node.nodeName === 'LI' && onlyElements(node) && children.length === 1 && link.nodeName === 'A')
+                text += indent + q(link.textContent) + ' -> ' + link.getAttribute('href') +
+                        attributes(link, 'href') + '\n';
+            else
+                text += indent + 'unexpected ' + (node.outerHTML || q(node.textContent)) + '\n';
+        }
+        return text;
+    };
+    const list = document.querySelector('div#tq_' + id + ' > ul#' + id);
+    return list ? render(list, 0) : 'no list ' + id;
+})JS";
+
+// Every file link of a listing as [path below the listed folder, address the browser requests].
+constexpr char kFileLinks[] = R"JS((id) => JSON.stringify(
+    [...document.querySelectorAll('ul#' + id + ' a:not([href="#"])')].map(link => {
+        const names = [link.textContent];
+        for (let folder = link.parentElement.parentElement.closest('li'); folder;
+             folder = folder.parentElement.closest('li'))
+            names.unshift(folder.firstElementChild.textContent);
+        const address = new URL(link.href);
+        return [names.join('/'), address.pathname + address.search];
+    })))JS";
+
+std::string Call(const char* function, const std::string& id)
+{
+    return std::string("(") + function + ")('" + id + "')";
+}
+
+// Bytes that tell every file apart, with a NUL and a high byte to show that links deliver bytes unchanged.
+std::string ContentOf(const std::string& path)
+{
+    return "contents of " + path + std::string("\n\0\xff", 3);
+}
+
+const char* const kDiagnostics[] = {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"};
+} // namespace
+
+class ServedListingTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { browser = std::make_unique<HeadlessChromium>(); }
+    static void TearDownTestSuite() { browser.reset(); }
+
+    fs::path Site() const { return scratch.Path() / "site"; }
+
+    // A file below the site whose bytes are ContentOf its path.
+    void File(const std::string& path) { WriteFile(Site() / path, ContentOf(path)); }
+    void Folder(const std::string& path) { fs::create_directories(Site() / path); }
+
+    // Publishes the page with the host command, serves the site and loads the page into the browser. Folders
+    // named in `locked` are made unreadable first. Returns the page's raw HTTP body.
+    std::string Serve(const std::vector<PageListing>& listings, const std::vector<std::string>& locked = {})
+    {
+        PublishPage(listings, scratch.Path() / "page.brindle", Site());
+        MakeReadableByAll(Site());
+        for (const std::string& folder : locked)
+            fs::permissions(Site() / folder, fs::perms::none);
+        server = std::make_unique<PhpServer>(Site(), scratch.Path() / "server.log");
+        HttpResponse page = server->Get("/index.php");
+        EXPECT_EQ(page.status, 200) << page.headers;
+        for (const char* diagnostic : kDiagnostics)
+            EXPECT_EQ(page.body.find(diagnostic), std::string::npos) << diagnostic << " in the page:\n"
+                                                                     << page.body;
+        browser->Navigate("http://127.0.0.1:" + std::to_string(server->Port()) + "/index.php");
+        return page.body;
+    }
+
+    std::string Rendered(const std::string& id) { return browser->Evaluate(Call(kRenderListing, id)); }
+
+    // Fetches every file link of the listing and compares the reply with the bytes of the file it names.
+    void ExpectLinksDeliverTheirFiles(const std::string& id, const std::string& listedFolder)
+    {
+        rapidjson::Document links;
+        links.Parse(browser->Evaluate(Call(kFileLinks, id)).c_str());
+        ASSERT_TRUE(links.IsArray());
+        EXPECT_GT(links.Size(), 0u);
+        for (const rapidjson::Value& link : links.GetArray())
+        {
+            std::string path = listedFolder + "/" + link[0].GetString();
+            SCOPED_TRACE(path);
+            HttpResponse file = server->Get(link[1].GetString());
+            EXPECT_EQ(file.status, 200) << link[1].GetString();
+            EXPECT_EQ(file.body, ReadFile(Site() / path));
+        }
+    }
+
+    void TearDown() override
+    {
+        if (!server)
+            return;
+        server->Stop();
+        std::string log = server->Log();
+        for (const char* diagnostic : kDiagnostics)
+            EXPECT_EQ(log.find(diagnostic), std::string::npos) << diagnostic << " in the server log:\n"
+                                                               << log;
+    }
+
+    static inline std::unique_ptr<HeadlessChromium> browser;
+    ScratchFolder scratch;
+    std::unique_ptr<PhpServer> server;
+};
+
+TEST_F(ServedListingTest, NestedFoldersShowTheFilteredFilesInByteOrder)
+{
+    for (const char* path :
+         {"files/a.pdf", "files/notes.txt", "files/song.MP3", "files/.pdf", "files/.profile.pdf",
+          "files/Alpha/b.jpg", "files/Alpha/c.jpeg", "files/Alpha/Beta/Report.PDF", "files/Alpha/Beta/d.mp3",
+          "files/Alpha/Beta/e.Jpg", "files/Alpha/Beta/f.pdf.txt", "files/README", "files/pdf",
+          "files/zeta.pdf"})
+        File(path);
+    Folder("files/Alpha/Empty");
+    Folder("files/Hidden only/.git");
+
+    Serve({{"listing1", {}}});
+    EXPECT_EQ(Rendered("listing1"), R"(".pdf" -> ./files/.pdf target="_blank"
+".profile.pdf" -> ./files/.profile.pdf target="_blank"
+"Alpha"/ class="open"
+  "Beta"/ class="open"
+    "Report.PDF" -> ./files/Alpha/Beta/Report.PDF target="_blank"
+    "d.mp3" -> ./files/Alpha/Beta/d.mp3 target="_blank"
+    "e.Jpg" -> ./files/Alpha/Beta/e.Jpg target="_blank"
+  "Empty"/ class="open"
+  "b.jpg" -> ./files/Alpha/b.jpg target="_blank"
+"Hidden only"/ class="open"
+  ".git"/ class="open"
+"a.pdf" -> ./files/a.pdf target="_blank"
+"song.MP3" -> ./files/song.MP3 target="_blank"
+"zeta.pdf" -> ./files/zeta.pdf target="_blank"
+)");
+    ExpectLinksDeliverTheirFiles("listing1", "files");
+}
+
+TEST_F(ServedListingTest, HostileFileNamesShowAsTextAndTheirLinksOpenThem)
+{
+    for (const char* path : {"files/<b>bold.pdf", "files/say \"hi\".pdf", "files/it's.pdf", "files/R&D.pdf",
+                             "files/&amp;.pdf", "files/#1.pdf", "files/100%.pdf", "files/50%20off.pdf",
+                             "files/what?.pdf", "files/plus+semi;.pdf", "files/ two  blanks .pdf",
+                             "files/Größe.pdf", "files/日本語.pdf", "files/<dir> & \"x\" 'y' #%/inner #.pdf"})
+        File(path);
+
+    Serve({{"listing1", {}}});
+    EXPECT_EQ(Rendered("listing1"),
+              R"JS(" two  blanks .pdf" -> ./files/%20two%20%20blanks%20.pdf target="_blank"
+"#1.pdf" -> ./files/%231.pdf target="_blank"
+"&amp;.pdf" -> ./files/%26amp%3B.pdf target="_blank"
+"100%.pdf" -> ./files/100%25.pdf target="_blank"
+"50%20off.pdf" -> ./files/50%2520off.pdf target="_blank"
+"<b>bold.pdf" -> ./files/%3Cb%3Ebold.pdf target="_blank"
+"<dir> & \"x\" 'y' #%"/ class="open"
+  "inner #.pdf" -> ./files/%3Cdir%3E%20%26%20%22x%22%20%27y%27%20%23%25/inner%20%23.pdf target="_blank"
+"Größe.pdf" -> ./files/Gr%C3%B6%C3%9Fe.pdf target="_blank"
+"R&D.pdf" -> ./files/R%26D.pdf target="_blank"
+"it's.pdf" -> ./files/it%27s.pdf target="_blank"
+"plus+semi;.pdf" -> ./files/plus%2Bsemi%3B.pdf target="_blank"
+"say \"hi\".pdf" -> ./files/say%20%22hi%22.pdf target="_blank"
+"what?.pdf" -> ./files/what%3F.pdf target="_blank"
+"日本語.pdf" -> ./files/%E6%97%A5%E6%9C%AC%E8%AA%9E.pdf target="_blank"
+)JS");
+    ExpectLinksDeliverTheirFiles("listing1", "files");
+}
+
+TEST_F(ServedListingTest, SymbolicLinkLoopsAreListedButNotEntered)
+{
+    File("files/loop/x.pdf");
+    fs::create_directory_symlink("..", Site() / "files/loop/back");
+    fs::create_directory_symlink(".", Site() / "files/loop/self");
+    // A link to a folder beside it is no loop: it is entered once, and the loops inside stop again.
+    fs::create_directory_symlink("loop", Site() / "files/same");
+
+    Serve({{"listing1", {"expand-tree=0"}}});
+    EXPECT_EQ(Rendered("listing1"), R"("loop"/
+  "back"/
+  "self"/
+  "x.pdf" -> ./files/loop/x.pdf target="_blank"
+"same"/
+  "back"/
+  "self"/
+  "x.pdf" -> ./files/same/x.pdf target="_blank"
+)");
+    ExpectLinksDeliverTheirFiles("listing1", "files");
+}
+
+TEST_F(ServedListingTest, UnreadableFoldersAndExtensionlessFilesGiveNoDiagnostics)
+{
+    for (const char* path :
+         {"files/README", "files/Makefile", "files/trailing.", "files/a.pdf", "files/b.txt",
+          "files/locked/secret.pdf", "files/open/c.pdf", "files/n.01", "files/n.1", "files/n.1e0"})
+        File(path);
+
+    // The empty entry lists files without an extension; "01" matches only itself, not the numbers
+    // equal to it; a folder setting naming a file lists nothing.
+    Serve({{"Extensionless", {"file-types=,pdf,01", "target="}},
+           {"NotAFolder", {"folder=./files/README"}},
+           {"LockedRoot", {"folder=files/locked"}}},
+          {"files/locked"});
+    EXPECT_EQ(Rendered("Extensionless"), R"("Makefile" -> ./files/Makefile
+"README" -> ./files/README
+"a.pdf" -> ./files/a.pdf
+"locked"/ class="open"
+"n.01" -> ./files/n.01
+"open"/ class="open"
+  "c.pdf" -> ./files/open/c.pdf
+"trailing." -> ./files/trailing.
+)");
+    EXPECT_EQ(Rendered("NotAFolder"), "");
+    EXPECT_EQ(Rendered("LockedRoot"), "");
+    ExpectLinksDeliverTheirFiles("Extensionless", "files");
+}
+
+TEST_F(ServedListingTest, TwoListingsWithTheirOwnSettingsShareAPage)
+{
+    for (const char* path : {"docs/a.pdf", "docs/b.jpg", "docs/old/c.pdf", "media/d.jpg", "media/e.mp3",
+                             "media/f.pdf", "media/live/g.MP3"})
+        File(path);
+
+    Serve({{"Docs", {"folder=docs", "file-types=pdf", "target=", "expand-tree=0"}},
+           {"Media", {"folder=.\\media\\", "file-types=JPG, mp3", "target=viewer", "expand-tree=1"}}});
+    EXPECT_EQ(Rendered("Docs"), R"("a.pdf" -> docs/a.pdf
+"old"/
+  "c.pdf" -> docs/old/c.pdf
+)");
+    EXPECT_EQ(Rendered("Media"), R"("d.jpg" -> ./media/d.jpg target="viewer"
+"e.mp3" -> ./media/e.mp3 target="viewer"
+"live"/ class="open"
+  "g.MP3" -> ./media/live/g.MP3 target="viewer"
+)");
+    ExpectLinksDeliverTheirFiles("Docs", "docs");
+    ExpectLinksDeliverTheirFiles("Media", "media");
+}
+
+TEST_F(ServedListingTest, HostileSettingsAreListedAsDataAndNeverRun)
+{
+    // The folder setting trims to "'); phpinfo(); " (its trailing slashes go), a folder that exists.
+    for (const char* path : {"'); phpinfo(); /a.pdf", "'); phpinfo(); /q.a\"b", "'); phpinfo(); /r.$x",
+                             "'); phpinfo(); /s.{$x}", "'); phpinfo(); /t.txt"})
+        File(path);
+
+    std::string body = Serve({{"listing1",
+                               {"folder='); phpinfo(); //", "file-types=pdf,A\"B,$x,{$x}",
+                                "target=x\" onclick=\"document.title='run'"}}});
+    for (const char* phpinfo : {"PHP Version", "PHP License", "phpinfo()"})
+        EXPECT_EQ(body.find(phpinfo), std::string::npos) << phpinfo;
+    EXPECT_EQ(Rendered("listing1"),
+              R"("a.pdf" -> %27%29%3B%20phpinfo%28%29%3B%20/a.pdf target="x\" onclick=\"document.title='run'"
+"q.a\"b" -> %27%29%3B%20phpinfo%28%29%3B%20/q.a%22b target="x\" onclick=\"document.title='run'"
+"r.$x" -> %27%29%3B%20phpinfo%28%29%3B%20/r.%24x target="x\" onclick=\"document.title='run'"
+"s.{$x}" -> %27%29%3B%20phpinfo%28%29%3B%20/s.%7B%24x%7D target="x\" onclick=\"document.title='run'"
+)");
+    ExpectLinksDeliverTheirFiles("listing1", "'); phpinfo(); ");
+}

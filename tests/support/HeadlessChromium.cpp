@@ -1,0 +1,177 @@
+#include "HeadlessChromium.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace
+{
+constexpr int kTimeoutMs = 15000;
+
+std::vector<std::string> BrowserCommand(const std::string& profile)
+{
+    std::vector<std::string> command = {"chromium",
+                                        "--headless",
+                                        "--disable-gpu",
+                                        "--disable-quic",
+                                        "--no-first-run",
+                                        "--disable-background-networking",
+                                        "--disable-component-update",
+                                        "--disable-sync",
+                                        "--remote-debugging-pipe",
+                                        "--user-data-dir=" + profile};
+    // The sandbox cannot start for root.
+    if (geteuid() == 0)
+        command.push_back("--no-sandbox");
+    command.push_back("about:blank");
+    return command;
+}
+
+std::string Text(const rapidjson::Value& value)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    value.Accept(writer);
+    return buffer.GetString();
+}
+} // namespace
+
+HeadlessChromium::HeadlessChromium()
+{
+    int commands[2], replies[2];
+    if (pipe2(commands, O_CLOEXEC) != 0 || pipe2(replies, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make the DevTools pipes");
+    ChildProcess::Options options;
+    options.arguments = BrowserCommand((m_profile.Path() / "profile").string());
+    options.errorPath = (m_profile.Path() / "browser.log").string();
+    options.descriptors = {{3, commands[0]}, {4, replies[1]}};
+    m_process = std::make_unique<ChildProcess>(options);
+    close(commands[0]);
+    close(replies[1]);
+    m_commands = commands[1];
+    m_replies = replies[0];
+
+    rapidjson::Document params(rapidjson::kObjectType);
+    params.AddMember("url", "about:blank", params.GetAllocator());
+    rapidjson::Document created = Call("Target.createTarget", params);
+
+    rapidjson::Document attach(rapidjson::kObjectType);
+    attach.AddMember("targetId", rapidjson::Value(created["targetId"], attach.GetAllocator()),
+                     attach.GetAllocator());
+    attach.AddMember("flatten", true, attach.GetAllocator());
+    m_sessionId = Call("Target.attachToTarget", attach)["sessionId"].GetString();
+    Call("Page.enable", rapidjson::Value(rapidjson::kObjectType), m_sessionId);
+}
+
+HeadlessChromium::~HeadlessChromium()
+{
+    if (m_commands >= 0)
+        close(m_commands); // the browser ends when its command pipe closes
+    if (m_process)
+        m_process->Stop();
+    if (m_replies >= 0)
+        close(m_replies);
+}
+
+void HeadlessChromium::Navigate(const std::string& url)
+{
+    m_loaded = false;
+    rapidjson::Document params(rapidjson::kObjectType);
+    params.AddMember("url", rapidjson::Value(url.c_str(), params.GetAllocator()), params.GetAllocator());
+    rapidjson::Document result = Call("Page.navigate", params, m_sessionId);
+    if (result.HasMember("errorText"))
+        throw std::runtime_error("cannot load " + url + ": " + result["errorText"].GetString());
+    while (!m_loaded)
+        Note(Receive());
+}
+
+std::string HeadlessChromium::Evaluate(const std::string& expression)
+{
+    rapidjson::Document params(rapidjson::kObjectType);
+    params.AddMember("expression", rapidjson::Value(expression.c_str(), params.GetAllocator()),
+                     params.GetAllocator());
+    params.AddMember("returnByValue", true, params.GetAllocator());
+    rapidjson::Document result = Call("Runtime.evaluate", params, m_sessionId);
+    if (result.HasMember("exceptionDetails"))
+        throw std::runtime_error("the script failed: " + Text(result["exceptionDetails"]));
+    const rapidjson::Value& value = result["result"];
+    if (!value.HasMember("value") || !value["value"].IsString())
+        throw std::runtime_error("the script gave no string: " + Text(value));
+    return value["value"].GetString();
+}
+
+rapidjson::Document HeadlessChromium::Call(const std::string& method, const rapidjson::Value& params,
+                                           const std::string& sessionId)
+{
+    rapidjson::Document message(rapidjson::kObjectType);
+    auto& allocator = message.GetAllocator();
+    int id = ++m_lastId;
+    message.AddMember("id", id, allocator);
+    message.AddMember("method", rapidjson::Value(method.c_str(), allocator), allocator);
+    message.AddMember("params", rapidjson::Value(params, allocator), allocator);
+    if (!sessionId.empty())
+        message.AddMember("sessionId", rapidjson::Value(sessionId.c_str(), allocator), allocator);
+    std::string text = Text(message);
+    text.push_back('\0');
+    for (size_t written = 0; written < text.size();)
+    {
+        ssize_t n = write(m_commands, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw std::runtime_error("the browser closed its command pipe");
+        written += static_cast<size_t>(n);
+    }
+
+    for (;;)
+    {
+        rapidjson::Document reply = Receive();
+        if (!reply.HasMember("id") || reply["id"].GetInt() != id)
+        {
+            Note(reply);
+            continue;
+        }
+        if (reply.HasMember("error"))
+            throw std::runtime_error(method + " failed: " + Text(reply["error"]));
+        rapidjson::Document result;
+        result.CopyFrom(reply["result"], result.GetAllocator());
+        return result;
+    }
+}
+
+rapidjson::Document HeadlessChromium::Receive()
+{
+    size_t end;
+    while ((end = m_pending.find('\0')) == std::string::npos)
+    {
+        pollfd ready{m_replies, POLLIN, 0};
+        int polled = poll(&ready, 1, kTimeoutMs);
+        if (polled < 0 && errno == EINTR)
+            continue;
+        if (polled == 0)
+            throw std::runtime_error("the browser did not answer in time");
+        char buffer[65536];
+        ssize_t n = read(m_replies, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw std::runtime_error("the browser closed its reply pipe");
+        m_pending.append(buffer, static_cast<size_t>(n));
+    }
+    rapidjson::Document message;
+    message.Parse(m_pending.data(), end);
+    m_pending.erase(0, end + 1);
+    if (message.HasParseError() || !message.IsObject())
+        throw std::runtime_error("the browser sent a message that is not a JSON object");
+    return message;
+}
+
+void HeadlessChromium::Note(const rapidjson::Document& event)
+{
+    if (event.HasMember("method") && std::string(event["method"].GetString()) == "Page.loadEventFired")
+        m_loaded = true;
+}

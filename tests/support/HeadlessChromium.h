@@ -1,0 +1,41 @@
+// Debian's chromium without a window, driven over its DevTools pipe (descriptors 3 and 4, messages
+// ended by a NUL byte): one page that loads addresses and evaluates scripts.
+#pragma once
+
+#include "ChildProcess.h"
+#include "ScratchFolder.h"
+
+#include <memory>
+#include <rapidjson/document.h>
+#include <string>
+
+class HeadlessChromium
+{
+public:
+    // Starts the browser with a fresh profile and opens a blank page; throws when it does not answer.
+    HeadlessChromium();
+    ~HeadlessChromium();
+    HeadlessChromium(const HeadlessChromium&) = delete;
+    HeadlessChromium& operator=(const HeadlessChromium&) = delete;
+
+    // Loads the address and returns after the page's load event.
+    void Navigate(const std::string& url);
+    // The value of a script expression that gives a string, evaluated in the page.
+    std::string Evaluate(const std::string& expression);
+
+private:
+    // Sends a command and returns its result; events that arrive meanwhile are noted.
+    rapidjson::Document Call(const std::string& method, const rapidjson::Value& params,
+                             const std::string& sessionId = {});
+    rapidjson::Document Receive();
+    void Note(const rapidjson::Document& event);
+
+    ScratchFolder m_profile;
+    int m_commands = -1;
+    int m_replies = -1;
+    std::unique_ptr<ChildProcess> m_process;
+    int m_lastId = 0;
+    std::string m_sessionId;
+    std::string m_pending; // bytes after the last complete message
+    bool m_loaded = false;
+};

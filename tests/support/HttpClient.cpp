@@ -1,0 +1,80 @@
+#include "HttpClient.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <netinet/in.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+class Socket
+{
+public:
+    Socket() : m_fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
+    ~Socket()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+
+    bool Connect(int port)
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return m_fd >= 0 && connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    int Fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+} // namespace
+
+bool PortAccepts(int port)
+{
+    return Socket().Connect(port);
+}
+
+HttpResponse HttpGet(int port, const std::string& target)
+{
+    Socket socket;
+    if (!socket.Connect(port))
+        throw std::runtime_error("cannot connect to port " + std::to_string(port) + ": " +
+                                 std::strerror(errno));
+    std::string request = "GET " + target.substr(0, target.find('#')) +
+                          " HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                          "\r\nConnection: close\r\n\r\n";
+    for (size_t sent = 0; sent < request.size();)
+    {
+        ssize_t n = send(socket.Fd(), request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+            throw std::runtime_error("cannot send the request for " + target);
+        sent += static_cast<size_t>(n);
+    }
+    std::string reply;
+    char buffer[65536];
+    for (ssize_t n; (n = recv(socket.Fd(), buffer, sizeof buffer, 0)) != 0;)
+    {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw std::runtime_error("cannot read the reply for " + target);
+        reply.append(buffer, static_cast<size_t>(n));
+    }
+
+    HttpResponse response;
+    size_t end = reply.find("\r\n\r\n");
+    response.headers = reply.substr(0, end);
+    response.body = end == std::string::npos ? std::string() : reply.substr(end + 4);
+    if (size_t blank = response.headers.find(' '); blank != std::string::npos)
+        response.status = std::atoi(response.headers.c_str() + blank + 1);
+    return response;
+}

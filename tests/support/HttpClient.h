@@ -1,0 +1,18 @@
+// A plain HTTP/1.0 GET against a server on 127.0.0.1, as a browser would send it.
+#pragma once
+
+#include <string>
+
+struct HttpResponse
+{
+    int status = 0;
+    std::string headers; // the status line and header lines, as received
+    std::string body;
+};
+
+// target is the request target (path and query); a fragment, which browsers never send, is cut off.
+// Throws when no connection can be made.
+HttpResponse HttpGet(int port, const std::string& target);
+
+// True when something accepts connections on 127.0.0.1:port.
+bool PortAccepts(int port);
