@@ -57,6 +57,12 @@ public:
     // --- Operations of the module itself ---
     void SetDefaults();
     void StoreBreakpointData();
+    // Icon fonts: family names and font files, icon lists and glyphs to draw.
+    CString GetFamilyName(const WCHAR* iconFont);
+    CString GetFontAwesomeFileName();
+    CString GetIconFontFileName(const WCHAR* iconFont);
+    void GetIconFontMap(const WCHAR* iconFont, CStringArray& entries);
+    CString GetIconFontGlyph(const WCHAR* iconFont, const WCHAR* iconName);
 
     RECT m_rcPosition;
     CStringArray m_arrPublishFolders;

@@ -1,0 +1,23 @@
+#include "IconMapEntry.h"
+#include "extension/TesseraExtension.h"
+
+CString CTesseraExtension::GetIconFontGlyph(const WCHAR* iconFont, const WCHAR* iconName)
+{
+    CString key = CString(iconFont) + u"|" + iconName;
+    CString glyph;
+    if (m_mapGlyphCache.Lookup(key, glyph))
+        return glyph;
+
+    CStringArray entries;
+    GetIconFontMap(iconFont, entries);
+    for (const CString& entry : entries)
+    {
+        if (GetIconMapEntryName(entry).CompareNoCase(iconName) != 0)
+            continue;
+        glyph = GetIconMapCharacter(GetIconMapEntryCode(entry));
+        m_mapGlyphCache.SetAt(key, glyph);
+        return glyph;
+    }
+    // Not cached: the next lookup reads the map again.
+    return {};
+}
