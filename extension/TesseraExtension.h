@@ -54,14 +54,14 @@ public:
     virtual void SetFontLibraryFolder(const WCHAR* libraryFolder, const WCHAR* fontAwesomeFolder);
     virtual CString GetFontLibrary();
 
-    // --- Operations of the module itself ---
+    // --- Public operations; those marked BRINDLE_EXPORT are exported by name for hosts ---
     void SetDefaults();
-    void StoreBreakpointData();
+    BRINDLE_EXPORT void StoreBreakpointData();
     // Icon fonts: family names and font files, icon lists and glyphs to draw.
-    CString GetFamilyName(const WCHAR* iconFont);
-    CString GetFontAwesomeFileName();
-    CString GetIconFontFileName(const WCHAR* iconFont);
-    void GetIconFontMap(const WCHAR* iconFont, CStringArray& entries);
+    BRINDLE_EXPORT CString GetFamilyName(const WCHAR* iconFont);
+    BRINDLE_EXPORT CString GetFontAwesomeFileName();
+    BRINDLE_EXPORT CString GetIconFontFileName(const WCHAR* iconFont);
+    BRINDLE_EXPORT void GetIconFontMap(const WCHAR* iconFont, CStringArray& entries);
     CString GetIconFontGlyph(const WCHAR* iconFont, const WCHAR* iconName);
 
     RECT m_rcPosition;

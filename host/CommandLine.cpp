@@ -1,0 +1,103 @@
+#include "CommandLine.h"
+
+#include "HostError.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr OptionSpec kGlobalOptions[] = {
+    {"module", "PATH", "the module file to load (default: Brindle.tqx64 beside this command)"},
+    {"font-library", "DIR", "the font library folder (default: fontlibrary beside this command)"},
+    {"fontawesome", "DIR", "the Font Awesome folder (default: fontawesome beside this command)"},
+    {"help", "", "show this help"},
+};
+
+const OptionSpec* FindOption(std::span<const OptionSpec> options, std::string_view name)
+{
+    auto found =
+        std::find_if(options.begin(), options.end(), [&](const OptionSpec& o) { return o.name == name; });
+    return found == options.end() ? nullptr : &*found;
+}
+
+const CommandSpec* FindCommand(std::span<const CommandSpec> commands, std::string_view name)
+{
+    auto found =
+        std::find_if(commands.begin(), commands.end(), [&](const CommandSpec& c) { return c.name == name; });
+    return found == commands.end() ? nullptr : &*found;
+}
+
+std::string Usage(const CommandSpec& command)
+{
+    return "usage: brindle " + std::string(command.name) + " " + std::string(command.operands);
+}
+} // namespace
+
+std::optional<std::string> CommandLine::Value(std::string_view option) const
+{
+    auto found = options.find(option);
+    if (found == options.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::span<const OptionSpec> GlobalOptions()
+{
+    return kGlobalOptions;
+}
+
+CommandLine ParseCommandLine(std::span<const std::string> words, std::span<const CommandSpec> commands)
+{
+    CommandLine line;
+    for (size_t i = 0; i < words.size(); ++i)
+    {
+        const std::string& word = words[i];
+        if (!word.starts_with("--"))
+        {
+            if (line.command)
+                line.operands.push_back(word);
+            else if (!(line.command = FindCommand(commands, word)))
+                throw UsageError("unknown command '" + word + "'");
+            continue;
+        }
+
+        size_t equals = word.find('=');
+        std::string name = word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        const OptionSpec* option = FindOption(kGlobalOptions, name);
+        if (!option && line.command)
+            option = FindOption(line.command->options, name);
+        if (!option)
+            throw UsageError(
+                "unknown option '--" + name + "'" +
+                (line.command ? " for '" + std::string(line.command->name) + "'" : std::string()));
+        if (line.options.contains(name))
+            throw UsageError("option '--" + name + "' given twice");
+
+        std::string value;
+        if (option->valueName.empty())
+        {
+            if (equals != std::string::npos)
+                throw UsageError("option '--" + name + "' takes no value");
+        }
+        else if (equals != std::string::npos)
+            value = word.substr(equals + 1);
+        else if (i + 1 < words.size())
+            value = words[++i];
+        else
+            throw UsageError("option '--" + name + "' needs a value (" + std::string(option->valueName) +
+                             ")");
+        line.options.emplace(name, value);
+    }
+
+    line.help = line.Has("help");
+    if (line.help)
+        return line;
+    if (!line.command)
+        throw UsageError("no command given");
+    if (line.operands.size() < line.command->minOperands)
+        throw UsageError("missing operands; " + Usage(*line.command));
+    if (line.operands.size() > line.command->maxOperands)
+        throw UsageError("unexpected operand '" + line.operands[line.command->maxOperands] + "'; " +
+                         Usage(*line.command));
+    return line;
+}

@@ -1,0 +1,48 @@
+// The command line: a command word, its operands and its options, checked against the
+// command's own table of options.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct OptionSpec
+{
+    std::string_view name;      // without the leading "--"
+    std::string_view valueName; // empty for an option without a value
+    std::string_view help;
+};
+
+struct CommandSpec
+{
+    std::string_view name;
+    std::string_view operands; // as shown in the usage line, e.g. "DOC --id ID"
+    std::string_view summary;
+    std::string_view description;
+    std::vector<OptionSpec> options;
+    size_t minOperands;
+    size_t maxOperands;
+};
+
+struct CommandLine
+{
+    const CommandSpec* command = nullptr; // null when no command word was given
+    std::vector<std::string> operands;
+    std::map<std::string, std::string, std::less<>> options;
+    bool help = false;
+
+    bool Has(std::string_view option) const { return options.contains(option); }
+    std::optional<std::string> Value(std::string_view option) const;
+};
+
+// Options every command takes (the host's environment), and --help.
+std::span<const OptionSpec> GlobalOptions();
+
+// Options take their value as the next word or after "=" ("--id x", "--id=x"). Options may
+// stand before or after the command word. Throws UsageError for an unknown command or
+// option, a missing value, an option given twice or a wrong number of operands (the count
+// is not checked when --help is given).
+CommandLine ParseCommandLine(std::span<const std::string> words, std::span<const CommandSpec> commands);

@@ -1,0 +1,57 @@
+// The help texts, built from the command table.
+#include "Commands.h"
+#include "SettingNames.h"
+
+#include <string>
+
+namespace
+{
+void PrintOptions(std::FILE* out, std::span<const OptionSpec> options)
+{
+    for (const OptionSpec& option : options)
+    {
+        std::string left = "--" + std::string(option.name);
+        if (!option.valueName.empty())
+            left += " " + std::string(option.valueName);
+        std::fprintf(out, "  %-20s %.*s\n", left.c_str(), static_cast<int>(option.help.size()),
+                     option.help.data());
+    }
+}
+
+void PrintSettingNames(std::FILE* out)
+{
+    std::fprintf(out, "\nSettings:\n");
+    for (const SettingName& setting : SettingNames())
+    {
+        std::string_view form = DescribeSettingKind(setting.kind);
+        std::fprintf(out, "  %-20.*s %.*s\n", static_cast<int>(setting.name.size()), setting.name.data(),
+                     static_cast<int>(form.size()), form.data());
+    }
+}
+} // namespace
+
+void PrintHelp(std::FILE* out, const CommandSpec* command)
+{
+    if (!command)
+    {
+        std::fprintf(out,
+                     "Usage: brindle COMMAND [OPTIONS]\n\n"
+                     "Keeps a page of Brindle folder listings in a page document and drives the Brindle\n"
+                     "module to edit, show and publish it.\n\nCommands:\n");
+        for (const CommandSpec& spec : CommandSpecs())
+            std::fprintf(out, "  %-10.*s %.*s\n", static_cast<int>(spec.name.size()), spec.name.data(),
+                         static_cast<int>(spec.summary.size()), spec.summary.data());
+        std::fprintf(out, "\nOptions for every command:\n");
+        PrintOptions(out, GlobalOptions());
+        std::fprintf(out, "\nRun 'brindle COMMAND --help' for the operands and options of a command.\n");
+        return;
+    }
+    std::fprintf(out, "Usage: brindle %.*s %.*s\n\n%.*s\n\nOptions:\n",
+                 static_cast<int>(command->name.size()), command->name.data(),
+                 static_cast<int>(command->operands.size()), command->operands.data(),
+                 static_cast<int>(command->description.size()), command->description.data());
+    PrintOptions(out, command->options);
+    PrintOptions(out, GlobalOptions());
+    if (command->name == "set" || command->name == "show")
+        PrintSettingNames(out);
+}

@@ -1,0 +1,171 @@
+#include "PageDocument.h"
+
+#include "Numbers.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr std::string_view kMagic = "brindle-page";
+constexpr int kFormatVersion = 1;
+
+std::vector<std::string_view> SplitFields(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    while (true)
+    {
+        size_t space = line.find(' ', start);
+        fields.push_back(line.substr(start, space - start));
+        if (space == std::string_view::npos)
+            return fields;
+        start = space + 1;
+    }
+}
+
+int HexDigit(char ch)
+{
+    if (ch >= '0' && ch <= '9')
+        return ch - '0';
+    if (ch >= 'A' && ch <= 'F')
+        return ch - 'A' + 10;
+    if (ch >= 'a' && ch <= 'f')
+        return ch - 'a' + 10;
+    return -1;
+}
+
+std::vector<BYTE> ParseHex(std::string_view hex, int line)
+{
+    if (hex.empty())
+        throw MalformedDocument(line, "the listing's settings record is empty");
+    if (hex.size() % 2 != 0)
+        throw MalformedDocument(line, "the listing's settings record has an odd number of hex digits");
+    std::vector<BYTE> bytes;
+    bytes.reserve(hex.size() / 2);
+    for (size_t i = 0; i < hex.size(); i += 2)
+    {
+        int high = HexDigit(hex[i]);
+        int low = HexDigit(hex[i + 1]);
+        if (high < 0 || low < 0)
+            throw MalformedDocument(line, "the listing's settings record is not hex text");
+        bytes.push_back(static_cast<BYTE>(high << 4 | low));
+    }
+    return bytes;
+}
+
+void ParseHeader(std::string_view line)
+{
+    std::vector<std::string_view> fields = SplitFields(line);
+    if (fields.size() != 2 || fields[0] != kMagic || !ParseInt32(fields[1]))
+        throw MalformedDocument(1, "not a Brindle page document");
+    if (*ParseInt32(fields[1]) != kFormatVersion)
+        throw MalformedDocument(1, "document version " + std::string(fields[1]) +
+                                       " is not supported (this brindle reads version " +
+                                       std::to_string(kFormatVersion) + ")");
+}
+
+void ParseBreakpoint(const std::vector<std::string_view>& fields, int line, PageDocument& document)
+{
+    std::optional<int> index = fields.size() == 3 ? ParseInt32(fields[1]) : std::nullopt;
+    std::optional<int> maxWidth = fields.size() == 3 ? ParseInt32(fields[2]) : std::nullopt;
+    if (!index || !maxWidth || *maxWidth <= 0)
+        throw MalformedDocument(line, "a breakpoint needs an index and a max-width in pixels above 0");
+    if (*index == kBaseLayout)
+        throw MalformedDocument(line, "breakpoint -1 is the base layout and cannot have a media query");
+    if (document.HasBreakpoint(*index))
+        throw MalformedDocument(line, "breakpoint " + std::to_string(*index) + " is given twice");
+    document.breakpoints.push_back({*index, *maxWidth});
+}
+
+void ParseListing(const std::vector<std::string_view>& fields, int line, PageDocument& document)
+{
+    if (fields.size() != 3)
+        throw MalformedDocument(line, "a listing needs an identifier and a settings record");
+    std::string id(fields[1]);
+    if (!IsListingIdentifier(id))
+        throw MalformedDocument(line, "'" + id + "' is not a valid listing identifier");
+    if (document.FindListing(id))
+        throw MalformedDocument(line, "listing '" + id + "' is given twice");
+    document.listings.push_back({id, ParseHex(fields[2], line)});
+}
+} // namespace
+
+PageDocument PageDocument::New()
+{
+    return {{{0, 768}, {1, 480}}, {}};
+}
+
+PageListing* PageDocument::FindListing(std::string_view id)
+{
+    if (id.empty())
+        return listings.empty() ? nullptr : &listings.front();
+    auto found =
+        std::find_if(listings.begin(), listings.end(), [&](const PageListing& l) { return l.id == id; });
+    return found == listings.end() ? nullptr : &*found;
+}
+
+bool PageDocument::HasBreakpoint(int index) const
+{
+    return std::any_of(breakpoints.begin(), breakpoints.end(),
+                       [&](const PageBreakpoint& breakpoint) { return breakpoint.index == index; });
+}
+
+bool IsListingIdentifier(std::string_view id)
+{
+    auto isAsciiLetter = [](char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); };
+    auto isAsciiDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    return !id.empty() && isAsciiLetter(id[0]) &&
+           std::all_of(id.begin() + 1, id.end(),
+                       [&](char ch) { return isAsciiLetter(ch) || isAsciiDigit(ch) || ch == '_'; });
+}
+
+std::string FormatPageDocument(const PageDocument& document)
+{
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string text = std::string(kMagic) + " " + std::to_string(kFormatVersion) + "\n";
+    for (const PageBreakpoint& breakpoint : document.breakpoints)
+        text += "breakpoint " + std::to_string(breakpoint.index) + " " + std::to_string(breakpoint.maxWidth) +
+                "\n";
+    for (const PageListing& listing : document.listings)
+    {
+        text += "listing " + listing.id + " ";
+        for (BYTE byte : listing.record)
+        {
+            text += kHexDigits[byte >> 4];
+            text += kHexDigits[byte & 0xF];
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+PageDocument ParsePageDocument(std::string_view text)
+{
+    PageDocument document;
+    int line = 0;
+    while (!text.empty())
+    {
+        ++line;
+        size_t end = text.find('\n');
+        std::string_view entry = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+
+        if (line == 1)
+        {
+            ParseHeader(entry);
+            continue;
+        }
+        std::vector<std::string_view> fields = SplitFields(entry);
+        if (fields[0] == "breakpoint")
+            ParseBreakpoint(fields, line, document);
+        else if (fields[0] == "listing")
+            ParseListing(fields, line, document);
+        else
+            throw MalformedDocument(line, "unknown entry '" + std::string(fields[0]) + "'");
+    }
+    if (line == 0)
+        throw MalformedDocument(1, "not a Brindle page document");
+    if (document.listings.empty())
+        throw MalformedDocument(0, "the page holds no listing");
+    return document;
+}

@@ -1,0 +1,67 @@
+// The host's project document: one page with its breakpoints and its listings, each listing
+// kept as its identifier and the settings record its object stored.
+//
+// Text form, one entry a line:
+//   brindle-page 1
+//   breakpoint INDEX MAX-WIDTH      (the page's media queries, "max-width: MAX-WIDTHpx")
+//   listing ID RECORD-HEX           (in page order)
+#pragma once
+
+#include "platform/Types.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct PageBreakpoint
+{
+    int index;
+    int maxWidth;
+    friend bool operator==(const PageBreakpoint&, const PageBreakpoint&) = default;
+};
+
+struct PageListing
+{
+    std::string id;
+    std::vector<BYTE> record;
+    friend bool operator==(const PageListing&, const PageListing&) = default;
+};
+
+// The breakpoint index of the page's base layout, outside every media query.
+constexpr int kBaseLayout = -1;
+
+struct PageDocument
+{
+    std::vector<PageBreakpoint> breakpoints;
+    std::vector<PageListing> listings;
+
+    // A page without listings, with the breakpoints 0 (768 px) and 1 (480 px).
+    static PageDocument New();
+
+    // The listing with this identifier, or the first one when the identifier is empty; null
+    // when there is none.
+    PageListing* FindListing(std::string_view id);
+    bool HasBreakpoint(int index) const;
+
+    friend bool operator==(const PageDocument&, const PageDocument&) = default;
+};
+
+// A letter, then letters, digits or "_": the identifier becomes part of element ids and of
+// the listing's PHP function name in the published page.
+bool IsListingIdentifier(std::string_view id);
+
+class MalformedDocument : public std::runtime_error
+{
+public:
+    // line is 1-based; 0 for faults of the document as a whole.
+    MalformedDocument(int line, const std::string& message) : std::runtime_error(message), m_line(line) {}
+    int Line() const { return m_line; }
+
+private:
+    int m_line;
+};
+
+std::string FormatPageDocument(const PageDocument& document);
+// Throws MalformedDocument.
+PageDocument ParsePageDocument(std::string_view text);

@@ -1,0 +1,27 @@
+// The published page: an HTML5 page, run through PHP on the server, that holds each
+// listing's texts in their places.
+#pragma once
+
+#include "PageDocument.h"
+
+#include <string>
+#include <vector>
+
+// The texts of one listing with "$ID$" already replaced.
+struct PublishedListing
+{
+    std::string id;
+    std::string html;
+    std::string css;
+    std::string header;
+    std::vector<std::string> breakpointCss; // one per page breakpoint, in the page's order
+};
+
+// The style sheets go into one style element in the head, each breakpoint's rules inside its
+// "@media (max-width: Npx)" block (widest first, so narrower screens override), then the
+// head scripts; each listing's markup stands in its wrapper element <div id="tq_ID">.
+std::string ComposePublishedPage(const std::string& title, const std::vector<PageBreakpoint>& breakpoints,
+                                 const std::vector<PublishedListing>& listings);
+
+// &, <, > and " as character references, so the text cannot open markup or a PHP block.
+std::string EscapeHtmlText(const std::string& text);

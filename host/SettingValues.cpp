@@ -1,0 +1,123 @@
+#include "SettingValues.h"
+
+#include "Numbers.h"
+
+#include "platform/TextHelpers.h"
+
+namespace
+{
+std::optional<COLORREF> ParseColour(std::string_view text)
+{
+    if (text == "none")
+        return kNoColour;
+    if (text.size() != 7 || text[0] != '#')
+        return std::nullopt;
+    COLORREF rgb = 0;
+    for (char ch : text.substr(1))
+    {
+        int digit = ch >= '0' && ch <= '9'   ? ch - '0'
+                    : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                    : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                                             : -1;
+        if (digit < 0)
+            return std::nullopt;
+        rgb = rgb << 4 | static_cast<COLORREF>(digit);
+    }
+    // #RRGGBB names red first; the colour value keeps red in its low byte.
+    COLORREF red = rgb >> 16 & 0xFF, green = rgb >> 8 & 0xFF, blue = rgb & 0xFF;
+    return blue << 16 | green << 8 | red;
+}
+} // namespace
+
+std::optional<SettingValue> ParseSettingValue(SettingKind kind, std::string_view text)
+{
+    switch (kind)
+    {
+    case SettingKind::Text:
+        if (!IsValidUtf8(text))
+            return std::nullopt;
+        return CString::FromUtf8(text);
+    case SettingKind::Flag:
+        if (text != "0" && text != "1")
+            return std::nullopt;
+        return text == "1" ? TRUE : FALSE;
+    case SettingKind::Number:
+        if (std::optional<int> number = ParseInt32(text))
+            return *number;
+        return std::nullopt;
+    case SettingKind::Code:
+        if (text.size() == 1 && text[0] >= '0' && text[0] <= '3')
+            return text[0] - '0';
+        return std::nullopt;
+    case SettingKind::Colour:
+        if (std::optional<COLORREF> colour = ParseColour(text))
+            return *colour;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string_view DescribeSettingKind(SettingKind kind)
+{
+    switch (kind)
+    {
+    case SettingKind::Text:
+        return "UTF-8 text";
+    case SettingKind::Flag:
+        return "0 or 1";
+    case SettingKind::Number:
+        return "a whole number from -2147483648 to 2147483647";
+    case SettingKind::Code:
+        return "0, 1, 2 or 3";
+    case SettingKind::Colour:
+        return "#RRGGBB or none";
+    }
+    return "";
+}
+
+std::string FormatSettingValue(SettingKind kind, const SettingValue& value)
+{
+    switch (kind)
+    {
+    case SettingKind::Text:
+        return std::get<CString>(value).ToUtf8();
+    case SettingKind::Flag:
+        return std::get<int>(value) ? "1" : "0";
+    case SettingKind::Number:
+    case SettingKind::Code:
+        return std::to_string(std::get<int>(value));
+    case SettingKind::Colour:
+        if (std::get<COLORREF>(value) == kNoColour)
+            return "none";
+        return ColorToHtml(std::get<COLORREF>(value)).ToUtf8();
+    }
+    return "";
+}
+
+bool IsValidUtf8(std::string_view text)
+{
+    for (size_t i = 0; i < text.size();)
+    {
+        auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
+        unsigned lead = byte(i);
+        size_t length = lead < 0x80           ? 1
+                        : (lead >> 5) == 0x6  ? 2
+                        : (lead >> 4) == 0xE  ? 3
+                        : (lead >> 3) == 0x1E ? 4
+                                              : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k)
+        {
+            if ((byte(i + k) & 0xC0) != 0x80)
+                return false;
+            code = code << 6 | (byte(i + k) & 0x3F);
+        }
+        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}

@@ -1,0 +1,209 @@
+// new, add, import and show against the real module.
+#include "HostFixture.h"
+
+#include <algorithm>
+
+namespace
+{
+const std::string kDefaultShow = "folder=./files/\n"
+                                 "file-types=jpg,mp3,pdf\n"
+                                 "target=_blank\n"
+                                 "expand-tree=1\n"
+                                 "font-family=Arial\n"
+                                 "font-size=10\n"
+                                 "folder-color=#777777\n"
+                                 "background-color=#FFFFFF\n"
+                                 "file-color=#888888\n"
+                                 "folder-icon-color=#F4D26E\n"
+                                 "file-icon-color=#D3D3D3\n"
+                                 "line-color=#D3D3D3\n"
+                                 "border-color=#D3D3D3\n"
+                                 "border-width=0\n"
+                                 "folder-style=2\n"
+                                 "file-style=0\n"
+                                 "overflow=3\n"
+                                 "reserved=2\n"
+                                 "folder-icon=folder\n"
+                                 "file-icon=file\n"
+                                 "icon-size=20\n"
+                                 "display-mode=1\n"
+                                 "line-height=24\n"
+                                 "sublevel-indent=10\n"
+                                 "padding=10\n"
+                                 "text-indent=5\n"
+                                 "icon-font=Font Awesome\n"
+                                 "skip-font-library=0\n"
+                                 "breakpoint.-1=10|20|24|10|10|5\n";
+} // namespace
+
+TEST_F(HostTest, NewStoresOneDefaultListingAndTwoBreakpoints)
+{
+    BrindleRun run = RunBrindle({"new", Path("page.brindle")});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Read(Path("page.brindle")), PageText({{"listing1", StoredSettings().Record()}}));
+
+    ASSERT_EQ(RunBrindle({"new", Path("named.brindle"), "--id", "Tree_2"}).exitStatus, 0);
+    EXPECT_EQ(Read(Path("named.brindle")), PageText({{"Tree_2", StoredSettings().Record()}}));
+}
+
+TEST_F(HostTest, ShowPrintsEveryStoredSettingOfTheDefaultListing)
+{
+    BrindleRun run = RunBrindle({"show", NewPage()});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.out, kDefaultShow);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(HostTest, ListingIdentifiersOutsideLetterThenWordCharactersAreRefused)
+{
+    for (std::string id : {"1tree", "_tree", "tree-1", "tree 1", "",
+                           "tr\xC3\xA9"
+                           "e",
+                           "$ID$"})
+    {
+        SCOPED_TRACE(id);
+        BrindleRun run = RunBrindle({"new", Path("page.brindle"), "--id", id});
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.err, "brindle: '" + id +
+                               "' is not a valid listing identifier (a letter, then letters, digits or _)\n");
+        EXPECT_FALSE(Exists(Path("page.brindle")));
+    }
+    std::string page = NewPage();
+    BrindleRun run = RunBrindle({"add", page, "--id", "9"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err,
+              "brindle: '9' is not a valid listing identifier (a letter, then letters, digits or _)\n");
+}
+
+TEST_F(HostTest, NewAndImportNeverReplaceAnExistingDocument)
+{
+    std::string page = NewPage();
+    Write(Path("rec"), std::string(reinterpret_cast<const char*>(StoredSettings().Record().data()),
+                                   StoredSettings().Record().size()));
+    std::string before = Read(page);
+    for (std::vector<std::string> arguments :
+         {std::vector<std::string>{"new", page}, std::vector<std::string>{"import", page, Path("rec")}})
+    {
+        BrindleRun run = RunBrindle(arguments);
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.err, "brindle: " + page + " already exists\n");
+        EXPECT_EQ(Read(page), before);
+    }
+}
+
+TEST_F(HostTest, AddAppendsListingsWithUniqueIdentifiers)
+{
+    std::string page = NewPage();
+    ASSERT_EQ(RunBrindle({"add", page, "--id", "second"}).exitStatus, 0);
+    std::string twoListings =
+        PageText({{"listing1", StoredSettings().Record()}, {"second", StoredSettings().Record()}});
+    EXPECT_EQ(Read(page), twoListings);
+
+    for (std::string id : {"second", "listing1"})
+    {
+        BrindleRun run = RunBrindle({"add", page, "--id", id});
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.err, "brindle: " + page + " already has a listing '" + id + "'\n");
+        EXPECT_EQ(Read(page), twoListings);
+    }
+
+    // --listing picks one; without it the first is meant.
+    ASSERT_EQ(RunBrindle({"set", page, "--listing", "second", "folder=docs/"}).exitStatus, 0);
+    EXPECT_EQ(RunBrindle({"show", page}).out.substr(0, 16), "folder=./files/\n");
+    EXPECT_EQ(RunBrindle({"show", page, "--listing", "second"}).out.substr(0, 12), "folder=docs/");
+
+    BrindleRun missing = RunBrindle({"show", page, "--listing", "third"});
+    EXPECT_EQ(missing.exitStatus, 1);
+    EXPECT_EQ(missing.err, "brindle: " + page + " has no listing 'third'\n");
+}
+
+TEST_F(HostTest, ImportLoadsARecordAndStoresItAsTheObjectWritesIt)
+{
+    // Version 0 and an 8-bit string (Windows-1252 0xE9 is é) load like any record; the
+    // document then holds the wide form the object writes, with version 100.
+    StoredSettings imported;
+    imported.version = 0;
+    imported.fontSize = 14;
+    imported.backgroundColour = 0xFFFFFFFF;
+    imported.breakpoints = {{u"0", u"9|18|20|8|6|4"}};
+    Bytes record = imported.Record();
+    const Bytes wideFolder = {0xFF, 0xFE, 0xFF, 0x08, '.', 0, '/', 0, 'f', 0,
+                              'i',  0,    'l',  0,    'e', 0, 's', 0, '/', 0};
+    auto at = std::search(record.begin(), record.end(), wideFolder.begin(), wideFolder.end());
+    ASSERT_NE(at, record.end());
+    at = record.erase(at, at + wideFolder.size());
+    const Bytes narrowFolder = {0x03, 'd', 0xE9, '/'};
+    record.insert(at, narrowFolder.begin(), narrowFolder.end());
+    Write(Path("record.bin"), std::string(record.begin(), record.end()));
+
+    BrindleRun run = RunBrindle({"import", Path("page.brindle"), Path("record.bin"), "--id", "old"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+
+    StoredSettings expected = imported;
+    expected.version = 100;
+    expected.folder = u"d\u00E9/";
+    expected.breakpoints = {{u"-1", u"10|20|24|10|10|5"}, {u"0", u"9|18|20|8|6|4"}};
+    EXPECT_EQ(Read(Path("page.brindle")), PageText({{"old", expected.Record()}}));
+    std::string shown = RunBrindle({"show", Path("page.brindle")}).out;
+    EXPECT_NE(shown.find("folder=d\xC3\xA9/\n"), std::string::npos);
+    EXPECT_NE(shown.find("font-size=14\n"), std::string::npos);
+    EXPECT_NE(shown.find("background-color=none\n"), std::string::npos);
+    EXPECT_NE(shown.find("breakpoint.-1=10|20|24|10|10|5\nbreakpoint.0=9|18|20|8|6|4\n"), std::string::npos);
+}
+
+TEST_F(HostTest, ImportRefusesRecordsThatEndEarlyOrRunOnAndWritesNoDocument)
+{
+    Bytes record = StoredSettings().Record();
+    const Bytes folderIcon = {0xFF, 0xFE, 0xFF, 0x06, 'f', 0, 'o', 0};
+    size_t folderIconAt =
+        std::search(record.begin(), record.end(), folderIcon.begin(), folderIcon.end()) - record.begin();
+    struct Case
+    {
+        const char* name;
+        Bytes bytes;
+        std::string message;
+    } cases[] = {
+        {"empty", {}, "the settings record ends early"},
+        {"inside the folder icon", Bytes(record.begin(), record.begin() + folderIconAt + 6),
+         "the settings record ends early"},
+        {"inside the breakpoint map", Bytes(record.begin(), record.end() - 3),
+         "the settings record ends early"},
+        {"two bytes more",
+         [&]
+         {
+             Bytes longer = record;
+             longer.insert(longer.end(), {1, 2});
+             return longer;
+         }(),
+         "2 bytes follow the end of the settings record"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Write(Path("record.bin"), std::string(c.bytes.begin(), c.bytes.end()));
+        BrindleRun run = RunBrindle({"import", Path("page.brindle"), Path("record.bin")});
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.err, "brindle: " + Path("record.bin") + ": " + c.message + "\n");
+        EXPECT_FALSE(Exists(Path("page.brindle")));
+    }
+    BrindleRun missing = RunBrindle({"import", Path("page.brindle"), Path("nothing.bin")});
+    EXPECT_EQ(missing.exitStatus, 1);
+    EXPECT_EQ(missing.err, "brindle: cannot read " + Path("nothing.bin") + ": No such file or directory\n");
+}
+
+TEST_F(HostTest, MalformedDocumentsAreReportedWithTheirLine)
+{
+    std::string page = Path("page.brindle");
+    Write(page, "brindle-page 1\nbreakpoint 0 768\nlisting a 6400\nfrob\n");
+    BrindleRun run = RunBrindle({"show", page});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, "brindle: " + page + ":4: unknown entry 'frob'\n");
+
+    // A record in the document that ends early names its listing.
+    Write(page, "brindle-page 1\nlisting a 6400\n");
+    run = RunBrindle({"show", page});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, "brindle: " + page + ": listing 'a': the settings record ends early\n");
+    EXPECT_EQ(Read(page), "brindle-page 1\nlisting a 6400\n");
+}

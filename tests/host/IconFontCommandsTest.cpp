@@ -1,0 +1,74 @@
+// The icon fonts of the host's font library and the icons each offers, as the module reports them.
+#include "HostFixture.h"
+
+#include <filesystem>
+
+namespace
+{
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+const std::string kBuiltLibrary = std::string(BRINDLE_BINARY_DIR) + "/bin/fontlibrary/";
+} // namespace
+
+TEST_F(HostTest, FontsListsFontAwesomeThenTheLibraryFolders)
+{
+    std::filesystem::create_directories(Path("library/Feather"));
+    std::filesystem::create_directories(Path("library/_drafts"));
+    std::filesystem::copy_file(kBuiltLibrary + "Material Icons/MaterialIcons-Regular.ttf",
+                               Path("library/Feather/feather.ttf"));
+    std::filesystem::create_directories(Path("library/Set v1.5"));
+    Write(Path("library/loose.ttf"), "");
+
+    BrindleRun run = RunBrindle({"fonts", "--font-library", Path("library"), "--fontawesome", "/fa"});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{
+                                  "Font Awesome\tFontAwesome\t/fa/fontawesome-webfont.ttf",
+                                  // Listed under the family of its table row, with its own file.
+                                  "Feather\tfeathericon\t" + Path("library/Feather/feather.ttf"),
+                                  // No font file: the name itself, no file.
+                                  "Set v1\tSet v1\t",
+                              }));
+}
+
+TEST_F(HostTest, FontsReadsTheTitleOfAnUnknownFontFromItsFile)
+{
+    std::filesystem::create_directories(Path("library/Glyph Set"));
+    std::filesystem::copy_file(kBuiltLibrary + "Material Icons/MaterialIcons-Regular.ttf",
+                               Path("library/Glyph Set/glyphs.ttf"));
+    BrindleRun run = RunBrindle({"fonts", "--font-library", Path("library")});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(Lines(run.out).at(1), "Glyph Set\tMaterial Icons\t" + Path("library/Glyph Set/glyphs.ttf"));
+}
+
+TEST_F(HostTest, IconsListsTheIconMapOfAFont)
+{
+    std::filesystem::create_directories(Path("library/Mapped"));
+    Write(Path("library/Mapped/map.json"), R"({"icons":{"e900":{"name":"home","tags":"house"},"f":{"name":"eff"}}})");
+    struct Case
+    {
+        std::string font;
+        size_t count;
+        std::vector<std::string> first;
+    } cases[] = {
+        {"Font Awesome", 636, {"500px\tf26e", "adjust\tf042"}},
+        {"Material Icons", 932, {"3d rotation\te84d", "ac unit\teb3b"}},
+        {"Mapped", 3, {"home\te900", "house\te900", "eff\tf"}},
+        {"No Such Font", 94, {"a\ta", "b\tb"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.font);
+        BrindleRun run = RunBrindle({"icons", c.font, "--font-library", Path("library")});
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        std::vector<std::string> lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), c.count);
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(c.first.size())),
+                  c.first);
+    }
+}

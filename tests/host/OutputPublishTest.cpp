@@ -1,0 +1,148 @@
+// output and publish: the object's texts as the host hands them on.
+#include "HostFixture.h"
+
+#include <filesystem>
+
+namespace
+{
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+} // namespace
+
+TEST_F(HostTest, OutputWritesTheObjectsTextsUnchanged)
+{
+    std::string page = NewPage();
+    BrindleRun html = RunBrindle({"output", page, "html"});
+    EXPECT_EQ(html.exitStatus, 0);
+    EXPECT_EQ(html.out.substr(0, 23), "<ul id=\"$ID$\">\r\n<?php\r\n");
+    EXPECT_TRUE(html.out.ends_with("?>\r\n</ul>\r\n")) << html.out;
+
+    BrindleRun fonts = RunBrindle({"output", page, "fonts"});
+    EXPECT_EQ(fonts.exitStatus, 0);
+    EXPECT_EQ(fonts.out, "Arial\n");
+    ASSERT_EQ(RunBrindle({"set", page, "font-family=Verdana"}).exitStatus, 0);
+    EXPECT_EQ(RunBrindle({"output", page, "fonts"}).out, "Verdana\n");
+
+    for (std::vector<std::string> kind : {std::vector<std::string>{"css"},
+                                          {"head"},
+                                          {"resources"},
+                                          {"breakpoint", "0"},
+                                          {"breakpoint", "-1"}})
+    {
+        std::vector<std::string> arguments = {"output", page};
+        arguments.insert(arguments.end(), kind.begin(), kind.end());
+        BrindleRun run = RunBrindle(arguments);
+        EXPECT_EQ(run.exitStatus, 0) << kind[0];
+        EXPECT_EQ(run.err, "") << kind[0];
+    }
+}
+
+TEST_F(HostTest, OutputRefusesUnknownKindsAndMissingIndex)
+{
+    std::string page = NewPage();
+    struct Case
+    {
+        std::vector<std::string> kind;
+        std::string message;
+    } cases[] = {
+        {{"js"}, "unknown output kind 'js' (html, css, head, breakpoint N, resources, fonts, record)"},
+        {{"breakpoint"}, "'output DOC breakpoint' needs the breakpoint index N"},
+        {{"breakpoint", "x"}, "'x' is not a breakpoint index"},
+        {{"css", "1"}, "unexpected operand '1'"},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> arguments = {"output", page};
+        arguments.insert(arguments.end(), c.kind.begin(), c.kind.end());
+        BrindleRun run = RunBrindle(arguments);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.err, "brindle: " + c.message + "\nTry 'brindle --help'.\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST_F(HostTest, ChangesTheObjectMakesToItselfAreSaved)
+{
+    // GetHtml turns backslashes of the folder into slashes and keeps the result.
+    std::string page = NewPage();
+    ASSERT_EQ(RunBrindle({"set", page, "folder=files\\docs\\"}).exitStatus, 0);
+    EXPECT_EQ(RunBrindle({"show", page}).out.substr(0, 19), "folder=files\\docs\\\n");
+    ASSERT_EQ(RunBrindle({"output", page, "html"}).exitStatus, 0);
+    EXPECT_EQ(RunBrindle({"show", page}).out.substr(0, 19), "folder=files/docs/\n");
+}
+
+TEST_F(HostTest, PublishedPageHoldsEveryListingAndRunsInPhp)
+{
+    std::string page = NewPage();
+    ASSERT_EQ(RunBrindle({"add", page, "--id", "docs"}).exitStatus, 0);
+    ASSERT_EQ(
+        RunBrindle({"set", page, "--listing", "docs", "folder=./files/docs/", "file-types=txt"}).exitStatus,
+        0);
+    std::string site = Path("site");
+    BrindleRun run = RunBrindle({"publish", page, "--out", site});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+
+    std::string published = Read(site + "/index.php");
+    EXPECT_EQ(published.substr(0, 17), "<!DOCTYPE html>\r\n");
+    EXPECT_EQ(published.find("$ID$"), std::string::npos);
+    EXPECT_NE(published.find("<title>page</title>\r\n"), std::string::npos);
+    EXPECT_NE(published.find("<div id=\"tq_listing1\">\r\n<ul id=\"listing1\">\r\n"), std::string::npos);
+    EXPECT_NE(published.find("<div id=\"tq_docs\">\r\n<ul id=\"docs\">\r\n"), std::string::npos);
+    size_t wide = published.find("@media (max-width: 768px)\r\n{\r\n");
+    size_t narrow = published.find("@media (max-width: 480px)\r\n{\r\n");
+    EXPECT_LT(wide, narrow);
+    EXPECT_LT(narrow, published.find("</style>\r\n"));
+    EXPECT_LT(published.find("</head>\r\n<body>\r\n"), published.find("<div id=\"tq_listing1\">"));
+    EXPECT_LT(published.find("<div id=\"tq_listing1\">"), published.find("<div id=\"tq_docs\">"));
+    EXPECT_TRUE(published.ends_with("</ul>\r\n</div>\r\n</body>\r\n</html>\r\n"));
+
+    std::filesystem::create_directories(site + "/files/docs");
+    Write(site + "/files/a.jpg", "jpg");
+    Write(site + "/files/docs/b.txt", "txt");
+    Write(site + "/files/docs/c.jpg", "jpg");
+    RunOptions inSite;
+    inSite.workingFolder = site;
+    BrindleRun php =
+        RunProgram("php", {"-d", "display_errors=1", "-d", "error_reporting=-1", "index.php"}, inSite);
+    EXPECT_EQ(php.exitStatus, 0) << php.out << php.err;
+    std::string listed = php.out;
+    EXPECT_EQ(Count(listed, ">a.jpg</a>"), 1u) << listed;
+    EXPECT_EQ(Count(listed, ">c.jpg</a>"), 1u);
+    EXPECT_EQ(Count(listed, ">b.txt</a>"), 1u);
+    // The docs listing shows only its folder's text files.
+    std::string docs = listed.substr(listed.find("<div id=\"tq_docs\">"));
+    EXPECT_NE(docs.find(">b.txt</a>"), std::string::npos);
+    EXPECT_EQ(docs.find(">c.jpg</a>"), std::string::npos);
+    EXPECT_EQ(php.out.find("Warning"), std::string::npos);
+}
+
+TEST_F(HostTest, PublishCopiesTheResourcesTheListingsAskFor)
+{
+    std::string page = NewPage();
+    std::string fonts = Path("fa");
+    std::filesystem::create_directories(fonts);
+    Write(fonts + "/fontawesome-webfont.ttf", "font bytes");
+    std::string site = Path("site");
+    BrindleRun run = RunBrindle({"publish", page, "--out", site, "--fontawesome", fonts});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+
+    std::vector<std::string> expected = {"index.php"};
+    std::string resources = RunBrindle({"output", page, "resources"}).out;
+    for (size_t start = 0, end; (end = resources.find('\n', start)) != std::string::npos; start = end + 1)
+    {
+        std::string name = resources.substr(start, end - start);
+        EXPECT_EQ(Read(site + "/" + name), Read(fonts + "/" + name));
+        expected.push_back(name);
+    }
+    std::vector<std::string> published;
+    for (const auto& entry : std::filesystem::directory_iterator(site))
+        published.push_back(entry.path().filename().string());
+    std::sort(published.begin(), published.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(published, expected);
+}

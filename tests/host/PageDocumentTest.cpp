@@ -1,0 +1,94 @@
+#include "host/PageDocument.h"
+
+#include <gtest/gtest.h>
+
+TEST(PageDocumentTest, TextFormRoundTrips)
+{
+    PageDocument document = PageDocument::New();
+    document.breakpoints.push_back({7, 1200});
+    document.listings.push_back({"first", {0x64, 0x00, 0xFF, 0xAB}});
+    document.listings.push_back({"Second_2", {0x01}});
+    std::string text = FormatPageDocument(document);
+    EXPECT_EQ(text, "brindle-page 1\n"
+                    "breakpoint 0 768\n"
+                    "breakpoint 1 480\n"
+                    "breakpoint 7 1200\n"
+                    "listing first 6400FFAB\n"
+                    "listing Second_2 01\n");
+    EXPECT_EQ(ParsePageDocument(text), document);
+    // Lower-case hex and a missing final line end read the same.
+    EXPECT_EQ(ParsePageDocument("brindle-page 1\nlisting a 0aFf").listings.front().record,
+              (std::vector<BYTE>{0x0A, 0xFF}));
+}
+
+TEST(PageDocumentTest, MalformedDocumentsNameTheLineAndTheFault)
+{
+    struct Case
+    {
+        std::string text;
+        int line;
+        std::string message;
+    } cases[] = {
+        {"", 1, "not a Brindle page document"},
+        {"brindle-page\nlisting a 00\n", 1, "not a Brindle page document"},
+        {"<html>\n", 1, "not a Brindle page document"},
+        {"brindle-page 2\nlisting a 00\n", 1,
+         "document version 2 is not supported (this brindle reads version 1)"},
+        {"brindle-page 1\n", 0, "the page holds no listing"},
+        {"brindle-page 1\nbreakpoint 0 768\n", 0, "the page holds no listing"},
+        {"brindle-page 1\nlisting a 00\n\n", 3, "unknown entry ''"},
+        {"brindle-page 1\nListing a 00\n", 2, "unknown entry 'Listing'"},
+        {"brindle-page 1\nbreakpoint 0\n", 2,
+         "a breakpoint needs an index and a max-width in pixels above 0"},
+        {"brindle-page 1\nbreakpoint 0 0\n", 2,
+         "a breakpoint needs an index and a max-width in pixels above 0"},
+        {"brindle-page 1\nbreakpoint x 480\n", 2,
+         "a breakpoint needs an index and a max-width in pixels above 0"},
+        {"brindle-page 1\nbreakpoint 0  480\n", 2,
+         "a breakpoint needs an index and a max-width in pixels above 0"},
+        {"brindle-page 1\nbreakpoint -1 480\n", 2,
+         "breakpoint -1 is the base layout and cannot have a media query"},
+        {"brindle-page 1\nbreakpoint 3 480\nbreakpoint 3 300\n", 3, "breakpoint 3 is given twice"},
+        {"brindle-page 1\nlisting a\n", 2, "a listing needs an identifier and a settings record"},
+        {"brindle-page 1\nlisting a 00 11\n", 2, "a listing needs an identifier and a settings record"},
+        {"brindle-page 1\nlisting 1a 00\n", 2, "'1a' is not a valid listing identifier"},
+        {"brindle-page 1\nlisting a 00\nlisting a 01\n", 3, "listing 'a' is given twice"},
+        {"brindle-page 1\nlisting a \n", 2, "the listing's settings record is empty"},
+        {"brindle-page 1\nlisting a 640\n", 2,
+         "the listing's settings record has an odd number of hex digits"},
+        {"brindle-page 1\nlisting a 6G\n", 2, "the listing's settings record is not hex text"},
+        {"brindle-page 1\r\nlisting a 00\r\n", 1, "not a Brindle page document"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        try
+        {
+            ParsePageDocument(c.text);
+            ADD_FAILURE() << "accepted";
+        }
+        catch (const MalformedDocument& fault)
+        {
+            EXPECT_EQ(fault.Line(), c.line);
+            EXPECT_EQ(fault.what(), c.message);
+        }
+    }
+}
+
+TEST(PageDocumentTest, IdentifiersAreALetterThenWordCharacters)
+{
+    for (std::string id : {"a", "Z", "listing1", "a_b_9", "A1_"})
+        EXPECT_TRUE(IsListingIdentifier(id)) << id;
+    for (std::string id : {"", "1", "_a", "a-b", "a b", "a.b", "\xC3\xA9", "a\xC3\xA9"})
+        EXPECT_FALSE(IsListingIdentifier(id)) << id;
+}
+
+TEST(PageDocumentTest, AnEmptyIdentifierFindsTheFirstListing)
+{
+    PageDocument document = PageDocument::New();
+    EXPECT_EQ(document.FindListing(""), nullptr);
+    document.listings = {{"a", {1}}, {"b", {2}}};
+    EXPECT_EQ(document.FindListing("")->id, "a");
+    EXPECT_EQ(document.FindListing("b")->id, "b");
+    EXPECT_EQ(document.FindListing("c"), nullptr);
+}

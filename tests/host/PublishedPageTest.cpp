@@ -1,0 +1,47 @@
+#include "host/PublishedPage.h"
+
+#include <gtest/gtest.h>
+
+TEST(PublishedPageTest, TextsStandInTheirPlacesWithTheWidestMediaQueryFirst)
+{
+    std::vector<PageBreakpoint> breakpoints = {{1, 480}, {0, 768}};
+    std::vector<PublishedListing> listings = {
+        {"a",
+         "<ul id=\"a\">\r\n</ul>\r\n",
+         "#a { }\r\n",
+         "<script>a</script>\r\n",
+         {"#a{480}\r\n", "#a{768}\r\n"}},
+        {"b", "<ul id=\"b\"></ul>", "", "", {"", "#b{768}"}},
+    };
+    EXPECT_EQ(ComposePublishedPage("My <page> & \"more\"", breakpoints, listings),
+              "<!DOCTYPE html>\r\n"
+              "<html>\r\n"
+              "<head>\r\n"
+              "<meta charset=\"utf-8\">\r\n"
+              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
+              "<title>My &lt;page&gt; &amp; &quot;more&quot;</title>\r\n"
+              "<style>\r\n"
+              "#a { }\r\n"
+              "@media (max-width: 768px)\r\n"
+              "{\r\n"
+              "#a{768}\r\n"
+              "#b{768}\r\n"
+              "}\r\n"
+              "@media (max-width: 480px)\r\n"
+              "{\r\n"
+              "#a{480}\r\n"
+              "}\r\n"
+              "</style>\r\n"
+              "<script>a</script>\r\n"
+              "</head>\r\n"
+              "<body>\r\n"
+              "<div id=\"tq_a\">\r\n"
+              "<ul id=\"a\">\r\n"
+              "</ul>\r\n"
+              "</div>\r\n"
+              "<div id=\"tq_b\">\r\n"
+              "<ul id=\"b\"></ul>\r\n"
+              "</div>\r\n"
+              "</body>\r\n"
+              "</html>\r\n");
+}

@@ -1,0 +1,26 @@
+// Runs the real brindle command (or another program) and captures what it writes.
+#pragma once
+
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+struct BrindleRun
+{
+    int exitStatus; // -1 when the command ended by a signal
+    std::string out;
+    std::string err;
+};
+
+struct RunOptions
+{
+    std::string workingFolder = ".";
+    // When set, files the command writes may not grow beyond this many bytes (the write then
+    // fails with EFBIG instead of raising SIGXFSZ).
+    rlim_t fileSizeLimit = RLIM_INFINITY;
+};
+
+std::string BrindlePath();
+BrindleRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const RunOptions& options = {});
+BrindleRun RunBrindle(const std::vector<std::string>& arguments, const RunOptions& options = {});

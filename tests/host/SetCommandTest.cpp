@@ -1,0 +1,184 @@
+// set: names, value forms, refusals, and editing at a breakpoint.
+#include "HostFixture.h"
+
+TEST_F(HostTest, SetWritesEachSettingIntoItsRecordField)
+{
+    std::string page = NewPage();
+    BrindleRun run = RunBrindle({"set",
+                                 page,
+                                 "folder=media/",
+                                 "file-types=png",
+                                 "target=",
+                                 "expand-tree=0",
+                                 "font-family=Times New Roman",
+                                 "font-size=12",
+                                 "folder-color=#FF0000",
+                                 "background-color=none",
+                                 "file-color=#00ff00",
+                                 "folder-icon-color=#0000FF",
+                                 "file-icon-color=#123456",
+                                 "line-color=#ABCDEF",
+                                 "border-color=#010203",
+                                 "border-width=2",
+                                 "folder-style=3",
+                                 "file-style=1",
+                                 "overflow=0",
+                                 "reserved=-7",
+                                 "folder-icon=folder-open",
+                                 "file-icon=file-o",
+                                 "icon-size=25",
+                                 "display-mode=4",
+                                 "line-height=30",
+                                 "sublevel-indent=12",
+                                 "padding=-3",
+                                 "text-indent=6",
+                                 "icon-font=Material Icons",
+                                 "skip-font-library=1"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+
+    StoredSettings expected;
+    expected.folder = u"media/";
+    expected.fileTypes = u"png";
+    expected.target = u"";
+    expected.expandTree = 0;
+    expected.fontFamily = u"Times New Roman";
+    expected.fontSize = 12;
+    // #RRGGBB names red first; the stored colour has red in its low byte.
+    expected.folderColour = 0x0000FF;
+    expected.backgroundColour = 0xFFFFFFFF;
+    expected.fileColour = 0x00FF00;
+    expected.folderIconColour = 0xFF0000;
+    expected.fileIconColour = 0x563412;
+    expected.lineColour = 0xEFCDAB;
+    expected.borderColour = 0x030201;
+    expected.borderWidth = 2;
+    expected.folderStyle = 3;
+    expected.fileStyle = 1;
+    expected.overflow = 0;
+    expected.reserved = -7;
+    expected.folderIcon = u"folder-open";
+    expected.fileIcon = u"file-o";
+    expected.iconSize = 25;
+    expected.displayMode = 4;
+    expected.lineHeight = 30;
+    expected.sublevelIndent = 12;
+    expected.padding = -3;
+    expected.textIndent = 6;
+    expected.iconFont = u"Material Icons";
+    expected.skipFontLibrary = 1;
+    // The edit is recorded for the base layout, as the property sheet records it on OK.
+    expected.breakpoints = {{u"-1", u"12|25|30|12|-3|6"}};
+    EXPECT_EQ(Read(page), PageText({{"listing1", expected.Record()}}));
+
+    EXPECT_EQ(RunBrindle({"show", page}).out, "folder=media/\n"
+                                              "file-types=png\n"
+                                              "target=\n"
+                                              "expand-tree=0\n"
+                                              "font-family=Times New Roman\n"
+                                              "font-size=12\n"
+                                              "folder-color=#FF0000\n"
+                                              "background-color=none\n"
+                                              "file-color=#00FF00\n"
+                                              "folder-icon-color=#0000FF\n"
+                                              "file-icon-color=#123456\n"
+                                              "line-color=#ABCDEF\n"
+                                              "border-color=#010203\n"
+                                              "border-width=2\n"
+                                              "folder-style=3\n"
+                                              "file-style=1\n"
+                                              "overflow=0\n"
+                                              "reserved=-7\n"
+                                              "folder-icon=folder-open\n"
+                                              "file-icon=file-o\n"
+                                              "icon-size=25\n"
+                                              "display-mode=4\n"
+                                              "line-height=30\n"
+                                              "sublevel-indent=12\n"
+                                              "padding=-3\n"
+                                              "text-indent=6\n"
+                                              "icon-font=Material Icons\n"
+                                              "skip-font-library=1\n"
+                                              "breakpoint.-1=12|25|30|12|-3|6\n");
+}
+
+TEST_F(HostTest, RefusedSettingsLeaveTheDocumentByteIdentical)
+{
+    std::string page = NewPage();
+    std::string before = Read(page);
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"colour=#FFFFFF"}, "unknown setting 'colour'"},
+        {{"Font-Size=9"}, "unknown setting 'Font-Size'"},
+        {{"font-size"}, "'font-size' is not NAME=VALUE"},
+        {{"font-size=12px"}, "font-size: '12px' is not a whole number from -2147483648 to 2147483647"},
+        {{"font-size= 12"}, "font-size: ' 12' is not a whole number from -2147483648 to 2147483647"},
+        {{"font-size=2147483648"},
+         "font-size: '2147483648' is not a whole number from -2147483648 to 2147483647"},
+        {{"padding="}, "padding: '' is not a whole number from -2147483648 to 2147483647"},
+        {{"expand-tree=2"}, "expand-tree: '2' is not 0 or 1"},
+        {{"skip-font-library=true"}, "skip-font-library: 'true' is not 0 or 1"},
+        {{"folder-style=4"}, "folder-style: '4' is not 0, 1, 2 or 3"},
+        {{"overflow=-1"}, "overflow: '-1' is not 0, 1, 2 or 3"},
+        {{"line-color=#12345"}, "line-color: '#12345' is not #RRGGBB or none"},
+        {{"line-color=red"}, "line-color: 'red' is not #RRGGBB or none"},
+        {{"line-color=#GG0000"}, "line-color: '#GG0000' is not #RRGGBB or none"},
+        {{"folder=\xFF"
+          "files"},
+         "folder: '\xFF"
+         "files' is not UTF-8 text"},
+        // One bad value refuses the whole command, also after good ones.
+        {{"font-size=12", "folder=x/", "overflow=9"}, "overflow: '9' is not 0, 1, 2 or 3"},
+        {{"--breakpoint", "7", "font-size=8"}, page + " has no breakpoint 7"},
+        {{"--breakpoint", "one", "font-size=8"}, "--breakpoint: 'one' is not a whole number"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        std::vector<std::string> arguments = {"set", page};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        BrindleRun run = RunBrindle(arguments);
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.err, "brindle: " + c.message + "\n");
+        EXPECT_EQ(Read(page), before);
+    }
+}
+
+TEST_F(HostTest, SetAtABreakpointRecordsTheSizesThereAndKeepsTheBaseLayout)
+{
+    std::string page = NewPage();
+    ASSERT_EQ(
+        RunBrindle({"set", page, "--breakpoint", "0", "font-size=8", "icon-size=16", "padding=4"}).exitStatus,
+        0);
+    // Breakpoint 1 has no entry yet: its edit starts from the base layout's sizes.
+    ASSERT_EQ(RunBrindle({"set", page, "--breakpoint", "1", "line-height=18"}).exitStatus, 0);
+    // Breakpoint 0 now has an entry: its edit starts from the sizes recorded there.
+    ASSERT_EQ(RunBrindle({"set", page, "--breakpoint=0", "text-indent=2"}).exitStatus, 0);
+    // Shared settings edited at a breakpoint apply everywhere.
+    ASSERT_EQ(RunBrindle({"set", page, "--breakpoint", "1", "file-color=#000000"}).exitStatus, 0);
+
+    StoredSettings expected;
+    expected.fileColour = 0;
+    expected.breakpoints = {
+        {u"-1", u"10|20|24|10|10|5"}, {u"0", u"8|16|24|10|4|2"}, {u"1", u"10|20|18|10|10|5"}};
+    BrindleRun record = RunBrindle({"output", page, "record"});
+    EXPECT_EQ(record.exitStatus, 0);
+    Bytes bytes = expected.Record();
+    EXPECT_EQ(record.out, std::string(bytes.begin(), bytes.end()));
+    EXPECT_EQ(Read(page), PageText({{"listing1", bytes}}));
+
+    std::string shown = RunBrindle({"show", page}).out;
+    EXPECT_NE(shown.find("font-size=10\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("file-color=#000000\n"), std::string::npos);
+    EXPECT_EQ(shown.substr(shown.find("breakpoint.")),
+              "breakpoint.-1=10|20|24|10|10|5\nbreakpoint.0=8|16|24|10|4|2\nbreakpoint.1=10|20|18|10|10|5\n");
+
+    // The base layout edited again keeps the breakpoints' entries.
+    ASSERT_EQ(RunBrindle({"set", page, "--breakpoint", "-1", "font-size=11"}).exitStatus, 0);
+    shown = RunBrindle({"show", page}).out;
+    EXPECT_EQ(shown.substr(shown.find("breakpoint.")),
+              "breakpoint.-1=11|20|24|10|10|5\nbreakpoint.0=8|16|24|10|4|2\nbreakpoint.1=10|20|18|10|10|5\n");
+}
