@@ -14,6 +14,7 @@ public:
     int GetCount() const { return static_cast<int>(m_entries.size()); }
     bool IsEmpty() const { return m_entries.empty(); }
     void SetAt(const CString& key, const CString& value) { m_entries[key] = value; }
+    void SetAt(const CString& key, CString&& value) { m_entries[key] = std::move(value); }
     bool Lookup(const CString& key, CString& value) const
     {
         auto found = m_entries.find(key);

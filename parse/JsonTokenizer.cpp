@@ -1,0 +1,205 @@
+#include "XmlDocument.h"
+
+#include "parse/DocumentText.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace
+{
+bool IsHexDigit(char16_t ch)
+{
+    return (ch >= u'0' && ch <= u'9') || (ch >= u'a' && ch <= u'f') || (ch >= u'A' && ch <= u'F');
+}
+
+bool EndsPrimitive(char16_t ch)
+{
+    return ch == u'\t' || ch == u'\n' || ch == u'\r' || ch == u' ' || ch == u',' || ch == u']' || ch == u'}';
+}
+
+class CJsonTokenizer
+{
+public:
+    explicit CJsonTokenizer(std::u16string_view text) : m_text(text) {}
+
+    // Fills the token array; JSON_OK, JSON_INVALID or JSON_UNCLOSED.
+    int Run()
+    {
+        m_tokens.reserve(m_text.size() / 8);
+        bool bComment = false;
+        size_t i = 0;
+        for (; i < m_text.size(); ++i)
+        {
+            const char16_t ch = m_text[i];
+            if (bComment)
+            {
+                if (ch == u'\r' || ch == u'\n')
+                    bComment = false;
+                continue;
+            }
+            switch (ch)
+            {
+            case u'{':
+            case u'[':
+                AddToken(ch == u'{' ? JSON_OBJECT : JSON_ARRAY, static_cast<int>(i), -1);
+                m_nSuper = LastToken();
+                m_openContainers.push_back(m_nSuper);
+                break;
+            case u'}':
+            case u']':
+                if (!CloseContainer(ch == u'}' ? JSON_OBJECT : JSON_ARRAY, static_cast<int>(i + 1)))
+                    return CXmlDocument::JSON_INVALID;
+                break;
+            case u'"':
+            {
+                const std::optional<size_t> closing = FindClosingQuote(i + 1);
+                if (!closing)
+                    return CXmlDocument::JSON_INVALID;
+                if (*closing == m_text.size())
+                    return Unclosed(); // the string never closes: the scan ends here
+                AddToken(JSON_STRING, static_cast<int>(i + 1), static_cast<int>(*closing));
+                i = *closing;
+                break;
+            }
+            case u'\t':
+            case u'\n':
+            case u'\r':
+            case u' ':
+                break;
+            case u':':
+                m_nSuper = LastToken();
+                break;
+            case u',':
+                if (m_nSuper != -1 && m_tokens[m_nSuper].m_nType != JSON_OBJECT &&
+                    m_tokens[m_nSuper].m_nType != JSON_ARRAY)
+                    m_nSuper = m_tokens[m_nSuper].m_nParent;
+                break;
+            case u'/':
+                bComment = true;
+                break;
+            default:
+            {
+                size_t end = i;
+                for (; end < m_text.size() && !EndsPrimitive(m_text[end]); ++end)
+                {
+                    if (m_text[end] < 0x20 || m_text[end] > 0x7E)
+                        return CXmlDocument::JSON_INVALID;
+                }
+                AddToken(JSON_PRIMITIVE, static_cast<int>(i), static_cast<int>(end));
+                i = end - 1; // the delimiter is looked at again
+                break;
+            }
+            }
+        }
+        return Unclosed();
+    }
+
+    const std::vector<CJsonToken>& Tokens() const { return m_tokens; }
+
+private:
+    int LastToken() const { return static_cast<int>(m_tokens.size()) - 1; }
+
+    void AddToken(int nType, int nStart, int nEnd)
+    {
+        CJsonToken& token = m_tokens.emplace_back();
+        token.m_nType = nType;
+        token.m_nStart = nStart;
+        token.m_nEnd = nEnd;
+        token.m_nParent = m_nSuper;
+        if (m_nSuper != -1)
+            ++m_tokens[m_nSuper].m_nSize;
+        m_topLevel.push_back(m_nSuper == -1 ? LastToken() : m_topLevel[m_nSuper]);
+    }
+
+    // Every open container encloses the last token, the innermost one being the last opened, so
+    // the stack of open containers answers what a walk up through the parents would find.
+    bool CloseContainer(int nType, int nEnd)
+    {
+        if (m_tokens.empty())
+            return false;
+        if (m_openContainers.empty())
+        {
+            // The walk would reach the top without finding an open container.
+            return m_tokens[m_topLevel.back()].m_nType == nType && m_nSuper != -1;
+        }
+        CJsonToken& token = m_tokens[m_openContainers.back()];
+        if (token.m_nType != nType)
+            return false;
+        token.m_nEnd = nEnd;
+        m_nSuper = token.m_nParent;
+        m_openContainers.pop_back();
+        return true;
+    }
+
+    // Offset of the closing quote, the text length when there is none, empty on a bad escape.
+    std::optional<size_t> FindClosingQuote(size_t i) const
+    {
+        for (; i < m_text.size(); ++i)
+        {
+            const char16_t ch = m_text[i];
+            if (ch == u'"')
+                return i;
+            if (ch != u'\\' || i + 1 == m_text.size())
+                continue;
+            ++i;
+            switch (m_text[i])
+            {
+            case u'"':
+            case u'/':
+            case u'\\':
+            case u'b':
+            case u'f':
+            case u'n':
+            case u'r':
+            case u't':
+                break;
+            case u'u':
+            {
+                const size_t last = std::min(i + 4, m_text.size() - 1);
+                for (; i < last; ++i)
+                {
+                    if (!IsHexDigit(m_text[i + 1]))
+                        return std::nullopt;
+                }
+                break;
+            }
+            default:
+                return std::nullopt;
+            }
+        }
+        return m_text.size();
+    }
+
+    int Unclosed() const
+    {
+        return m_openContainers.empty() ? CXmlDocument::JSON_OK : CXmlDocument::JSON_UNCLOSED;
+    }
+
+    std::u16string_view m_text;
+    std::vector<CJsonToken> m_tokens;
+    // Per token, the index of the top-level token it lies in.
+    std::vector<int> m_topLevel;
+    std::vector<int> m_openContainers;
+    int m_nSuper = -1;
+};
+} // namespace
+
+int CXmlDocument::LoadJson(const CString& strPath)
+{
+    std::u16string text;
+    if (!ReadDocumentText(strPath, text))
+        return JSON_INVALID;
+    return ParseJson(CString(std::move(text)));
+}
+
+int CXmlDocument::ParseJson(const CString& strText)
+{
+    Clear();
+    CJsonTokenizer tokenizer(strText.View());
+    if (const int result = tokenizer.Run(); result != JSON_OK)
+        return result;
+    m_root.m_strName = u"JSON";
+    const std::vector<CJsonToken>& tokens = tokenizer.Tokens();
+    BuildJsonTree(strText, tokens, 0, static_cast<int>(tokens.size()), &m_root);
+    return JSON_OK;
+}
