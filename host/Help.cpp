@@ -38,9 +38,9 @@ void PrintHelp(std::FILE* out, const CommandSpec* command)
                      "Usage: brindle COMMAND [OPTIONS]\n\n"
                      "Keeps a page of Brindle folder listings in a page document and drives the Brindle\n"
                      "module to edit, show and publish it.\n\nCommands:\n");
-        for (const CommandSpec& spec : CommandSpecs())
-            std::fprintf(out, "  %-10.*s %.*s\n", static_cast<int>(spec.name.size()), spec.name.data(),
-                         static_cast<int>(spec.summary.size()), spec.summary.data());
+        for (const CommandSpec& command : CommandSpecs())
+            std::fprintf(out, "  %-10.*s %.*s\n", static_cast<int>(command.name.size()), command.name.data(),
+                         static_cast<int>(command.summary.size()), command.summary.data());
         std::fprintf(out, "\nOptions for every command:\n");
         PrintOptions(out, GlobalOptions());
         std::fprintf(out, "\nRun 'brindle COMMAND --help' for the operands and options of a command.\n");
