@@ -12,7 +12,7 @@ enum
     JSON_PRIMITIVE = 4,
 };
 
-class CJsonToken : public CObject
+class CJsonToken final : public CObject
 {
 public:
     int m_nType = JSON_UNDEFINED;

@@ -1,6 +1,7 @@
 #include "XmlDocument.h"
 
 #include "parse/DocumentText.h"
+#include "parse/TextSearch.h"
 
 #include <algorithm>
 #include <optional>
@@ -25,18 +26,11 @@ public:
     // Fills the token array; JSON_OK, JSON_INVALID or JSON_UNCLOSED.
     int Run()
     {
-        m_tokens.reserve(m_text.size() / 8);
-        bool bComment = false;
-        size_t i = 0;
-        for (; i < m_text.size(); ++i)
+        // Icon maps and most other JSON texts spend more than six characters on a token.
+        m_tokens.reserve(m_text.size() / 6 + 1);
+        for (size_t i = 0; i < m_text.size(); ++i)
         {
             const char16_t ch = m_text[i];
-            if (bComment)
-            {
-                if (ch == u'\r' || ch == u'\n')
-                    bComment = false;
-                continue;
-            }
             switch (ch)
             {
             case u'{':
@@ -75,7 +69,8 @@ public:
                     m_nSuper = m_tokens[m_nSuper].m_nParent;
                 break;
             case u'/':
-                bComment = true;
+                // A comment runs to the line end; the line break itself is skipped with it.
+                i = std::min(FindEither(m_text, i + 1, u'\r', u'\n'), m_text.size());
                 break;
             default:
             {
@@ -108,11 +103,14 @@ private:
         token.m_nParent = m_nSuper;
         if (m_nSuper != -1)
             ++m_tokens[m_nSuper].m_nSize;
-        m_topLevel.push_back(m_nSuper == -1 ? LastToken() : m_topLevel[m_nSuper]);
+        else
+            m_nLastTopLevel = LastToken();
     }
 
     // Every open container encloses the last token, the innermost one being the last opened, so
-    // the stack of open containers answers what a walk up through the parents would find.
+    // the stack of open containers answers what a walk up through the parents would find. Super
+    // never leaves the innermost open container, so it is -1 only when none is open, and every
+    // token lies in the last token added at the top.
     bool CloseContainer(int nType, int nEnd)
     {
         if (m_tokens.empty())
@@ -120,7 +118,7 @@ private:
         if (m_openContainers.empty())
         {
             // The walk would reach the top without finding an open container.
-            return m_tokens[m_topLevel.back()].m_nType == nType && m_nSuper != -1;
+            return m_tokens[static_cast<size_t>(m_nLastTopLevel)].m_nType == nType && m_nSuper != -1;
         }
         CJsonToken& token = m_tokens[m_openContainers.back()];
         if (token.m_nType != nType)
@@ -136,10 +134,12 @@ private:
     {
         for (; i < m_text.size(); ++i)
         {
-            const char16_t ch = m_text[i];
-            if (ch == u'"')
+            i = std::min(FindEither(m_text, i, u'"', u'\\'), m_text.size());
+            if (i == m_text.size())
+                break;
+            if (m_text[i] == u'"')
                 return i;
-            if (ch != u'\\' || i + 1 == m_text.size())
+            if (i + 1 == m_text.size())
                 continue;
             ++i;
             switch (m_text[i])
@@ -177,8 +177,8 @@ private:
 
     std::u16string_view m_text;
     std::vector<CJsonToken> m_tokens;
-    // Per token, the index of the top-level token it lies in.
-    std::vector<int> m_topLevel;
+    // The last token added at the top, the one every later token lies in.
+    int m_nLastTopLevel = -1;
     std::vector<int> m_openContainers;
     int m_nSuper = -1;
 };
@@ -199,7 +199,6 @@ int CXmlDocument::ParseJson(const CString& strText)
     if (const int result = tokenizer.Run(); result != JSON_OK)
         return result;
     m_root.m_strName = u"JSON";
-    const std::vector<CJsonToken>& tokens = tokenizer.Tokens();
-    BuildJsonTree(strText, tokens, 0, static_cast<int>(tokens.size()), &m_root);
+    BuildJsonRoot(strText.View(), tokenizer.Tokens());
     return JSON_OK;
 }

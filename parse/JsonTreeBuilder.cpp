@@ -10,12 +10,15 @@ std::u16string_view TokenText(std::u16string_view text, const CJsonToken& token)
                        static_cast<size_t>(token.m_nEnd - token.m_nStart));
 }
 
-CXmlElement* AppendChild(CXmlElement* pParent, std::u16string_view name)
+// Elements come from the arena when there is one; otherwise they are made with new and owned by
+// the list they join.
+CXmlElement* AppendChild(CElementArena* pArena, CXmlElement* pParent, std::u16string_view name)
 {
     if (!pParent)
         return nullptr;
-    CXmlElement* pChild = new CXmlElement;
-    pChild->m_strName = CString(name);
+    CXmlElement* pChild = pArena ? pArena->New() : new CXmlElement;
+    if (!name.empty())
+        pChild->m_strName = CString(name);
     pChild->m_pParent = pParent;
     pParent->m_listChildren.push_back(pChild);
     return pChild;
@@ -39,8 +42,8 @@ struct Container
 class CJsonTreeBuilder
 {
 public:
-    CJsonTreeBuilder(std::u16string_view text, const std::vector<CJsonToken>& tokens)
-        : m_text(text), m_tokens(tokens)
+    CJsonTreeBuilder(std::u16string_view text, const std::vector<CJsonToken>& tokens, CElementArena* pArena)
+        : m_text(text), m_tokens(tokens), m_pArena(pArena)
     {
     }
 
@@ -58,13 +61,14 @@ public:
     }
 
 private:
-    // Builds a scalar at once and sets the result, or pushes a container that sets it when done.
-    void Enter(int nIndex, int nCount, CXmlElement* pElement)
+    // Builds a scalar at once, sets the result and returns true, or pushes a container that sets
+    // the result when done and returns false. A push may move the containers on the stack.
+    bool Enter(int nIndex, int nCount, CXmlElement* pElement)
     {
         m_nResult = 0;
         // Beyond the last token (a key without a value) there is nothing to build.
         if (nCount == 0 || nIndex < 0 || static_cast<size_t>(nIndex) >= m_tokens.size())
-            return;
+            return true;
         const CJsonToken& token = m_tokens[static_cast<size_t>(nIndex)];
         switch (token.m_nType)
         {
@@ -80,21 +84,32 @@ private:
             m_nResult = 1;
             break;
         case JSON_OBJECT:
+            ReserveChildren(pElement, token);
             m_stack.push_back({.nIndex = nIndex, .nCount = nCount, .pElement = pElement});
-            break;
+            return false;
         case JSON_ARRAY:
         {
+            ReserveChildren(pElement, token);
             Container array{.nIndex = nIndex, .nCount = nCount, .pElement = pElement};
             const int nParent = token.m_nParent;
             array.itemName = nParent != -1 && m_tokens[static_cast<size_t>(nParent)].m_nType == JSON_STRING
                                  ? TrimmedView(TokenText(m_text, m_tokens[static_cast<size_t>(nParent)]))
                                  : std::u16string_view(u"unknown");
             m_stack.push_back(array);
-            break;
+            return false;
         }
         default:
             break;
         }
+        return true;
+    }
+
+    // Each member or item usually makes one child. Only an empty list is sized, so that arrays
+    // joining one object one after another still grow it geometrically.
+    static void ReserveChildren(CXmlElement* pElement, const CJsonToken& token)
+    {
+        if (pElement && pElement->m_listChildren.empty() && token.m_nSize > 0)
+            pElement->m_listChildren.reserve(static_cast<size_t>(token.m_nSize));
     }
 
     bool IsArray(int nIndex) const
@@ -104,58 +119,69 @@ private:
     }
 
     // A member whose value is an array: the key builds nothing and the array's items join the object
-    // itself. Any other member becomes a child named by its key that holds the value.
+    // itself. Any other member becomes a child named by its key that holds the value. Scalars are
+    // built on the spot; a nested container is pushed and this object goes on once it is done.
     void ContinueObject()
     {
         Container& object = m_stack.back();
-        const int nNext = object.nIndex + 1 + object.nConsumed;
-        switch (object.nStep)
+        for (;;)
         {
-        case 0:
-        {
-            if (object.nMembersDone == m_tokens[static_cast<size_t>(object.nIndex)].m_nSize)
+            const int nNext = object.nIndex + 1 + object.nConsumed;
+            switch (object.nStep)
             {
-                Finish();
-                return;
+            case 0:
+            {
+                if (object.nMembersDone == m_tokens[static_cast<size_t>(object.nIndex)].m_nSize)
+                {
+                    Finish();
+                    return;
+                }
+                CXmlElement* pKeyTarget = nullptr;
+                if (IsArray(nNext + 1))
+                    object.pValueTarget = object.pElement;
+                else
+                    pKeyTarget = object.pValueTarget = AppendChild(m_pArena, object.pElement, {});
+                object.nStep = 1;
+                if (!Enter(nNext, object.nCount - object.nConsumed, pKeyTarget))
+                    return;
+                break;
             }
-            CXmlElement* pKeyTarget = nullptr;
-            if (IsArray(nNext + 1))
-                object.pValueTarget = object.pElement;
-            else
-                pKeyTarget = object.pValueTarget = AppendChild(object.pElement, {});
-            object.nStep = 1;
-            Enter(nNext, object.nCount - object.nConsumed, pKeyTarget);
-            return;
-        }
-        case 1:
-            object.nConsumed += m_nResult;
-            object.nStep = 2;
-            Enter(nNext + m_nResult, object.nCount - object.nConsumed, object.pValueTarget);
-            return;
-        default:
-            object.nConsumed += m_nResult;
-            ++object.nMembersDone;
-            object.nStep = 0;
-            return;
+            case 1:
+                object.nConsumed += m_nResult;
+                object.nStep = 2;
+                if (!Enter(nNext + m_nResult, object.nCount - object.nConsumed, object.pValueTarget))
+                    return;
+                break;
+            default:
+                object.nConsumed += m_nResult;
+                ++object.nMembersDone;
+                object.nStep = 0;
+                break;
+            }
         }
     }
 
     void ContinueArray()
     {
         Container& array = m_stack.back();
-        if (array.nStep == 1)
+        for (;;)
         {
-            array.nConsumed += m_nResult;
-            ++array.nMembersDone;
+            if (array.nStep == 1)
+            {
+                array.nConsumed += m_nResult;
+                ++array.nMembersDone;
+            }
+            if (array.nMembersDone == m_tokens[static_cast<size_t>(array.nIndex)].m_nSize)
+            {
+                Finish();
+                return;
+            }
+            array.nStep = 1;
+            const int nNext = array.nIndex + 1 + array.nConsumed;
+            if (!Enter(nNext, array.nCount - array.nConsumed,
+                       AppendChild(m_pArena, array.pElement, array.itemName)))
+                return;
         }
-        if (array.nMembersDone == m_tokens[static_cast<size_t>(array.nIndex)].m_nSize)
-        {
-            Finish();
-            return;
-        }
-        array.nStep = 1;
-        const int nNext = array.nIndex + 1 + array.nConsumed;
-        Enter(nNext, array.nCount - array.nConsumed, AppendChild(array.pElement, array.itemName));
     }
 
     void Finish()
@@ -166,6 +192,7 @@ private:
 
     std::u16string_view m_text;
     const std::vector<CJsonToken>& m_tokens;
+    CElementArena* m_pArena;
     std::vector<Container> m_stack;
     // Tokens taken by the value last built.
     int m_nResult = 0;
@@ -175,5 +202,10 @@ private:
 int CXmlDocument::BuildJsonTree(const CString& strText, const std::vector<CJsonToken>& tokens, int nIndex,
                                 int nCount, CXmlElement* pElement)
 {
-    return CJsonTreeBuilder(strText.View(), tokens).Build(nIndex, nCount, pElement);
+    return CJsonTreeBuilder(strText.View(), tokens, nullptr).Build(nIndex, nCount, pElement);
+}
+
+void CXmlDocument::BuildJsonRoot(std::u16string_view text, const std::vector<CJsonToken>& tokens)
+{
+    CJsonTreeBuilder(text, tokens, &m_arena).Build(0, static_cast<int>(tokens.size()), &m_root);
 }

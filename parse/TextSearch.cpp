@@ -9,15 +9,15 @@
 
 namespace
 {
-template <typename Matches>
-std::size_t FindScalar(std::u16string_view text, std::size_t from, Matches matches)
+template <typename Char, typename Matches>
+std::size_t FindScalar(std::basic_string_view<Char> text, std::size_t from, Matches matches)
 {
     for (std::size_t i = from; i < text.size(); ++i)
     {
         if (matches(text[i]))
             return i;
     }
-    return std::u16string_view::npos;
+    return std::basic_string_view<Char>::npos;
 }
 } // namespace
 
@@ -32,13 +32,13 @@ std::size_t FindEither(std::u16string_view text, std::size_t from, char16_t a, c
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
         return _mm_or_si128(_mm_cmpeq_epi16(chunk, wantA), _mm_cmpeq_epi16(chunk, wantB));
     };
-    // Sixteen characters a round, then the rest of the last eight.
+    // Sixteen characters a round, their two hit masks packed to one byte per character, then the
+    // rest of the last eight.
     for (; i + 16 <= text.size(); i += 16)
     {
-        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hitsAt(i))) |
-                              static_cast<unsigned>(_mm_movemask_epi8(hitsAt(i + 8))) << 16;
-        if (mask)
-            return i + static_cast<std::size_t>(std::countr_zero(mask)) / 2;
+        if (const unsigned mask =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(hitsAt(i), hitsAt(i + 8)))))
+            return i + static_cast<std::size_t>(std::countr_zero(mask));
     }
     for (; i + 8 <= text.size(); i += 8)
     {
@@ -52,4 +52,24 @@ std::size_t FindEither(std::u16string_view text, std::size_t from, char16_t a, c
 std::size_t FindChar(std::u16string_view text, std::size_t from, char16_t ch)
 {
     return FindEither(text, from, ch, ch);
+}
+
+std::size_t FindLineBreak(std::string_view bytes, std::size_t from)
+{
+    std::size_t i = from;
+#ifdef BRINDLE_SEARCH_SSE2
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i tab = _mm_set1_epi8('\t');
+    for (; i + 16 <= bytes.size(); i += 16)
+    {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+        const __m128i hits =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, lineFeed), _mm_cmpeq_epi8(chunk, carriageReturn)),
+                         _mm_cmpeq_epi8(chunk, tab));
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits)))
+            return i + static_cast<std::size_t>(std::countr_zero(mask));
+    }
+#endif
+    return FindScalar(bytes, i, [](char ch) { return ch == '\n' || ch == '\r' || ch == '\t'; });
 }

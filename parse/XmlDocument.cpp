@@ -9,20 +9,35 @@
 
 CXmlDocument::CXmlDocument() : m_pCurrent(&m_root) {}
 
+CXmlDocument::~CXmlDocument()
+{
+    // The root's list points into the arena, which goes first.
+    Clear();
+}
+
 bool CXmlDocument::Load(const CString& strPath)
 {
     std::u16string text;
-    if (!ReadDocumentText(strPath, text))
+    if (!ReadDocumentTextWithoutLineBreaks(strPath, text))
         return false;
-    // Removed rather than replaced by a space, so that path data split across lines joins up.
-    std::erase_if(text, [](char16_t ch) { return ch == u'\n' || ch == u'\r' || ch == u'\t'; });
-    return Parse(CString(std::move(text)));
+    Clear();
+    m_strText = CString(std::move(text));
+    ParseStoredText();
+    return true;
 }
 
 bool CXmlDocument::Parse(const CString& strText)
 {
+    // Copied before the old tree goes, in case the text lives in it.
+    CString strCopy = strText;
     Clear();
-    m_strText = strText;
+    m_strText = std::move(strCopy);
+    ParseStoredText();
+    return true;
+}
+
+void CXmlDocument::ParseStoredText()
+{
     const std::u16string_view text = m_strText.View();
 
     // The tag buffer always runs from the first "<" after the previous ">" up to the current ">",
@@ -67,7 +82,6 @@ bool CXmlDocument::Parse(const CString& strText)
         }
         i = next + 1;
     }
-    return true;
 }
 
 void CXmlDocument::AddElement(std::u16string_view tagText)
@@ -76,7 +90,7 @@ void CXmlDocument::AddElement(std::u16string_view tagText)
     CXmlElement* pElement = &m_root;
     if (!m_root.m_strName.IsEmpty())
     {
-        pElement = new CXmlElement;
+        pElement = m_arena.New();
         pElement->m_pParent = m_pCurrent;
         m_pCurrent->m_listChildren.push_back(pElement);
     }
@@ -102,9 +116,8 @@ int CXmlDocument::ParseTag(std::u16string_view strBuffer, CString& strTag)
 
 void CXmlDocument::Clear()
 {
-    // Handing the children to a temporary deletes them, with their subtrees, when it goes.
-    CXmlElement discarded;
-    discarded.m_listChildren.swap(m_root.m_listChildren);
+    m_root.DeleteChildren();
+    m_arena.Release();
     m_pCurrent = &m_root;
     m_root.m_pParent = nullptr;
     m_root.m_posChild.reset();

@@ -3,6 +3,7 @@
 // result code.
 #pragma once
 
+#include "parse/ElementArena.h"
 #include "parse/JsonToken.h"
 #include "parse/XmlElement.h"
 
@@ -15,7 +16,7 @@ public:
     CXmlDocument();
     CXmlDocument(const CXmlDocument&) = delete;
     CXmlDocument& operator=(const CXmlDocument&) = delete;
-    virtual ~CXmlDocument() = default;
+    virtual ~CXmlDocument();
 
     // Reads the file as Windows-1252 text without line breaks and tabs, then parses it. False only
     // when the file cannot be read; the previous tree is then kept.
@@ -57,5 +58,12 @@ public:
     CXmlElement* m_pCurrent;
 
 private:
+    // Builds the tree from m_strText.
+    void ParseStoredText();
     void AddElement(std::u16string_view tagText);
+    // BuildJsonTree of all tokens into m_root, with elements from the arena.
+    void BuildJsonRoot(std::u16string_view text, const std::vector<CJsonToken>& tokens);
+
+    // The elements below m_root that parsing made.
+    CElementArena m_arena;
 };

@@ -1,13 +1,16 @@
 // One element of a document tree built from XML or JSON: name, attributes, text and children.
 #pragma once
 
-#include "platform/CMapStringToString.h"
+#include "parse/XmlAttributes.h"
 #include "platform/CObject.h"
 #include "platform/CString.h"
 
 #include <cstddef>
+#include <memory_resource>
 #include <optional>
 #include <vector>
+
+class CElementArena;
 
 class CXmlElement : public CObject
 {
@@ -15,7 +18,8 @@ public:
     CXmlElement() = default;
     CXmlElement(const CXmlElement&) = delete;
     CXmlElement& operator=(const CXmlElement&) = delete;
-    // Deletes the whole subtree without recursing, so trees of any depth can be released.
+    // Deletes the children made with new, with their subtrees, without recursing, so trees of any
+    // depth can be released. Children made by a document's arena are left to the arena.
     ~CXmlElement() override;
 
     // The raw stored value, or an empty string when the element has no such attribute.
@@ -28,12 +32,26 @@ public:
 
     CString m_strName;
     CString m_strAttributes;
-    // Children in document order, owned by this element.
-    std::vector<CXmlElement*> m_listChildren;
-    CMapStringToString m_mapAttributes;
+    // Children in document order, owned by this element or, in a document's tree, by its arena.
+    std::pmr::vector<CXmlElement*> m_listChildren;
+    CXmlAttributes m_mapAttributes;
     CXmlElement* m_pParent = nullptr;
     // Index of the next child of a GetFirstChild / GetNextChild walk; empty when no walk is under way
     // or the walk has ended.
     std::optional<std::size_t> m_posChild;
     CString m_strValue;
+
+private:
+    friend class CElementArena;
+    friend class CXmlDocument;
+    // An element of an arena keeps its child list and attributes in the arena's memory.
+    explicit CXmlElement(std::pmr::memory_resource* pMemory)
+        : m_listChildren(pMemory), m_mapAttributes(pMemory), m_bInArena(true)
+    {
+    }
+
+    // Deletes the children made with new and empties the list.
+    void DeleteChildren();
+
+    bool m_bInArena = false;
 };

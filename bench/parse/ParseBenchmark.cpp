@@ -2,15 +2,15 @@
 // Every reader starts from text already in memory; none of them includes reading the file.
 // Parse and ParseJson take UTF-16 text, so their plain benchmarks exclude the Windows-1252
 // conversion (and, for XML, the line-break removal that Load does first); the *FromBytes variants
-// include it, starting from the same bytes pugixml and RapidJSON get.
+// include it, starting from the same bytes pugixml and RapidJSON get. XmlLoad is Load as a caller
+// sees it, reading the file included.
+#include "parse/DocumentText.h"
 #include "parse/XmlDocument.h"
-#include "platform/Ansi.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 #include <rapidjson/document.h>
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -35,9 +35,7 @@ std::string ReadBytes(const std::string& path)
 // The text Load hands to Parse.
 CString XmlText(const std::string& bytes)
 {
-    std::u16string text = AnsiToWide(bytes);
-    std::erase_if(text, [](char16_t ch) { return ch == u'\n' || ch == u'\r' || ch == u'\t'; });
-    return CString(std::move(text));
+    return CString(DocumentTextWithoutLineBreaks(bytes));
 }
 
 void SetBytesProcessed(benchmark::State& state, const std::string& bytes)
@@ -70,6 +68,27 @@ void XmlParseFromBytes(benchmark::State& state, const std::string& path)
     SetBytesProcessed(state, bytes);
 }
 
+// What Load does to the bytes before parsing: Windows-1252 conversion and line-break removal.
+void XmlText(benchmark::State& state, const std::string& path)
+{
+    const std::string bytes = ReadBytes(path);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(XmlText(bytes));
+    SetBytesProcessed(state, bytes);
+}
+
+void XmlLoad(benchmark::State& state, const std::string& path)
+{
+    const std::string bytes = ReadBytes(path);
+    const CString strPath = CString::FromUtf8(path);
+    for (auto _ : state)
+    {
+        CXmlDocument document;
+        benchmark::DoNotOptimize(document.Load(strPath));
+    }
+    SetBytesProcessed(state, bytes);
+}
+
 void PugixmlLoadBuffer(benchmark::State& state, const std::string& path)
 {
     const std::string bytes = ReadBytes(path);
@@ -84,7 +103,7 @@ void PugixmlLoadBuffer(benchmark::State& state, const std::string& path)
 void JsonParse(benchmark::State& state, const std::string& path)
 {
     const std::string bytes = ReadBytes(path);
-    const CString text(AnsiToWide(bytes));
+    const CString text(DocumentText(bytes));
     for (auto _ : state)
     {
         CXmlDocument document;
@@ -99,7 +118,7 @@ void JsonParseFromBytes(benchmark::State& state, const std::string& path)
     for (auto _ : state)
     {
         CXmlDocument document;
-        benchmark::DoNotOptimize(document.ParseJson(CString(AnsiToWide(bytes))));
+        benchmark::DoNotOptimize(document.ParseJson(CString(DocumentText(bytes))));
     }
     SetBytesProcessed(state, bytes);
 }
@@ -119,6 +138,8 @@ void RapidJsonParse(benchmark::State& state, const std::string& path)
 
 BENCHMARK_CAPTURE(XmlParse, FontAwesome, kFontAwesomeSvg);
 BENCHMARK_CAPTURE(XmlParseFromBytes, FontAwesome, kFontAwesomeSvg);
+BENCHMARK_CAPTURE(XmlText, FontAwesome, kFontAwesomeSvg);
+BENCHMARK_CAPTURE(XmlLoad, FontAwesome, kFontAwesomeSvg);
 BENCHMARK_CAPTURE(PugixmlLoadBuffer, FontAwesome, kFontAwesomeSvg);
 BENCHMARK_CAPTURE(XmlParse, MaterialIcons, kMaterialSvg);
 BENCHMARK_CAPTURE(XmlParseFromBytes, MaterialIcons, kMaterialSvg);

@@ -173,6 +173,33 @@ TEST(JsonBuildTree, ReturnsHowManyTokensAValueOccupies)
     EXPECT_EQ(CXmlDocument::BuildJsonTree(text, tokens, 7, 1, &whole), 0);
 }
 
+TEST(JsonBuildTree, ElementsBuiltIntoADocumentTreeGoWithIt)
+{
+    const CString text = u"[\"x\",\"y\"]";
+    std::vector<CJsonToken> tokens(3);
+    const int fields[][3] = {{JSON_ARRAY, 0, 9}, {JSON_STRING, 2, 3}, {JSON_STRING, 6, 7}};
+    for (size_t i = 0; i < tokens.size(); ++i)
+    {
+        tokens[i].m_nType = fields[i][0];
+        tokens[i].m_nStart = fields[i][1];
+        tokens[i].m_nEnd = fields[i][2];
+        tokens[i].m_nParent = i == 0 ? -1 : 0;
+    }
+    tokens[0].m_nSize = 2;
+
+    CXmlDocument document;
+    ASSERT_EQ(document.ParseJson(u"{\"a\":{\"b\":1}}"), 0);
+    CXmlElement* pA = document.m_root.m_listChildren.front();
+    EXPECT_EQ(CXmlDocument::BuildJsonTree(text, tokens, 0, 3, pA), 3);
+    EXPECT_EQ(CXmlDocument::BuildJsonTree(text, tokens, 0, 3, pA->m_listChildren.back()), 3);
+    EXPECT_EQ(TreeText(document.m_root), "JSON{a{b:1,unknown:x,unknown:y{unknown:x,unknown:y}}}");
+    // Replaced and then destroyed, the document releases these elements with its own.
+    ASSERT_EQ(document.ParseJson(u"[1]"), 0);
+    EXPECT_EQ(TreeText(document.m_root), "JSON{unknown:1}");
+    EXPECT_EQ(CXmlDocument::BuildJsonTree(text, tokens, 0, 3, &document.m_root), 3);
+    EXPECT_EQ(TreeText(document.m_root), "JSON{unknown:1,unknown:x,unknown:y}");
+}
+
 TEST(JsonTokenizerLoad, ReadsTheFileUpToTheFirstZeroByte)
 {
     const std::string path = testing::TempDir() + "map.json";

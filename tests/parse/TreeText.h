@@ -10,7 +10,7 @@ inline std::string TreeText(const CXmlElement& element)
 {
     std::string text = element.m_strName.ToUtf8();
     for (const auto& [key, value] : element.m_mapAttributes)
-        text += "@" + key.ToUtf8() + "=" + value.ToUtf8();
+        text += "@" + CString(key).ToUtf8() + "=" + CString(value).ToUtf8();
     if (!element.m_strValue.IsEmpty())
         text += ":" + element.m_strValue.ToUtf8();
     if (!element.m_listChildren.empty())

@@ -133,6 +133,17 @@ TEST(XmlDocumentParse, ParseReplacesTheTree)
     EXPECT_EQ(document.m_pCurrent, &document.m_root);
 }
 
+TEST(XmlDocumentParse, TextHeldByTheOldTreeIsTakenBeforeTheTreeGoes)
+{
+    CXmlDocument document;
+    document.Parse(u"<svg><g id=\"a long attribute text\"/>");
+    const CXmlElement& g = *document.m_root.m_listChildren.front();
+    ASSERT_EQ(g.m_strAttributes, u"id=\"a long attribute text\"");
+    document.Parse(g.m_strAttributes);
+    EXPECT_EQ(document.m_strText, u"id=\"a long attribute text\"");
+    EXPECT_EQ(TreeText(document.m_root), "");
+}
+
 TEST(XmlDocumentParseTag, ClassifiesTagsAndStripsBracketsAndSlashes)
 {
     struct Case

@@ -14,7 +14,7 @@ std::string AttributesOf(const char16_t* text)
     element.ParseAttributes(text);
     std::string result;
     for (const auto& [key, value] : element.m_mapAttributes)
-        result += "[" + key.ToUtf8() + "=" + value.ToUtf8() + "]";
+        result += "[" + CString(key).ToUtf8() + "=" + CString(value).ToUtf8() + "]";
     return result;
 }
 } // namespace
