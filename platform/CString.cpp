@@ -38,12 +38,6 @@ static WCHAR FoldAscii(WCHAR ch)
     return (ch >= u'A' && ch <= u'Z') ? static_cast<WCHAR>(ch + 32) : ch;
 }
 
-int CString::Compare(const WCHAR* text) const
-{
-    int result = m_str.compare(text ? text : u"");
-    return (result > 0) - (result < 0);
-}
-
 int CString::CompareNoCase(const WCHAR* text) const
 {
     std::u16string_view other(text ? text : u"");
@@ -81,24 +75,6 @@ CString CString::Left(int count) const
 {
     count = std::clamp(count, 0, GetLength());
     return CString(m_str.substr(0, static_cast<size_t>(count)));
-}
-
-CString CString::Mid(int first) const
-{
-    return Mid(first, GetLength());
-}
-
-CString CString::Mid(int first, int count) const
-{
-    first = std::clamp(first, 0, GetLength());
-    count = std::clamp(count, 0, GetLength() - first);
-    return CString(m_str.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
-}
-
-CString CString::Right(int count) const
-{
-    count = std::clamp(count, 0, GetLength());
-    return CString(m_str.substr(m_str.size() - static_cast<size_t>(count)));
 }
 
 int CString::Replace(WCHAR from, WCHAR to)

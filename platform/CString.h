@@ -42,8 +42,7 @@ public:
     friend bool operator==(const CString& a, const WCHAR* b) { return a.m_str == (b ? b : u""); }
     friend auto operator<=>(const CString& a, const CString& b) { return a.m_str <=> b.m_str; }
 
-    // Ordinal comparison; the NoCase form folds ASCII letters only.
-    int Compare(const WCHAR* text) const;
+    // Ordinal comparison that folds ASCII letters only.
     int CompareNoCase(const WCHAR* text) const;
 
     // Index of the first match at or after start, or -1.
@@ -51,9 +50,6 @@ public:
     int Find(const WCHAR* text, int start = 0) const;
 
     CString Left(int count) const;
-    CString Mid(int first) const;
-    CString Mid(int first, int count) const;
-    CString Right(int count) const;
 
     int Replace(WCHAR from, WCHAR to);
     int Replace(const WCHAR* from, const WCHAR* to);

@@ -20,8 +20,8 @@ TEST(CString, EditingOperations)
     EXPECT_EQ(CString(folder).TrimRight(u'/'), u"files/docs");
     EXPECT_EQ(CString(u"  JPG \t").Trim().MakeLower(), u"jpg");
     EXPECT_EQ(CString(u"a'b'c").Replace(u"'", u"\\'"), 2);
-    EXPECT_EQ(CString(u"abcdef").Mid(2, 3), u"cde");
-    EXPECT_EQ(CString(u"abc").Mid(5), u"");
+    EXPECT_EQ(CString(u"abcdef").Left(3), u"abc");
+    EXPECT_EQ(CString(u"abc").Left(5), u"abc");
     EXPECT_EQ(CString(u"abc").Find(u'c'), 2);
     EXPECT_EQ(CString(u"abc").Find(u"x"), -1);
 }
