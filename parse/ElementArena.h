@@ -4,7 +4,7 @@
 
 #include "parse/ArenaMemory.h"
 
-#include <vector>
+#include <cstddef>
 
 class CXmlElement;
 
@@ -23,6 +23,30 @@ public:
     void Release();
 
 private:
+    // The elements made since the last Release, listed in pages taken from the arena's own memory:
+    // a growing vector would ask the heap for ever larger blocks on every tree, and large heap
+    // requests make the heap sort its small free chunks, which costs more than the list itself.
+    struct Page
+    {
+        static constexpr std::size_t kSlots = 500; // about 4 KiB, well within a shared block
+        Page* pNext;
+        std::size_t count;
+        CXmlElement* elements[kSlots];
+    };
+
+    // Calls visit for every element made since the last Release.
+    template <typename Visit> void ForEachElement(Visit visit) const
+    {
+        for (const Page* pPage = m_pFirstPage; pPage; pPage = pPage->pNext)
+        {
+            for (std::size_t i = 0; i < pPage->count; ++i)
+                visit(pPage->elements[i]);
+        }
+    }
+
+    void AddPage();
+
     CArenaMemory m_memory;
-    std::vector<CXmlElement*> m_elements;
+    Page* m_pFirstPage = nullptr;
+    Page* m_pLastPage = nullptr;
 };
