@@ -192,7 +192,7 @@ int CXmlDocument::LoadJson(const CString& strPath)
     return ParseJson(CString(std::move(text)));
 }
 
-int CXmlDocument::ParseJson(const CString& strText)
+int CXmlDocument::ParseJson(CString strText)
 {
     Clear();
     CJsonTokenizer tokenizer(strText.View());

@@ -47,7 +47,8 @@ public:
         JSON_UNCLOSED = -3,
     };
     int LoadJson(const CString& strPath);
-    int ParseJson(const CString& strText);
+    // Takes the text by value: it may live in the tree that the parse replaces.
+    int ParseJson(CString strText);
     // Builds the value at token nIndex into pElement (null: build nothing) and returns how many
     // tokens it occupies.
     static int BuildJsonTree(const CString& strText, const std::vector<CJsonToken>& tokens, int nIndex,

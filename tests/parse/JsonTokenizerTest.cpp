@@ -142,6 +142,15 @@ TEST(JsonTokenizer, FailedParseLeavesTheDocumentCleared)
     EXPECT_EQ(TreeText(document.m_root), "");
 }
 
+TEST(JsonTokenizer, TextHeldByTheOldTreeIsTakenBeforeTheTreeGoes)
+{
+    CXmlDocument document;
+    ASSERT_EQ(document.ParseJson(u"{\"a\":\"[10,20,30,40,50,60,70]\"}"), 0);
+    EXPECT_EQ(document.ParseJson(document.m_root.m_listChildren.front()->m_strValue), 0);
+    EXPECT_EQ(TreeText(document.m_root),
+              "JSON{unknown:10,unknown:20,unknown:30,unknown:40,unknown:50,unknown:60,unknown:70}");
+}
+
 TEST(JsonBuildTree, ReturnsHowManyTokensAValueOccupies)
 {
     // The tokens of {"a":[1,2],"b":3}: type, start, end, size, parent.
