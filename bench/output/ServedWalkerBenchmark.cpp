@@ -74,7 +74,10 @@ size_t FetchPage()
 
 void RunFind()
 {
-    RunProgram({"find", Site().files.string()});
+    // Its listing goes to /dev/null, as the page's bytes are only counted.
+    ChildProcess::Options find;
+    find.arguments = {"find", Site().files.string()};
+    ChildProcess(find).Wait();
 }
 
 void BM_ServedWalker(benchmark::State& state)

@@ -23,7 +23,7 @@ TEST_F(HostTest, AFailedSaveKeepsTheOldDocumentWhole)
     // The new document cannot be written beyond 100 bytes.
     RunOptions limited;
     limited.fileSizeLimit = 100;
-    BrindleRun run = RunBrindle({"set", page, "folder=somewhere/else/"}, limited);
+    ProgramRun run = RunBrindle({"set", page, "folder=somewhere/else/"}, limited);
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.err, "brindle: cannot write " + page + ": File too large\n");
     EXPECT_EQ(Read(page), before);
@@ -37,7 +37,7 @@ TEST_F(HostTest, AFailedSaveKeepsTheOldDocumentWhole)
 
 TEST_F(HostTest, ADocumentInAMissingFolderIsNotCreated)
 {
-    BrindleRun run = RunBrindle({"new", Path("no/page.brindle")});
+    ProgramRun run = RunBrindle({"new", Path("no/page.brindle")});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.err, "brindle: cannot write " + Path("no/page.brindle") + ": No such file or directory\n");
 }

@@ -38,7 +38,7 @@ const std::string kDefaultShow = "folder=./files/\n"
 
 TEST_F(HostTest, NewStoresOneDefaultListingAndTwoBreakpoints)
 {
-    BrindleRun run = RunBrindle({"new", Path("page.brindle")});
+    ProgramRun run = RunBrindle({"new", Path("page.brindle")});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(Read(Path("page.brindle")), PageText({{"listing1", StoredSettings().Record()}}));
@@ -49,7 +49,7 @@ TEST_F(HostTest, NewStoresOneDefaultListingAndTwoBreakpoints)
 
 TEST_F(HostTest, ShowPrintsEveryStoredSettingOfTheDefaultListing)
 {
-    BrindleRun run = RunBrindle({"show", NewPage()});
+    ProgramRun run = RunBrindle({"show", NewPage()});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.out, kDefaultShow);
     EXPECT_EQ(run.err, "");
@@ -63,14 +63,14 @@ TEST_F(HostTest, ListingIdentifiersOutsideLetterThenWordCharactersAreRefused)
                            "$ID$"})
     {
         SCOPED_TRACE(id);
-        BrindleRun run = RunBrindle({"new", Path("page.brindle"), "--id", id});
+        ProgramRun run = RunBrindle({"new", Path("page.brindle"), "--id", id});
         EXPECT_EQ(run.exitStatus, 1);
         EXPECT_EQ(run.err, "brindle: '" + id +
                                "' is not a valid listing identifier (a letter, then letters, digits or _)\n");
         EXPECT_FALSE(Exists(Path("page.brindle")));
     }
     std::string page = NewPage();
-    BrindleRun run = RunBrindle({"add", page, "--id", "9"});
+    ProgramRun run = RunBrindle({"add", page, "--id", "9"});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.err,
               "brindle: '9' is not a valid listing identifier (a letter, then letters, digits or _)\n");
@@ -85,7 +85,7 @@ TEST_F(HostTest, NewAndImportNeverReplaceAnExistingDocument)
     for (std::vector<std::string> arguments :
          {std::vector<std::string>{"new", page}, std::vector<std::string>{"import", page, Path("rec")}})
     {
-        BrindleRun run = RunBrindle(arguments);
+        ProgramRun run = RunBrindle(arguments);
         EXPECT_EQ(run.exitStatus, 1);
         EXPECT_EQ(run.err, "brindle: " + page + " already exists\n");
         EXPECT_EQ(Read(page), before);
@@ -102,7 +102,7 @@ TEST_F(HostTest, AddAppendsListingsWithUniqueIdentifiers)
 
     for (std::string id : {"second", "listing1"})
     {
-        BrindleRun run = RunBrindle({"add", page, "--id", id});
+        ProgramRun run = RunBrindle({"add", page, "--id", id});
         EXPECT_EQ(run.exitStatus, 1);
         EXPECT_EQ(run.err, "brindle: " + page + " already has a listing '" + id + "'\n");
         EXPECT_EQ(Read(page), twoListings);
@@ -113,7 +113,7 @@ TEST_F(HostTest, AddAppendsListingsWithUniqueIdentifiers)
     EXPECT_EQ(RunBrindle({"show", page}).out.substr(0, 16), "folder=./files/\n");
     EXPECT_EQ(RunBrindle({"show", page, "--listing", "second"}).out.substr(0, 12), "folder=docs/");
 
-    BrindleRun missing = RunBrindle({"show", page, "--listing", "third"});
+    ProgramRun missing = RunBrindle({"show", page, "--listing", "third"});
     EXPECT_EQ(missing.exitStatus, 1);
     EXPECT_EQ(missing.err, "brindle: " + page + " has no listing 'third'\n");
 }
@@ -137,7 +137,7 @@ TEST_F(HostTest, ImportLoadsARecordAndStoresItAsTheObjectWritesIt)
     record.insert(at, narrowFolder.begin(), narrowFolder.end());
     Write(Path("record.bin"), std::string(record.begin(), record.end()));
 
-    BrindleRun run = RunBrindle({"import", Path("page.brindle"), Path("record.bin"), "--id", "old"});
+    ProgramRun run = RunBrindle({"import", Path("page.brindle"), Path("record.bin"), "--id", "old"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
 
     StoredSettings expected = imported;
@@ -182,12 +182,12 @@ TEST_F(HostTest, ImportRefusesRecordsThatEndEarlyOrRunOnAndWritesNoDocument)
     {
         SCOPED_TRACE(c.name);
         Write(Path("record.bin"), std::string(c.bytes.begin(), c.bytes.end()));
-        BrindleRun run = RunBrindle({"import", Path("page.brindle"), Path("record.bin")});
+        ProgramRun run = RunBrindle({"import", Path("page.brindle"), Path("record.bin")});
         EXPECT_EQ(run.exitStatus, 1);
         EXPECT_EQ(run.err, "brindle: " + Path("record.bin") + ": " + c.message + "\n");
         EXPECT_FALSE(Exists(Path("page.brindle")));
     }
-    BrindleRun missing = RunBrindle({"import", Path("page.brindle"), Path("nothing.bin")});
+    ProgramRun missing = RunBrindle({"import", Path("page.brindle"), Path("nothing.bin")});
     EXPECT_EQ(missing.exitStatus, 1);
     EXPECT_EQ(missing.err, "brindle: cannot read " + Path("nothing.bin") + ": No such file or directory\n");
 }
@@ -196,7 +196,7 @@ TEST_F(HostTest, MalformedDocumentsAreReportedWithTheirLine)
 {
     std::string page = Path("page.brindle");
     Write(page, "brindle-page 1\nbreakpoint 0 768\nlisting a 6400\nfrob\n");
-    BrindleRun run = RunBrindle({"show", page});
+    ProgramRun run = RunBrindle({"show", page});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.err, "brindle: " + page + ":4: unknown entry 'frob'\n");
 

@@ -121,7 +121,7 @@ std::vector<std::string> HostTest::FolderEntries() const
 std::string HostTest::NewPage()
 {
     std::string page = Path("page.brindle");
-    BrindleRun run = RunBrindle({"new", page});
+    ProgramRun run = RunBrindle({"new", page});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     return page;
 }

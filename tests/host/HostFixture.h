@@ -2,7 +2,7 @@
 // so that tests state the exact bytes a listing stores.
 #pragma once
 
-#include "RunBrindle.h"
+#include "support/RunProgram.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -25,7 +25,7 @@ TEST_F(HostTest, FontsListsFontAwesomeThenTheLibraryFolders)
     std::filesystem::create_directories(Path("library/Set v1.5"));
     Write(Path("library/loose.ttf"), "");
 
-    BrindleRun run = RunBrindle({"fonts", "--font-library", Path("library"), "--fontawesome", "/fa"});
+    ProgramRun run = RunBrindle({"fonts", "--font-library", Path("library"), "--fontawesome", "/fa"});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(Lines(run.out), (std::vector<std::string>{
                                   "Font Awesome\tFontAwesome\t/fa/fontawesome-webfont.ttf",
@@ -41,7 +41,7 @@ TEST_F(HostTest, FontsReadsTheTitleOfAnUnknownFontFromItsFile)
     std::filesystem::create_directories(Path("library/Glyph Set"));
     std::filesystem::copy_file(kBuiltLibrary + "Material Icons/MaterialIcons-Regular.ttf",
                                Path("library/Glyph Set/glyphs.ttf"));
-    BrindleRun run = RunBrindle({"fonts", "--font-library", Path("library")});
+    ProgramRun run = RunBrindle({"fonts", "--font-library", Path("library")});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(Lines(run.out).at(1), "Glyph Set\tMaterial Icons\t" + Path("library/Glyph Set/glyphs.ttf"));
 }
@@ -49,7 +49,8 @@ TEST_F(HostTest, FontsReadsTheTitleOfAnUnknownFontFromItsFile)
 TEST_F(HostTest, IconsListsTheIconMapOfAFont)
 {
     std::filesystem::create_directories(Path("library/Mapped"));
-    Write(Path("library/Mapped/map.json"), R"({"icons":{"e900":{"name":"home","tags":"house"},"f":{"name":"eff"}}})");
+    Write(Path("library/Mapped/map.json"),
+          R"({"icons":{"e900":{"name":"home","tags":"house"},"f":{"name":"eff"}}})");
     struct Case
     {
         std::string font;
@@ -64,7 +65,7 @@ TEST_F(HostTest, IconsListsTheIconMapOfAFont)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.font);
-        BrindleRun run = RunBrindle({"icons", c.font, "--font-library", Path("library")});
+        ProgramRun run = RunBrindle({"icons", c.font, "--font-library", Path("library")});
         ASSERT_EQ(run.exitStatus, 0) << run.err;
         std::vector<std::string> lines = Lines(run.out);
         ASSERT_EQ(lines.size(), c.count);

@@ -23,7 +23,7 @@ TEST_F(HostTest, AModuleThatCannotBeUsedIsNamedAndNothingIsWritten)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.module);
-        BrindleRun run = RunBrindle({"new", Path("page.brindle"), "--module", c.module});
+        ProgramRun run = RunBrindle({"new", Path("page.brindle"), "--module", c.module});
         EXPECT_EQ(run.exitStatus, 1);
         EXPECT_EQ(run.err, "brindle: " + c.message + "\n");
         EXPECT_FALSE(Exists(Path("page.brindle")));

@@ -17,12 +17,12 @@ size_t Count(const std::string& text, const std::string& part)
 TEST_F(HostTest, OutputWritesTheObjectsTextsUnchanged)
 {
     std::string page = NewPage();
-    BrindleRun html = RunBrindle({"output", page, "html"});
+    ProgramRun html = RunBrindle({"output", page, "html"});
     EXPECT_EQ(html.exitStatus, 0);
     EXPECT_EQ(html.out.substr(0, 23), "<ul id=\"$ID$\">\r\n<?php\r\n");
     EXPECT_TRUE(html.out.ends_with("?>\r\n</ul>\r\n")) << html.out;
 
-    BrindleRun fonts = RunBrindle({"output", page, "fonts"});
+    ProgramRun fonts = RunBrindle({"output", page, "fonts"});
     EXPECT_EQ(fonts.exitStatus, 0);
     EXPECT_EQ(fonts.out, "Arial\n");
     ASSERT_EQ(RunBrindle({"set", page, "font-family=Verdana"}).exitStatus, 0);
@@ -36,7 +36,7 @@ TEST_F(HostTest, OutputWritesTheObjectsTextsUnchanged)
     {
         std::vector<std::string> arguments = {"output", page};
         arguments.insert(arguments.end(), kind.begin(), kind.end());
-        BrindleRun run = RunBrindle(arguments);
+        ProgramRun run = RunBrindle(arguments);
         EXPECT_EQ(run.exitStatus, 0) << kind[0];
         EXPECT_EQ(run.err, "") << kind[0];
     }
@@ -59,7 +59,7 @@ TEST_F(HostTest, OutputRefusesUnknownKindsAndMissingIndex)
     {
         std::vector<std::string> arguments = {"output", page};
         arguments.insert(arguments.end(), c.kind.begin(), c.kind.end());
-        BrindleRun run = RunBrindle(arguments);
+        ProgramRun run = RunBrindle(arguments);
         EXPECT_EQ(run.exitStatus, 2);
         EXPECT_EQ(run.err, "brindle: " + c.message + "\nTry 'brindle --help'.\n");
         EXPECT_EQ(run.out, "");
@@ -84,7 +84,7 @@ TEST_F(HostTest, PublishedPageHoldsEveryListingAndRunsInPhp)
         RunBrindle({"set", page, "--listing", "docs", "folder=./files/docs/", "file-types=txt"}).exitStatus,
         0);
     std::string site = Path("site");
-    BrindleRun run = RunBrindle({"publish", page, "--out", site});
+    ProgramRun run = RunBrindle({"publish", page, "--out", site});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
 
     std::string published = Read(site + "/index.php");
@@ -107,7 +107,7 @@ TEST_F(HostTest, PublishedPageHoldsEveryListingAndRunsInPhp)
     Write(site + "/files/docs/c.jpg", "jpg");
     RunOptions inSite;
     inSite.workingFolder = site;
-    BrindleRun php =
+    ProgramRun php =
         RunProgram("php", {"-d", "display_errors=1", "-d", "error_reporting=-1", "index.php"}, inSite);
     EXPECT_EQ(php.exitStatus, 0) << php.out << php.err;
     std::string listed = php.out;
@@ -128,7 +128,7 @@ TEST_F(HostTest, PublishCopiesTheResourcesTheListingsAskFor)
     std::filesystem::create_directories(fonts);
     Write(fonts + "/fontawesome-webfont.ttf", "font bytes");
     std::string site = Path("site");
-    BrindleRun run = RunBrindle({"publish", page, "--out", site, "--fontawesome", fonts});
+    ProgramRun run = RunBrindle({"publish", page, "--out", site, "--fontawesome", fonts});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
 
     std::vector<std::string> expected = {"index.php"};

@@ -4,7 +4,7 @@
 TEST_F(HostTest, SetWritesEachSettingIntoItsRecordField)
 {
     std::string page = NewPage();
-    BrindleRun run = RunBrindle({"set",
+    ProgramRun run = RunBrindle({"set",
                                  page,
                                  "folder=media/",
                                  "file-types=png",
@@ -140,7 +140,7 @@ TEST_F(HostTest, RefusedSettingsLeaveTheDocumentByteIdentical)
         SCOPED_TRACE(c.message);
         std::vector<std::string> arguments = {"set", page};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        BrindleRun run = RunBrindle(arguments);
+        ProgramRun run = RunBrindle(arguments);
         EXPECT_EQ(run.exitStatus, 1);
         EXPECT_EQ(run.err, "brindle: " + c.message + "\n");
         EXPECT_EQ(Read(page), before);
@@ -164,7 +164,7 @@ TEST_F(HostTest, SetAtABreakpointRecordsTheSizesThereAndKeepsTheBaseLayout)
     expected.fileColour = 0;
     expected.breakpoints = {
         {u"-1", u"10|20|24|10|10|5"}, {u"0", u"8|16|24|10|4|2"}, {u"1", u"10|20|18|10|10|5"}};
-    BrindleRun record = RunBrindle({"output", page, "record"});
+    ProgramRun record = RunBrindle({"output", page, "record"});
     EXPECT_EQ(record.exitStatus, 0);
     Bytes bytes = expected.Record();
     EXPECT_EQ(record.out, std::string(bytes.begin(), bytes.end()));

@@ -3,14 +3,14 @@
 
 TEST_F(HostTest, HelpIsOfferedForTheCommandAndEverySubcommand)
 {
-    BrindleRun overview = RunBrindle({"--help"});
+    ProgramRun overview = RunBrindle({"--help"});
     EXPECT_EQ(overview.exitStatus, 0);
     EXPECT_EQ(overview.out.substr(0, 32), "Usage: brindle COMMAND [OPTIONS]");
     for (std::string command : {"new", "add", "import", "show", "set", "output", "publish", "fonts", "icons"})
     {
         SCOPED_TRACE(command);
         EXPECT_NE(overview.out.find("\n  " + command + " "), std::string::npos);
-        BrindleRun help = RunBrindle({command, "--help"});
+        ProgramRun help = RunBrindle({command, "--help"});
         EXPECT_EQ(help.exitStatus, 0);
         EXPECT_EQ(help.out.substr(0, 16 + command.size()), "Usage: brindle " + command + " ");
         EXPECT_NE(help.out.find("  --module PATH"), std::string::npos);
@@ -46,7 +46,7 @@ TEST_F(HostTest, WrongCommandLinesAreRefusedWithAHint)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.message);
-        BrindleRun run = RunBrindle(c.arguments, {.workingFolder = Path("")});
+        ProgramRun run = RunBrindle(c.arguments, {.workingFolder = Path("")});
         EXPECT_EQ(run.exitStatus, 2);
         EXPECT_EQ(run.err, "brindle: " + c.message + "\nTry 'brindle --help'.\n");
         EXPECT_EQ(run.out, "");

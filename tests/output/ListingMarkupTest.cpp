@@ -1,6 +1,6 @@
 // The listing's published text, produced by the object that the real module file creates.
-#include "support/ChildProcess.h"
 #include "support/LoadedModule.h"
+#include "support/RunProgram.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +83,7 @@ protected:
             html.replace(at, 4, "listing1");
         std::filesystem::path page = scratch.Path() / "index.php";
         WriteFile(page, html);
-        return RunProgram({"php", "-l", page.string()});
+        return RunProgram("php", {"-l", page.string()}).exitStatus;
     }
 
     static std::vector<std::string> DefaultLines()

@@ -1,22 +1,20 @@
 #include "BrindleCommand.h"
 
-#include "ChildProcess.h"
-#include "ScratchFolder.h"
+#include "RunProgram.h"
 
 #include <stdexcept>
 
 namespace
 {
-void RunBrindle(std::vector<std::string> arguments, const std::filesystem::path& document)
+void RunBrindleStep(const std::vector<std::string>& arguments)
 {
-    arguments.insert(arguments.begin(), BRINDLE_BINARY_DIR "/bin/brindle");
-    std::filesystem::path messages = document.string() + ".messages";
-    if (RunProgram(arguments, "/dev/null", messages.string()) == 0)
+    ProgramRun run = RunBrindle(arguments);
+    if (run.exitStatus == 0)
         return;
-    std::string command;
+    std::string command = "brindle";
     for (const std::string& argument : arguments)
         command += " " + argument;
-    throw std::runtime_error("failed:" + command + "\n" + ReadFile(messages));
+    throw std::runtime_error("failed: " + command + "\n" + run.err);
 }
 } // namespace
 
@@ -26,12 +24,12 @@ void PublishPage(const std::vector<PageListing>& listings, const std::filesystem
     for (const PageListing& listing : listings)
     {
         bool first = &listing == &listings.front();
-        RunBrindle({first ? "new" : "add", document.string(), "--id", listing.id}, document);
+        RunBrindleStep({first ? "new" : "add", document.string(), "--id", listing.id});
         if (listing.settings.empty())
             continue;
         std::vector<std::string> set = {"set", document.string(), "--listing", listing.id};
         set.insert(set.end(), listing.settings.begin(), listing.settings.end());
-        RunBrindle(set, document);
+        RunBrindleStep(set);
     }
-    RunBrindle({"publish", document.string(), "--out", site.string()}, document);
+    RunBrindle({"publish", document.string(), "--out", site.string()});
 }

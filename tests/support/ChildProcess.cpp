@@ -94,13 +94,3 @@ int ChildProcess::Stop()
         kill(m_pid, SIGTERM);
     return Wait();
 }
-
-int RunProgram(const std::vector<std::string>& arguments, const std::string& outputPath,
-               const std::string& errorPath)
-{
-    ChildProcess::Options options;
-    options.arguments = arguments;
-    options.outputPath = outputPath;
-    options.errorPath = errorPath;
-    return ChildProcess(options).Wait();
-}

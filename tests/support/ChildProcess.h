@@ -36,7 +36,3 @@ private:
     pid_t m_pid = -1;
     int m_status = -1;
 };
-
-// Runs a program to its end; its exit code.
-int RunProgram(const std::vector<std::string>& arguments, const std::string& outputPath = "/dev/null",
-               const std::string& errorPath = "/dev/null");

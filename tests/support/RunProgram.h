@@ -1,11 +1,11 @@
-// Runs the real brindle command (or another program) and captures what it writes.
+// Runs a program, or the real brindle command, to its end and captures what it writes.
 #pragma once
 
 #include <string>
 #include <sys/resource.h>
 #include <vector>
 
-struct BrindleRun
+struct ProgramRun
 {
     int exitStatus; // -1 when the command ended by a signal
     std::string out;
@@ -21,6 +21,6 @@ struct RunOptions
 };
 
 std::string BrindlePath();
-BrindleRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const RunOptions& options = {});
-BrindleRun RunBrindle(const std::vector<std::string>& arguments, const RunOptions& options = {});
+ProgramRun RunBrindle(const std::vector<std::string>& arguments, const RunOptions& options = {});

@@ -1,4 +1,4 @@
-#include "RunBrindle.h"
+#include "RunProgram.h"
 
 #include <csignal>
 #include <poll.h>
@@ -11,12 +11,12 @@ std::string BrindlePath()
     return std::string(BRINDLE_BINARY_DIR) + "/bin/brindle";
 }
 
-BrindleRun RunBrindle(const std::vector<std::string>& arguments, const RunOptions& options)
+ProgramRun RunBrindle(const std::vector<std::string>& arguments, const RunOptions& options)
 {
     return RunProgram(BrindlePath(), arguments, options);
 }
 
-BrindleRun RunProgram(const std::string& path, const std::vector<std::string>& arguments,
+ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& arguments,
                       const RunOptions& options)
 {
     int outPipe[2], errPipe[2];
@@ -50,7 +50,7 @@ BrindleRun RunProgram(const std::string& path, const std::vector<std::string>& a
     close(outPipe[1]);
     close(errPipe[1]);
 
-    BrindleRun run{-1, {}, {}};
+    ProgramRun run{-1, {}, {}};
     pollfd streams[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
     std::string* sinks[2] = {&run.out, &run.err};
     int open = 2;
