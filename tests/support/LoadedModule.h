@@ -1,38 +1,25 @@
-// The module file loaded with dlopen, as the host loads it, with its five exports resolved.
+// The module file of this build, loaded by the host's own loader, with objects that are deleted
+// through the module when they go.
 #pragma once
 
-#include "module/Exports.h"
+#include "host/ExtensionModule.h"
 
 #include <memory>
 #include <string>
 
-class LoadedModule
+class LoadedModule : public ExtensionModule
 {
 public:
     // Loads BRINDLE_BINARY_DIR/bin/Brindle.tqx64; throws when the file or an export is missing.
-    LoadedModule();
-    ~LoadedModule();
-    LoadedModule(const LoadedModule&) = delete;
-    LoadedModule& operator=(const LoadedModule&) = delete;
+    LoadedModule() : ExtensionModule(Path()) {}
 
-#define BRINDLE_EXPORT_POINTER(name, result, parameters) result(*name) parameters = nullptr;
-    BRINDLE_EXPORTS(BRINDLE_EXPORT_POINTER)
-#undef BRINDLE_EXPORT_POINTER
-
-    // A new object, deleted through the module when the pointer goes.
     struct Deleter
     {
         LoadedModule* module;
         void operator()(CTesseraExtension* object) const { module->DeleteExtensionObject(object); }
     };
     using Object = std::unique_ptr<CTesseraExtension, Deleter>;
-    Object Create()
-    {
-        return Object(CreateExtensionObject(), Deleter{this});
-    }
+    Object Create() { return Object(CreateExtensionObject(), Deleter{this}); }
 
-    static std::string Path();
-
-private:
-    void* m_handle = nullptr;
+    static std::string Path() { return BRINDLE_BINARY_DIR "/bin/Brindle.tqx64"; }
 };
