@@ -34,19 +34,19 @@ void RemoveLineBreaks(std::string& bytes)
 }
 } // namespace
 
-std::u16string DocumentText(std::string_view bytes)
+CString DocumentText(std::string_view bytes)
 {
     return AnsiToWide(UpToZeroByte(bytes));
 }
 
-std::u16string DocumentTextWithoutLineBreaks(std::string bytes)
+CString DocumentTextWithoutLineBreaks(std::string bytes)
 {
     bytes.resize(UpToZeroByte(bytes).size());
     RemoveLineBreaks(bytes);
     return AnsiToWide(bytes);
 }
 
-bool ReadDocumentText(const CString& strPath, std::u16string& text)
+bool ReadDocumentText(const CString& strPath, CString& text)
 {
     std::string bytes;
     if (!ReadWholeFile(strPath, bytes))
@@ -55,7 +55,7 @@ bool ReadDocumentText(const CString& strPath, std::u16string& text)
     return true;
 }
 
-bool ReadDocumentTextWithoutLineBreaks(const CString& strPath, std::u16string& text)
+bool ReadDocumentTextWithoutLineBreaks(const CString& strPath, CString& text)
 {
     std::string bytes;
     if (!ReadWholeFile(strPath, bytes))

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-std::u16string DocumentText(std::string_view bytes);
+CString DocumentText(std::string_view bytes);
 // The same text without its line feeds, carriage returns and tabs: removed rather than replaced by a
 // space, so that path data split across lines joins up.
-std::u16string DocumentTextWithoutLineBreaks(std::string bytes);
+CString DocumentTextWithoutLineBreaks(std::string bytes);
 
 // False when the file cannot be opened or read.
-bool ReadDocumentText(const CString& strPath, std::u16string& text);
-bool ReadDocumentTextWithoutLineBreaks(const CString& strPath, std::u16string& text);
+bool ReadDocumentText(const CString& strPath, CString& text);
+bool ReadDocumentTextWithoutLineBreaks(const CString& strPath, CString& text);

@@ -30,14 +30,9 @@ void CElementArena::AddPage()
 
 void CElementArena::Release()
 {
-    // The lists first give up the elements of the arena while all are alive; each destructor then
-    // deletes only the children made with new.
-    ForEachElement(
-        [](CXmlElement* pElement) {
-            std::erase_if(pElement->m_listChildren,
-                          [](const CXmlElement* pChild) { return pChild->m_bInArena; });
-        });
-    ForEachElement([](CXmlElement* pElement) { pElement->CXmlElement::~CXmlElement(); });
+    // An element of the arena holds nothing but the arena's memory, apart from children that
+    // callers made with new, so deleting those is all that is left of its destructor.
+    ForEachElement([](CXmlElement* pElement) { pElement->DeleteChildren(); });
     m_pFirstPage = nullptr;
     m_pLastPage = nullptr;
     m_memory.Release();

@@ -186,10 +186,10 @@ private:
 
 int CXmlDocument::LoadJson(const CString& strPath)
 {
-    std::u16string text;
+    CString text;
     if (!ReadDocumentText(strPath, text))
         return JSON_INVALID;
-    return ParseJson(CString(std::move(text)));
+    return ParseJson(std::move(text));
 }
 
 int CXmlDocument::ParseJson(CString strText)

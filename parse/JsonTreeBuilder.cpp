@@ -18,7 +18,7 @@ CXmlElement* AppendChild(CElementArena* pArena, CXmlElement* pParent, std::u16st
         return nullptr;
     CXmlElement* pChild = pArena ? pArena->New() : new CXmlElement;
     if (!name.empty())
-        pChild->m_strName = CString(name);
+        pChild->m_strName.SetString(name);
     pChild->m_pParent = pParent;
     pParent->m_listChildren.push_back(pChild);
     return pChild;
@@ -74,13 +74,13 @@ private:
         {
         case JSON_PRIMITIVE:
             if (token.m_nSize == 0 && pElement)
-                pElement->m_strValue = CString(TokenText(m_text, token));
+                pElement->m_strValue.SetString(TokenText(m_text, token));
             m_nResult = 1;
             break;
         case JSON_STRING:
             if (pElement)
-                (token.m_nSize == 0 ? pElement->m_strValue : pElement->m_strName) =
-                    CString(TokenText(m_text, token));
+                (token.m_nSize == 0 ? pElement->m_strValue : pElement->m_strName)
+                    .SetString(TokenText(m_text, token));
             m_nResult = 1;
             break;
         case JSON_OBJECT:

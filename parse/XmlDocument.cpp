@@ -17,11 +17,11 @@ CXmlDocument::~CXmlDocument()
 
 bool CXmlDocument::Load(const CString& strPath)
 {
-    std::u16string text;
+    CString text;
     if (!ReadDocumentTextWithoutLineBreaks(strPath, text))
         return false;
     Clear();
-    m_strText = CString(std::move(text));
+    m_strText = std::move(text);
     ParseStoredText();
     return true;
 }
@@ -60,7 +60,7 @@ void CXmlDocument::ParseStoredText()
         if (text[next] == u'<')
         {
             // Each "<" overwrites the current element's text, even one inside a tag.
-            m_pCurrent->m_strValue = CString(TrimmedView(textBuffer));
+            m_pCurrent->m_strValue.SetString(TrimmedView(textBuffer));
             textBuffer.clear();
             bPlainTag = !bInsideTag;
             if (!bInsideTag)
@@ -95,10 +95,10 @@ void CXmlDocument::AddElement(std::u16string_view tagText)
         m_pCurrent->m_listChildren.push_back(pElement);
     }
     const size_t space = tagText.find(u' ');
-    pElement->m_strName = CString(tagText.substr(0, space));
+    pElement->m_strName.SetString(tagText.substr(0, space));
     if (space != std::u16string_view::npos)
     {
-        pElement->m_strAttributes = CString(TrimmedView(tagText.substr(space + 1)));
+        pElement->m_strAttributes.SetString(TrimmedView(tagText.substr(space + 1)));
         pElement->ParseAttributes(pElement->m_strAttributes);
     }
     if (pElement != &m_root)

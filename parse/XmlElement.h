@@ -46,7 +46,8 @@ private:
     friend class CXmlDocument;
     // An element of an arena keeps its child list and attributes in the arena's memory.
     explicit CXmlElement(std::pmr::memory_resource* pMemory)
-        : m_listChildren(pMemory), m_mapAttributes(pMemory), m_bInArena(true)
+        : m_strName(pMemory), m_strAttributes(pMemory), m_listChildren(pMemory), m_mapAttributes(pMemory),
+          m_strValue(pMemory), m_bInArena(true)
     {
     }
 

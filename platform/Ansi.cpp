@@ -12,13 +12,14 @@ constexpr char16_t kHighControls[32] = {
 };
 } // namespace
 
-std::u16string AnsiToWide(std::string_view bytes)
+CString AnsiToWide(std::string_view bytes)
 {
-    std::u16string out(bytes.size(), u'\0');
+    CString text;
+    WCHAR* out = text.GetBufferSetLength(static_cast<int>(bytes.size()));
     for (size_t i = 0; i < bytes.size(); ++i)
     {
         unsigned char byte = static_cast<unsigned char>(bytes[i]);
         out[i] = (byte >= 0x80 && byte <= 0x9F) ? kHighControls[byte - 0x80] : static_cast<char16_t>(byte);
     }
-    return out;
+    return text;
 }

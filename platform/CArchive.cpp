@@ -122,14 +122,13 @@ CArchive& CArchive::operator>>(CString& text)
     Read(bytes.data(), bytes.size());
     if (!wide)
     {
-        text = CString(AnsiToWide(bytes));
+        text = AnsiToWide(bytes);
         return *this;
     }
-    std::u16string units(static_cast<size_t>(length), u'\0');
-    for (size_t i = 0; i < units.size(); ++i)
+    WCHAR* units = text.GetBufferSetLength(static_cast<int>(length));
+    for (size_t i = 0; i < static_cast<size_t>(length); ++i)
         units[i] =
             static_cast<char16_t>(static_cast<BYTE>(bytes[2 * i]) | static_cast<BYTE>(bytes[2 * i + 1]) << 8);
-    text = CString(std::move(units));
     return *this;
 }
 

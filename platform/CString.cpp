@@ -54,7 +54,7 @@ int CString::CompareNoCase(const WCHAR* text) const
 
 static int ToIndex(size_t position)
 {
-    return position == std::u16string::npos ? -1 : static_cast<int>(position);
+    return position == std::u16string_view::npos ? -1 : static_cast<int>(position);
 }
 
 int CString::Find(WCHAR ch, int start) const
@@ -97,10 +97,10 @@ int CString::Replace(const WCHAR* from, const WCHAR* to)
     std::u16string_view replacement(to ? to : u"");
     if (pattern.empty())
         return 0;
-    std::u16string result;
+    std::pmr::u16string result(m_str.get_allocator());
     int count = 0;
     size_t position = 0;
-    for (size_t hit; (hit = m_str.find(pattern, position)) != std::u16string::npos;
+    for (size_t hit; (hit = m_str.find(pattern, position)) != std::u16string_view::npos;
          position = hit + pattern.size())
     {
         result.append(m_str, position, hit - position);

@@ -4,18 +4,32 @@
 #include "Types.h"
 
 #include <functional>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 
+// Text lives on the heap unless the string is made with a memory resource of its own, as the
+// elements of a parsed document are: it then keeps that resource for as long as it lives, and a
+// copy or a move out of it goes back to the heap, so no other string depends on that memory.
 class CString
 {
 public:
     CString() = default;
+    explicit CString(std::pmr::memory_resource* pMemory) : m_str(pMemory) {}
     CString(const WCHAR* text) : m_str(text ? text : u"") {}
     CString(const WCHAR* text, int length) : m_str(text, static_cast<size_t>(length)) {}
-    CString(std::u16string text) : m_str(std::move(text)) {}
+    CString(const std::u16string& text) : m_str(text) {}
     CString(std::u16string_view text) : m_str(text) {}
     explicit CString(WCHAR ch, int repeat = 1) : m_str(static_cast<size_t>(repeat), ch) {}
+    CString(const CString&) = default;
+    // Only a string made with a memory resource of its own copies here, when its owner is done
+    // with it; running out of memory then ends the program, as it would in any other copy.
+    CString(CString&& other) noexcept : m_str(std::move(other.m_str), Allocator()) {}
+    CString& operator=(const CString&) = default;
+    CString& operator=(CString&&) = default;
+
+    // Replaces the text in place, in the string's own memory.
+    void SetString(std::u16string_view text) { m_str.assign(text); }
 
     static CString FromUtf8(std::string_view utf8);
     std::string ToUtf8() const;
@@ -26,8 +40,13 @@ public:
     WCHAR GetAt(int index) const { return m_str[static_cast<size_t>(index)]; }
     WCHAR operator[](int index) const { return GetAt(index); }
     const WCHAR* GetString() const { return m_str.c_str(); }
+    // Sets the length, keeping the text up to it, and gives the characters to be written in place.
+    WCHAR* GetBufferSetLength(int length)
+    {
+        m_str.resize(static_cast<size_t>(length));
+        return m_str.data();
+    }
     operator const WCHAR*() const { return m_str.c_str(); }
-    const std::u16string& Str() const { return m_str; }
     std::u16string_view View() const { return m_str; }
 
     CString& operator+=(const CString& text);
@@ -62,12 +81,14 @@ public:
     CString& TrimRight(WCHAR ch);
 
 private:
-    std::u16string m_str;
+    using Allocator = std::pmr::polymorphic_allocator<WCHAR>;
+
+    std::pmr::u16string m_str;
 };
 
 bool IsWhiteSpace(WCHAR ch);
 
 template <> struct std::hash<CString>
 {
-    size_t operator()(const CString& s) const noexcept { return std::hash<std::u16string>()(s.Str()); }
+    size_t operator()(const CString& s) const noexcept { return std::hash<std::u16string_view>()(s.View()); }
 };

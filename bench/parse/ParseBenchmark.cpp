@@ -35,7 +35,7 @@ std::string ReadBytes(const std::string& path)
 // The text Load hands to Parse.
 CString XmlText(const std::string& bytes)
 {
-    return CString(DocumentTextWithoutLineBreaks(bytes));
+    return DocumentTextWithoutLineBreaks(bytes);
 }
 
 void SetBytesProcessed(benchmark::State& state, const std::string& bytes)
@@ -118,7 +118,7 @@ void JsonParseFromBytes(benchmark::State& state, const std::string& path)
     for (auto _ : state)
     {
         CXmlDocument document;
-        benchmark::DoNotOptimize(document.ParseJson(CString(DocumentText(bytes))));
+        benchmark::DoNotOptimize(document.ParseJson(DocumentText(bytes)));
     }
     SetBytesProcessed(state, bytes);
 }

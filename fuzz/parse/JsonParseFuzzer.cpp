@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     CXmlDocument document;
     const int result =
-        document.ParseJson(CString(AnsiToWide(std::string_view(reinterpret_cast<const char*>(data), size))));
+        document.ParseJson(AnsiToWide(std::string_view(reinterpret_cast<const char*>(data), size)));
     if (result != 0 && !document.m_root.m_listChildren.empty())
         __builtin_trap(); // a failed parse leaves no tree
     std::vector<CXmlElement*> pending{&document.m_root};

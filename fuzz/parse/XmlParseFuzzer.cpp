@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CXmlDocument document;
-    document.Parse(CString(AnsiToWide(std::string_view(reinterpret_cast<const char*>(data), size))));
+    document.Parse(AnsiToWide(std::string_view(reinterpret_cast<const char*>(data), size)));
     std::vector<CXmlElement*> pending{&document.m_root};
     while (!pending.empty())
     {

@@ -29,7 +29,7 @@ std::vector<Found> FindAll(const CString& pattern)
     while (more)
     {
         more = finder.FindNextFile();
-        all.push_back({finder.GetFileName().Str(), finder.IsDirectory() != FALSE, finder.IsDots() != FALSE});
+        all.push_back({std::u16string(finder.GetFileName().View()), finder.IsDirectory() != FALSE, finder.IsDots() != FALSE});
     }
     return all;
 }
