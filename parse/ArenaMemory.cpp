@@ -6,10 +6,6 @@
 
 namespace
 {
-constexpr std::size_t kBlockBytes = 32 * 1024;
-// Larger requests get a block of their own, so that a block is never mostly wasted.
-constexpr std::size_t kLargestShared = kBlockBytes / 4;
-constexpr std::size_t kHeaderBytes = alignof(std::max_align_t);
 // Blocks given back are kept for the next tree made on the same thread, up to this many, so that
 // loading one document after another neither asks the heap for blocks nor touches fresh pages.
 constexpr int kKeptBlocks = 32; // 1 MiB
@@ -62,7 +58,7 @@ private:
 thread_local CKeptBlocks t_keptBlocks;
 } // namespace
 
-void* CArenaMemory::do_allocate(std::size_t bytes, std::size_t alignment)
+void* CArenaMemory::AllocateElsewhere(std::size_t bytes, std::size_t alignment)
 {
     // Even an empty request gets a place of its own.
     bytes = std::max<std::size_t>(bytes, 1);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory_resource>
 
 class CArenaMemory : public std::pmr::memory_resource
@@ -13,6 +14,20 @@ public:
     CArenaMemory(const CArenaMemory&) = delete;
     CArenaMemory& operator=(const CArenaMemory&) = delete;
     ~CArenaMemory() override { Release(); }
+
+    // What allocate does, without the virtual call: most requests fit the current block.
+    void* Allocate(std::size_t bytes, std::size_t alignment)
+    {
+        const std::size_t padding = -reinterpret_cast<std::uintptr_t>(m_pFree) & (alignment - 1);
+        if (bytes - 1 < kLargestShared && padding + bytes <= m_freeBytes && alignment <= kHeaderBytes)
+        {
+            std::byte* pStart = m_pFree + padding;
+            m_pFree = pStart + bytes;
+            m_freeBytes -= padding + bytes;
+            return pStart;
+        }
+        return AllocateElsewhere(bytes, alignment);
+    }
 
     // Gives back every block.
     void Release();
@@ -25,7 +40,14 @@ private:
         bool bShared;
     };
 
-    void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+    static constexpr std::size_t kBlockBytes = 32 * 1024;
+    // Larger requests get a block of their own, so that a block is never mostly wasted.
+    static constexpr std::size_t kLargestShared = kBlockBytes / 4;
+    static constexpr std::size_t kHeaderBytes = alignof(std::max_align_t);
+
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override { return Allocate(bytes, alignment); }
+    // A new block, or one of its own for a large request.
+    void* AllocateElsewhere(std::size_t bytes, std::size_t alignment);
     // Memory returns with Release only.
     void do_deallocate(void*, std::size_t, std::size_t) override {}
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override

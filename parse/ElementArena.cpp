@@ -2,6 +2,7 @@
 
 #include "parse/XmlElement.h"
 
+#include <algorithm>
 #include <new>
 
 CXmlElement* CElementArena::New()
@@ -9,7 +10,7 @@ CXmlElement* CElementArena::New()
     // The slot first, so that an element is never made without being known to Release.
     if (!m_pLastPage || m_pLastPage->count == Page::kSlots)
         AddPage();
-    void* pStorage = m_memory.allocate(sizeof(CXmlElement), alignof(CXmlElement));
+    void* pStorage = m_memory.Allocate(sizeof(CXmlElement), alignof(CXmlElement));
     CXmlElement* pElement = new (pStorage) CXmlElement(&m_memory);
     m_pLastPage->elements[m_pLastPage->count++] = pElement;
     return pElement;
@@ -18,7 +19,7 @@ CXmlElement* CElementArena::New()
 void CElementArena::AddPage()
 {
     // Default-initialised: the slots are written as elements are made.
-    Page* pPage = new (m_memory.allocate(sizeof(Page), alignof(Page))) Page;
+    Page* pPage = new (m_memory.Allocate(sizeof(Page), alignof(Page))) Page;
     pPage->pNext = nullptr;
     pPage->count = 0;
     if (m_pLastPage)
@@ -32,7 +33,13 @@ void CElementArena::Release()
 {
     // An element of the arena holds nothing but the arena's memory, apart from children that
     // callers made with new, so deleting those is all that is left of its destructor.
-    ForEachElement([](CXmlElement* pElement) { pElement->DeleteChildren(); });
+    ForEachElement(
+        [](CXmlElement* pElement)
+        {
+            const auto& children = pElement->m_listChildren;
+            if (std::any_of(children.begin(), children.end(), [](const CXmlElement* pChild) { return !pChild->m_bInArena; }))
+                pElement->DeleteChildren();
+        });
     m_pFirstPage = nullptr;
     m_pLastPage = nullptr;
     m_memory.Release();

@@ -21,7 +21,11 @@ bool EndsPrimitive(char16_t ch)
 class CJsonTokenizer
 {
 public:
-    explicit CJsonTokenizer(std::u16string_view text) : m_text(text) {}
+    // Fills tokens, which it empties first.
+    CJsonTokenizer(std::u16string_view text, std::vector<CJsonToken>& tokens) : m_text(text), m_tokens(tokens)
+    {
+        m_tokens.clear();
+    }
 
     // Fills the token array; JSON_OK, JSON_INVALID or JSON_UNCLOSED.
     int Run()
@@ -88,8 +92,6 @@ public:
         }
         return Unclosed();
     }
-
-    const std::vector<CJsonToken>& Tokens() const { return m_tokens; }
 
 private:
     int LastToken() const { return static_cast<int>(m_tokens.size()) - 1; }
@@ -176,7 +178,7 @@ private:
     }
 
     std::u16string_view m_text;
-    std::vector<CJsonToken> m_tokens;
+    std::vector<CJsonToken>& m_tokens;
     // The last token added at the top, the one every later token lies in.
     int m_nLastTopLevel = -1;
     std::vector<int> m_openContainers;
@@ -194,11 +196,18 @@ int CXmlDocument::LoadJson(const CString& strPath)
 
 int CXmlDocument::ParseJson(CString strText)
 {
+    // The token array of the thread's previous parse: one icon map after another reuses its memory
+    // instead of taking fresh pages from the system each time. A huge one is not kept.
+    constexpr size_t kKeptTokens = 64 * 1024;
+    thread_local std::vector<CJsonToken> t_tokens;
     Clear();
-    CJsonTokenizer tokenizer(strText.View());
-    if (const int result = tokenizer.Run(); result != JSON_OK)
-        return result;
-    m_root.m_strName = u"JSON";
-    BuildJsonRoot(strText.View(), tokenizer.Tokens());
-    return JSON_OK;
+    int result = CJsonTokenizer(strText.View(), t_tokens).Run();
+    if (result == JSON_OK)
+    {
+        m_root.m_strName = u"JSON";
+        BuildJsonRoot(strText.View(), t_tokens);
+    }
+    if (t_tokens.capacity() > kKeptTokens)
+        std::vector<CJsonToken>().swap(t_tokens);
+    return result;
 }

@@ -10,35 +10,29 @@ std::u16string_view TokenText(std::u16string_view text, const CJsonToken& token)
                        static_cast<size_t>(token.m_nEnd - token.m_nStart));
 }
 
-// Elements come from the arena when there is one; otherwise they are made with new and owned by
-// the list they join.
-CXmlElement* AppendChild(CElementArena* pArena, CXmlElement* pParent, std::u16string_view name)
-{
-    if (!pParent)
-        return nullptr;
-    CXmlElement* pChild = pArena ? pArena->New() : new CXmlElement;
-    if (!name.empty())
-        pChild->m_strName.SetString(name);
-    pChild->m_pParent = pParent;
-    pParent->m_listChildren.push_back(pChild);
-    return pChild;
-}
-
 // One object or array under construction; what a recursive builder would keep on its stack.
 struct Container
 {
     int nIndex;
     int nCount;
     CXmlElement* pElement;
+    // Members or items in all.
+    int nSize;
+    bool bObject;
+    // Tokens taken by the members or items built so far.
     int nConsumed = 0;
-    int nMembersDone = 0;
-    // Object: 0 before a member's key, 1 after it, 2 after its value. Array: 0 before an item, 1 after it.
-    int nStep = 0;
-    // Object: where the member's value goes. Array: the item name.
+    // Members or items begun.
+    int nBegun = 0;
+    // Object: whether the member begun last still waits for its value, and where that goes.
+    bool bValueNext = false;
     CXmlElement* pValueTarget = nullptr;
+    // Array: the item name.
     std::u16string_view itemName = {};
 };
 
+// Builds the recursive shape with a stack of open containers, so that nesting depth costs heap
+// memory rather than call stack. A container that meets a nested one pushes it and is resumed with
+// the tokens the nested one took.
 class CJsonTreeBuilder
 {
 public:
@@ -49,24 +43,29 @@ public:
 
     int Build(int nIndex, int nCount, CXmlElement* pElement)
     {
-        Enter(nIndex, nCount, pElement);
-        while (!m_stack.empty())
+        int nTaken = 0;
+        if (BuildScalar(nIndex, nCount, pElement, nTaken))
+            return nTaken;
+        Push(nIndex, nCount, pElement);
+        for (;;)
         {
-            if (m_tokens[static_cast<size_t>(m_stack.back().nIndex)].m_nType == JSON_OBJECT)
-                ContinueObject();
-            else
-                ContinueArray();
+            Container& top = m_stack.back();
+            if (!(top.bObject ? ContinueObject(top) : ContinueArray(top)))
+                continue; // a nested container is on top now
+            nTaken = top.nConsumed + 1;
+            m_stack.pop_back();
+            if (m_stack.empty())
+                return nTaken;
+            m_stack.back().nConsumed += nTaken;
         }
-        return m_nResult;
     }
 
 private:
-    // Builds a scalar at once, sets the result and returns true, or pushes a container that sets
-    // the result when done and returns false. A push may move the containers on the stack.
-    bool Enter(int nIndex, int nCount, CXmlElement* pElement)
+    // Builds a scalar, or nothing for a count of 0 or an index beyond the last token (a key without
+    // a value), and sets the tokens taken; false for a container.
+    bool BuildScalar(int nIndex, int nCount, CXmlElement* pElement, int& nTaken) const
     {
-        m_nResult = 0;
-        // Beyond the last token (a key without a value) there is nothing to build.
+        nTaken = 0;
         if (nCount == 0 || nIndex < 0 || static_cast<size_t>(nIndex) >= m_tokens.size())
             return true;
         const CJsonToken& token = m_tokens[static_cast<size_t>(nIndex)];
@@ -75,41 +74,57 @@ private:
         case JSON_PRIMITIVE:
             if (token.m_nSize == 0 && pElement)
                 pElement->m_strValue.SetString(TokenText(m_text, token));
-            m_nResult = 1;
-            break;
+            nTaken = 1;
+            return true;
         case JSON_STRING:
             if (pElement)
                 (token.m_nSize == 0 ? pElement->m_strValue : pElement->m_strName)
                     .SetString(TokenText(m_text, token));
-            m_nResult = 1;
-            break;
+            nTaken = 1;
+            return true;
         case JSON_OBJECT:
-            ReserveChildren(pElement, token);
-            m_stack.push_back({.nIndex = nIndex, .nCount = nCount, .pElement = pElement});
-            return false;
         case JSON_ARRAY:
-        {
-            ReserveChildren(pElement, token);
-            Container array{.nIndex = nIndex, .nCount = nCount, .pElement = pElement};
-            const int nParent = token.m_nParent;
-            array.itemName = nParent != -1 && m_tokens[static_cast<size_t>(nParent)].m_nType == JSON_STRING
-                                 ? TrimmedView(TokenText(m_text, m_tokens[static_cast<size_t>(nParent)]))
-                                 : std::u16string_view(u"unknown");
-            m_stack.push_back(array);
             return false;
-        }
         default:
-            break;
+            return true;
         }
-        return true;
     }
 
-    // Each member or item usually makes one child. Only an empty list is sized, so that arrays
-    // joining one object one after another still grow it geometrically.
-    static void ReserveChildren(CXmlElement* pElement, const CJsonToken& token)
+    // May move the containers on the stack.
+    void Push(int nIndex, int nCount, CXmlElement* pElement)
     {
+        const CJsonToken& token = m_tokens[static_cast<size_t>(nIndex)];
+        // Each member or item usually makes one child. Only an empty list is sized, so that arrays
+        // joining one object one after another still grow it geometrically.
         if (pElement && pElement->m_listChildren.empty() && token.m_nSize > 0)
             pElement->m_listChildren.reserve(static_cast<size_t>(token.m_nSize));
+        Container& container = m_stack.emplace_back(Container{.nIndex = nIndex,
+                                                               .nCount = nCount,
+                                                               .pElement = pElement,
+                                                               .nSize = token.m_nSize,
+                                                               .bObject = token.m_nType == JSON_OBJECT});
+        if (!container.bObject)
+        {
+            const int nParent = token.m_nParent;
+            container.itemName =
+                nParent != -1 && m_tokens[static_cast<size_t>(nParent)].m_nType == JSON_STRING
+                    ? TrimmedView(TokenText(m_text, m_tokens[static_cast<size_t>(nParent)]))
+                    : std::u16string_view(u"unknown");
+        }
+    }
+
+    // Elements come from the arena when there is one; otherwise they are made with new and owned
+    // by the list they join.
+    CXmlElement* AppendChild(CXmlElement* pParent, std::u16string_view name) const
+    {
+        if (!pParent)
+            return nullptr;
+        CXmlElement* pChild = m_pArena ? m_pArena->New() : new CXmlElement;
+        if (!name.empty())
+            pChild->m_strName.SetString(name);
+        pChild->m_pParent = pParent;
+        pParent->m_listChildren.push_back(pChild);
+        return pChild;
     }
 
     bool IsArray(int nIndex) const
@@ -119,83 +134,62 @@ private:
     }
 
     // A member whose value is an array: the key builds nothing and the array's items join the object
-    // itself. Any other member becomes a child named by its key that holds the value. Scalars are
-    // built on the spot; a nested container is pushed and this object goes on once it is done.
-    void ContinueObject()
+    // itself. Any other member becomes a child named by its key that holds the value. Goes on until
+    // the object is done (true) or it has pushed a nested container (false).
+    bool ContinueObject(Container& object)
     {
-        Container& object = m_stack.back();
         for (;;)
         {
-            const int nNext = object.nIndex + 1 + object.nConsumed;
-            switch (object.nStep)
+            int nTaken = 0;
+            if (!object.bValueNext)
             {
-            case 0:
-            {
-                if (object.nMembersDone == m_tokens[static_cast<size_t>(object.nIndex)].m_nSize)
-                {
-                    Finish();
-                    return;
-                }
+                if (object.nBegun == object.nSize)
+                    return true;
+                ++object.nBegun;
+                const int nKey = object.nIndex + 1 + object.nConsumed;
                 CXmlElement* pKeyTarget = nullptr;
-                if (IsArray(nNext + 1))
+                if (IsArray(nKey + 1))
                     object.pValueTarget = object.pElement;
                 else
-                    pKeyTarget = object.pValueTarget = AppendChild(m_pArena, object.pElement, {});
-                object.nStep = 1;
-                if (!Enter(nNext, object.nCount - object.nConsumed, pKeyTarget))
-                    return;
-                break;
+                    pKeyTarget = object.pValueTarget = AppendChild(object.pElement, {});
+                object.bValueNext = true;
+                if (!BuildScalar(nKey, object.nCount - object.nConsumed, pKeyTarget, nTaken))
+                    return PushNested(nKey, object.nCount - object.nConsumed, pKeyTarget);
+                object.nConsumed += nTaken;
             }
-            case 1:
-                object.nConsumed += m_nResult;
-                object.nStep = 2;
-                if (!Enter(nNext + m_nResult, object.nCount - object.nConsumed, object.pValueTarget))
-                    return;
-                break;
-            default:
-                object.nConsumed += m_nResult;
-                ++object.nMembersDone;
-                object.nStep = 0;
-                break;
-            }
+            const int nValue = object.nIndex + 1 + object.nConsumed;
+            object.bValueNext = false;
+            if (!BuildScalar(nValue, object.nCount - object.nConsumed, object.pValueTarget, nTaken))
+                return PushNested(nValue, object.nCount - object.nConsumed, object.pValueTarget);
+            object.nConsumed += nTaken;
         }
     }
 
-    void ContinueArray()
+    bool ContinueArray(Container& array)
     {
-        Container& array = m_stack.back();
-        for (;;)
+        while (array.nBegun < array.nSize)
         {
-            if (array.nStep == 1)
-            {
-                array.nConsumed += m_nResult;
-                ++array.nMembersDone;
-            }
-            if (array.nMembersDone == m_tokens[static_cast<size_t>(array.nIndex)].m_nSize)
-            {
-                Finish();
-                return;
-            }
-            array.nStep = 1;
-            const int nNext = array.nIndex + 1 + array.nConsumed;
-            if (!Enter(nNext, array.nCount - array.nConsumed,
-                       AppendChild(m_pArena, array.pElement, array.itemName)))
-                return;
+            ++array.nBegun;
+            const int nItem = array.nIndex + 1 + array.nConsumed;
+            CXmlElement* pItem = AppendChild(array.pElement, array.itemName);
+            int nTaken = 0;
+            if (!BuildScalar(nItem, array.nCount - array.nConsumed, pItem, nTaken))
+                return PushNested(nItem, array.nCount - array.nConsumed, pItem);
+            array.nConsumed += nTaken;
         }
+        return true;
     }
 
-    void Finish()
+    bool PushNested(int nIndex, int nCount, CXmlElement* pElement)
     {
-        m_nResult = m_stack.back().nConsumed + 1;
-        m_stack.pop_back();
+        Push(nIndex, nCount, pElement);
+        return false;
     }
 
     std::u16string_view m_text;
     const std::vector<CJsonToken>& m_tokens;
     CElementArena* m_pArena;
     std::vector<Container> m_stack;
-    // Tokens taken by the value last built.
-    int m_nResult = 0;
 };
 } // namespace
 

@@ -1,5 +1,6 @@
 // The attributes of one element: a few name and value pairs kept in key order in one character
-// buffer, so that an element with any number of attributes costs two allocations from its memory.
+// buffer, so that an element with any number of attributes costs three allocations from its memory
+// and one without costs none: most elements of a JSON tree and many of an XML tree have none.
 #pragma once
 
 #include "platform/CString.h"
@@ -19,6 +20,15 @@ class CXmlAttributes
         std::size_t nameLength;
         std::size_t valueStart;
         std::size_t valueLength;
+    };
+
+    struct Store
+    {
+        explicit Store(std::pmr::memory_resource* pMemory) : entries(pMemory), chars(pMemory) {}
+
+        std::pmr::vector<Entry> entries;
+        // Names and values one after the other; a replaced value stays behind unused.
+        std::pmr::u16string chars;
     };
 
 public:
@@ -43,37 +53,41 @@ public:
     };
 
     explicit CXmlAttributes(std::pmr::memory_resource* pMemory = std::pmr::get_default_resource())
-        : m_entries(pMemory), m_chars(pMemory)
+        : m_pMemory(pMemory)
     {
     }
+    CXmlAttributes(const CXmlAttributes&) = delete;
+    CXmlAttributes& operator=(const CXmlAttributes&) = delete;
+    ~CXmlAttributes();
 
-    int GetCount() const { return static_cast<int>(m_entries.size()); }
-    bool IsEmpty() const { return m_entries.empty(); }
+    int GetCount() const { return m_pStore ? static_cast<int>(m_pStore->entries.size()) : 0; }
+    bool IsEmpty() const { return GetCount() == 0; }
     // Names compare case-sensitively; a name already present gets the new value.
     void SetAt(std::u16string_view name, std::u16string_view value);
     bool Lookup(const CString& name, CString& value) const;
     void RemoveAll();
     // Room for attribute texts of this many characters in all, so that adding them copies once.
-    void Reserve(std::size_t characters) { m_chars.reserve(m_chars.size() + characters); }
+    void Reserve(std::size_t characters);
 
     const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, m_entries.size()}; }
+    const_iterator end() const { return {this, static_cast<std::size_t>(GetCount())}; }
 
 private:
     std::u16string_view Name(const Entry& entry) const { return Text(entry.nameStart, entry.nameLength); }
     std::u16string_view Text(std::size_t start, std::size_t length) const
     {
-        return std::u16string_view(m_chars).substr(start, length);
+        return std::u16string_view(m_pStore->chars).substr(start, length);
     }
     value_type At(std::size_t index) const
     {
-        const Entry& entry = m_entries[index];
+        const Entry& entry = m_pStore->entries[index];
         return {Name(entry), Text(entry.valueStart, entry.valueLength)};
     }
+    // Made on first use.
+    Store& Storage();
     bool Holds(std::u16string_view text) const;
     std::size_t Append(std::u16string_view text);
 
-    std::pmr::vector<Entry> m_entries;
-    // Names and values one after the other; a replaced value stays behind unused.
-    std::pmr::u16string m_chars;
+    std::pmr::memory_resource* m_pMemory;
+    Store* m_pStore = nullptr;
 };
