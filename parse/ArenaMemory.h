@@ -45,7 +45,10 @@ private:
     static constexpr std::size_t kLargestShared = kBlockBytes / 4;
     static constexpr std::size_t kHeaderBytes = alignof(std::max_align_t);
 
-    void* do_allocate(std::size_t bytes, std::size_t alignment) override { return Allocate(bytes, alignment); }
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override
+    {
+        return Allocate(bytes, alignment);
+    }
     // A new block, or one of its own for a large request.
     void* AllocateElsewhere(std::size_t bytes, std::size_t alignment);
     // Memory returns with Release only.

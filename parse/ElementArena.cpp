@@ -2,7 +2,6 @@
 
 #include "parse/XmlElement.h"
 
-#include <algorithm>
 #include <new>
 
 CXmlElement* CElementArena::New()
@@ -33,13 +32,8 @@ void CElementArena::Release()
 {
     // An element of the arena holds nothing but the arena's memory, apart from children that
     // callers made with new, so deleting those is all that is left of its destructor.
-    ForEachElement(
-        [](CXmlElement* pElement)
-        {
-            const auto& children = pElement->m_listChildren;
-            if (std::any_of(children.begin(), children.end(), [](const CXmlElement* pChild) { return !pChild->m_bInArena; }))
-                pElement->DeleteChildren();
-        });
+    if (CXmlElement::CallerElementsExist())
+        ForEachElement([](CXmlElement* pElement) { pElement->DeleteChildren(); });
     m_pFirstPage = nullptr;
     m_pLastPage = nullptr;
     m_memory.Release();

@@ -1,6 +1,7 @@
 #include "XmlDocument.h"
 
 #include "parse/DocumentText.h"
+#include "parse/JsonCharacters.h"
 #include "parse/TextSearch.h"
 
 #include <algorithm>
@@ -8,24 +9,10 @@
 
 namespace
 {
-bool IsHexDigit(char16_t ch)
-{
-    return (ch >= u'0' && ch <= u'9') || (ch >= u'a' && ch <= u'f') || (ch >= u'A' && ch <= u'F');
-}
-
-bool EndsPrimitive(char16_t ch)
-{
-    return ch == u'\t' || ch == u'\n' || ch == u'\r' || ch == u' ' || ch == u',' || ch == u']' || ch == u'}';
-}
-
 class CJsonTokenizer
 {
 public:
-    // Fills tokens, which it empties first.
-    CJsonTokenizer(std::u16string_view text, std::vector<CJsonToken>& tokens) : m_text(text), m_tokens(tokens)
-    {
-        m_tokens.clear();
-    }
+    explicit CJsonTokenizer(std::u16string_view text) : m_text(text) {}
 
     // Fills the token array; JSON_OK, JSON_INVALID or JSON_UNCLOSED.
     int Run()
@@ -81,7 +68,7 @@ public:
                 size_t end = i;
                 for (; end < m_text.size() && !EndsPrimitive(m_text[end]); ++end)
                 {
-                    if (m_text[end] < 0x20 || m_text[end] > 0x7E)
+                    if (!IsPrimitiveCharacter(m_text[end]))
                         return CXmlDocument::JSON_INVALID;
                 }
                 AddToken(JSON_PRIMITIVE, static_cast<int>(i), static_cast<int>(end));
@@ -92,6 +79,8 @@ public:
         }
         return Unclosed();
     }
+
+    const std::vector<CJsonToken>& Tokens() const { return m_tokens; }
 
 private:
     int LastToken() const { return static_cast<int>(m_tokens.size()) - 1; }
@@ -144,18 +133,7 @@ private:
             if (i + 1 == m_text.size())
                 continue;
             ++i;
-            switch (m_text[i])
-            {
-            case u'"':
-            case u'/':
-            case u'\\':
-            case u'b':
-            case u'f':
-            case u'n':
-            case u'r':
-            case u't':
-                break;
-            case u'u':
+            if (m_text[i] == u'u')
             {
                 const size_t last = std::min(i + 4, m_text.size() - 1);
                 for (; i < last; ++i)
@@ -163,11 +141,9 @@ private:
                     if (!IsHexDigit(m_text[i + 1]))
                         return std::nullopt;
                 }
-                break;
             }
-            default:
+            else if (!IsSingleEscape(m_text[i]))
                 return std::nullopt;
-            }
         }
         return m_text.size();
     }
@@ -178,7 +154,7 @@ private:
     }
 
     std::u16string_view m_text;
-    std::vector<CJsonToken>& m_tokens;
+    std::vector<CJsonToken> m_tokens;
     // The last token added at the top, the one every later token lies in.
     int m_nLastTopLevel = -1;
     std::vector<int> m_openContainers;
@@ -196,18 +172,17 @@ int CXmlDocument::LoadJson(const CString& strPath)
 
 int CXmlDocument::ParseJson(CString strText)
 {
-    // The token array of the thread's previous parse: one icon map after another reuses its memory
-    // instead of taking fresh pages from the system each time. A huge one is not kept.
-    constexpr size_t kKeptTokens = 64 * 1024;
-    thread_local std::vector<CJsonToken> t_tokens;
     Clear();
-    int result = CJsonTokenizer(strText.View(), t_tokens).Run();
-    if (result == JSON_OK)
-    {
-        m_root.m_strName = u"JSON";
-        BuildJsonRoot(strText.View(), t_tokens);
-    }
-    if (t_tokens.capacity() > kKeptTokens)
-        std::vector<CJsonToken>().swap(t_tokens);
-    return result;
+    // Icon maps are plain JSON, read in one pass. Any other text goes through the tokens, which
+    // give the lenient reading and the result codes.
+    m_root.m_strName = u"JSON";
+    if (ReadPlainJson(strText.View()))
+        return JSON_OK;
+    Clear();
+    CJsonTokenizer tokenizer(strText.View());
+    if (const int result = tokenizer.Run(); result != JSON_OK)
+        return result;
+    m_root.m_strName = u"JSON";
+    BuildJsonRoot(strText.View(), tokenizer.Tokens());
+    return JSON_OK;
 }

@@ -1,5 +1,6 @@
 #include "XmlDocument.h"
 
+#include "parse/JsonChild.h"
 #include "parse/TextView.h"
 
 namespace
@@ -99,10 +100,10 @@ private:
         if (pElement && pElement->m_listChildren.empty() && token.m_nSize > 0)
             pElement->m_listChildren.reserve(static_cast<size_t>(token.m_nSize));
         Container& container = m_stack.emplace_back(Container{.nIndex = nIndex,
-                                                               .nCount = nCount,
-                                                               .pElement = pElement,
-                                                               .nSize = token.m_nSize,
-                                                               .bObject = token.m_nType == JSON_OBJECT});
+                                                              .nCount = nCount,
+                                                              .pElement = pElement,
+                                                              .nSize = token.m_nSize,
+                                                              .bObject = token.m_nType == JSON_OBJECT});
         if (!container.bObject)
         {
             const int nParent = token.m_nParent;
@@ -111,20 +112,6 @@ private:
                     ? TrimmedView(TokenText(m_text, m_tokens[static_cast<size_t>(nParent)]))
                     : std::u16string_view(u"unknown");
         }
-    }
-
-    // Elements come from the arena when there is one; otherwise they are made with new and owned
-    // by the list they join.
-    CXmlElement* AppendChild(CXmlElement* pParent, std::u16string_view name) const
-    {
-        if (!pParent)
-            return nullptr;
-        CXmlElement* pChild = m_pArena ? m_pArena->New() : new CXmlElement;
-        if (!name.empty())
-            pChild->m_strName.SetString(name);
-        pChild->m_pParent = pParent;
-        pParent->m_listChildren.push_back(pChild);
-        return pChild;
     }
 
     bool IsArray(int nIndex) const
@@ -151,7 +138,7 @@ private:
                 if (IsArray(nKey + 1))
                     object.pValueTarget = object.pElement;
                 else
-                    pKeyTarget = object.pValueTarget = AppendChild(object.pElement, {});
+                    pKeyTarget = object.pValueTarget = AppendJsonChild(m_pArena, object.pElement, {});
                 object.bValueNext = true;
                 if (!BuildScalar(nKey, object.nCount - object.nConsumed, pKeyTarget, nTaken))
                     return PushNested(nKey, object.nCount - object.nConsumed, pKeyTarget);
@@ -171,7 +158,7 @@ private:
         {
             ++array.nBegun;
             const int nItem = array.nIndex + 1 + array.nConsumed;
-            CXmlElement* pItem = AppendChild(array.pElement, array.itemName);
+            CXmlElement* pItem = AppendJsonChild(m_pArena, array.pElement, array.itemName);
             int nTaken = 0;
             if (!BuildScalar(nItem, array.nCount - array.nConsumed, pItem, nTaken))
                 return PushNested(nItem, array.nCount - array.nConsumed, pItem);

@@ -34,12 +34,23 @@ inline std::size_t FindEither(std::u16string_view text, std::size_t from, char16
 #ifdef BRINDLE_SEARCH_SSE2
     const __m128i wantA = _mm_set1_epi16(static_cast<short>(a));
     const __m128i wantB = _mm_set1_epi16(static_cast<short>(b));
-    // Eight characters a round, two mask bits per character.
+    const auto hitsAt = [&](std::size_t at)
+    {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        return _mm_or_si128(_mm_cmpeq_epi16(chunk, wantA), _mm_cmpeq_epi16(chunk, wantB));
+    };
+    // Sixteen characters a round, their two hit masks packed to one bit per character: most names
+    // and values end within the first round, so whether they do is easy to predict. Then the rest
+    // of the last eight.
+    for (; i + 16 <= text.size(); i += 16)
+    {
+        if (const unsigned mask =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(hitsAt(i), hitsAt(i + 8)))))
+            return i + static_cast<std::size_t>(std::countr_zero(mask));
+    }
     for (; i + 8 <= text.size(); i += 8)
     {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi16(chunk, wantA), _mm_cmpeq_epi16(chunk, wantB));
-        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits)))
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hitsAt(i))))
             return i + static_cast<std::size_t>(std::countr_zero(mask)) / 2;
     }
 #endif
@@ -70,5 +81,6 @@ inline std::size_t FindLineBreak(std::string_view bytes, std::size_t from)
             return i + static_cast<std::size_t>(std::countr_zero(mask));
     }
 #endif
-    return text_search_detail::FindScalar(bytes, i, [](char ch) { return ch == '\n' || ch == '\r' || ch == '\t'; });
+    return text_search_detail::FindScalar(bytes, i,
+                                          [](char ch) { return ch == '\n' || ch == '\r' || ch == '\t'; });
 }

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-CXmlDocument::CXmlDocument() : m_pCurrent(&m_root) {}
+CXmlDocument::CXmlDocument() : m_root(CXmlElement::Maker::Document), m_pCurrent(&m_root) {}
 
 CXmlDocument::~CXmlDocument()
 {

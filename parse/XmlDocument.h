@@ -64,6 +64,9 @@ private:
     void AddElement(std::u16string_view tagText);
     // BuildJsonTree of all tokens into m_root, with elements from the arena.
     void BuildJsonRoot(std::u16string_view text, const std::vector<CJsonToken>& tokens);
+    // Builds the tree of text that is plain JSON in one pass, without tokens; false, leaving part of
+    // a tree perhaps, for any other text.
+    bool ReadPlainJson(std::u16string_view text);
 
     // The elements below m_root that parsing made.
     CElementArena m_arena;

@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <string_view>
 
+std::atomic<long> CXmlElement::s_nCallerElements = 0;
+
 CXmlElement::~CXmlElement()
 {
     DeleteChildren();
+    if (m_maker == Maker::Caller)
+        s_nCallerElements.fetch_sub(1, std::memory_order_relaxed);
 }
 
 void CXmlElement::DeleteChildren()
@@ -22,7 +26,7 @@ void CXmlElement::DeleteChildren()
     {
         std::copy_if(element.m_listChildren.begin(), element.m_listChildren.end(),
                      std::back_inserter(pending),
-                     [](const CXmlElement* pChild) { return !pChild->m_bInArena; });
+                     [](const CXmlElement* pChild) { return !pChild->IsInArena(); });
         element.m_listChildren.clear();
     };
     takeChildren(*this);

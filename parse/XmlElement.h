@@ -5,6 +5,7 @@
 #include "platform/CObject.h"
 #include "platform/CString.h"
 
+#include <atomic>
 #include <cstddef>
 #include <memory_resource>
 #include <optional>
@@ -15,7 +16,7 @@ class CElementArena;
 class CXmlElement : public CObject
 {
 public:
-    CXmlElement() = default;
+    CXmlElement() { s_nCallerElements.fetch_add(1, std::memory_order_relaxed); }
     CXmlElement(const CXmlElement&) = delete;
     CXmlElement& operator=(const CXmlElement&) = delete;
     // Deletes the children made with new, with their subtrees, without recursing, so trees of any
@@ -30,29 +31,47 @@ public:
     // Adds the name="value" pairs of a start tag's attribute text; only double quotes delimit values.
     void ParseAttributes(const CString& strAttributes);
 
-    CString m_strName;
-    CString m_strAttributes;
+private:
+    enum class Maker : unsigned char
+    {
+        Caller,
+        Arena,
+        Document, // a document's root
+    };
+
+    // Releasing a tree reads this of every child and the child list of every element, so both come
+    // first, where they share a cache line.
+    Maker m_maker = Maker::Caller;
+
+public:
     // Children in document order, owned by this element or, in a document's tree, by its arena.
     std::pmr::vector<CXmlElement*> m_listChildren;
-    CXmlAttributes m_mapAttributes;
     CXmlElement* m_pParent = nullptr;
+    CString m_strName;
+    CString m_strValue;
+    CString m_strAttributes;
+    CXmlAttributes m_mapAttributes;
     // Index of the next child of a GetFirstChild / GetNextChild walk; empty when no walk is under way
     // or the walk has ended.
     std::optional<std::size_t> m_posChild;
-    CString m_strValue;
 
 private:
     friend class CElementArena;
     friend class CXmlDocument;
-    // An element of an arena keeps its child list and attributes in the arena's memory.
+    // An element of an arena keeps its child list, texts and attributes in the arena's memory.
     explicit CXmlElement(std::pmr::memory_resource* pMemory)
-        : m_strName(pMemory), m_strAttributes(pMemory), m_listChildren(pMemory), m_mapAttributes(pMemory),
-          m_strValue(pMemory), m_bInArena(true)
+        : m_maker(Maker::Arena), m_listChildren(pMemory), m_strName(pMemory), m_strValue(pMemory),
+          m_strAttributes(pMemory), m_mapAttributes(pMemory)
     {
     }
+    explicit CXmlElement(Maker maker) : m_maker(maker) {}
 
+    bool IsInArena() const { return m_maker == Maker::Arena; }
+    // Whether any element exists that neither an arena nor a document made: only such an element
+    // can be a child that a tree must delete.
+    static bool CallerElementsExist() { return s_nCallerElements.load(std::memory_order_relaxed) != 0; }
     // Deletes the children made with new and empties the list.
     void DeleteChildren();
 
-    bool m_bInArena = false;
+    static std::atomic<long> s_nCallerElements;
 };

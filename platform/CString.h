@@ -29,7 +29,14 @@ public:
     CString& operator=(CString&&) = default;
 
     // Replaces the text in place, in the string's own memory.
-    void SetString(std::u16string_view text) { m_str.assign(text); }
+    void SetString(std::u16string_view text)
+    {
+        // Appending to an empty string skips the checks for text that overlaps the string's own.
+        if (m_str.empty())
+            m_str.append(text);
+        else
+            m_str.assign(text);
+    }
 
     static CString FromUtf8(std::string_view utf8);
     std::string ToUtf8() const;

@@ -119,6 +119,29 @@ TEST(JsonTokenizer, StrayTokensAtTheTopLevel)
     });
 }
 
+// Plain JSON is read in one pass; the moment a text leaves the plain grammar it is read from the
+// tokens instead, and must come out as the tokens have it, however far the first pass got.
+TEST(JsonTokenizer, TextsBeyondPlainJsonKeepTheLenientReading)
+{
+    ExpectJson({
+        {u"\"top\"", 0, "JSON:top"},
+        {u" 42 ", 0, "JSON:42"},
+        {u"{\"a\":x\"y}", 0, "JSON{a:x\"y}"},
+        {u"{\"k\" :[1], \"k\":{}}", 0, "JSON{k:1,k}"},
+        {u"{\"a\":1,}", 0, "JSON{a:1}"},
+        {u"{\"a\":1,,\"b\":2}", 0, "JSON{a:1,b:2}"},
+        {u"{\"a\":1 \"b\":2}", 0, "JSON{a:1}"},
+        {u"{\"a\":1}{\"b\":2}", 0, "JSON{a:1}"},
+        {u"[1 2]", 0, "JSON{unknown:1,unknown:2}"},
+        {u"[1,]", 0, "JSON{unknown:1}"},
+        // A bare word runs through ":", so this key is a value of an unnamed member.
+        {u"{a:1}", 0, "JSON{:a:1}"},
+        {u"{\"a\":\"b\":\"c\"}", 0, "JSON{b}"},
+        {u"{\"a\":[1]:2}", 0, "JSON{a}"},
+        {u"{\"a\":{\"b\":1} // note\n}", 0, "JSON{a{b:1}}"},
+    });
+}
+
 TEST(JsonTokenizer, KeyWithoutValueStaysWithinTheTokens)
 {
     // Which elements such a text gives is not part of the contract; only that it is read safely.
