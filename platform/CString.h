@@ -22,8 +22,8 @@ public:
     CString(std::u16string_view text) : m_str(text) {}
     explicit CString(WCHAR ch, int repeat = 1) : m_str(static_cast<size_t>(repeat), ch) {}
     CString(const CString&) = default;
-    // Only a string made with a memory resource of its own copies here, when its owner is done
-    // with it; running out of memory then ends the program, as it would in any other copy.
+    // Takes the other's buffer, unless that lives in a memory resource of its own: the text is then
+    // copied to the heap, and a copy that fails for want of memory ends the program.
     CString(CString&& other) noexcept : m_str(std::move(other.m_str), Allocator()) {}
     CString& operator=(const CString&) = default;
     CString& operator=(CString&&) = default;

@@ -10,14 +10,14 @@ inline std::string TreeText(const CXmlElement& element)
 {
     std::string text = element.m_strName.ToUtf8();
     for (const auto& [key, value] : element.m_mapAttributes)
-        text += "@" + CString(key).ToUtf8() + "=" + CString(value).ToUtf8();
+        text.append("@").append(CString(key).ToUtf8()).append("=").append(CString(value).ToUtf8());
     if (!element.m_strValue.IsEmpty())
-        text += ":" + element.m_strValue.ToUtf8();
+        text.append(":").append(element.m_strValue.ToUtf8());
     if (!element.m_listChildren.empty())
     {
         text += "{";
         for (const CXmlElement* pChild : element.m_listChildren)
-            text += TreeText(*pChild) + (pChild == element.m_listChildren.back() ? "" : ",");
+            text.append(TreeText(*pChild)).append(pChild == element.m_listChildren.back() ? "" : ",");
         text += "}";
     }
     return text;

@@ -14,7 +14,11 @@ std::string AttributesOf(const char16_t* text)
     element.ParseAttributes(text);
     std::string result;
     for (const auto& [key, value] : element.m_mapAttributes)
-        result += "[" + CString(key).ToUtf8() + "=" + CString(value).ToUtf8() + "]";
+        result.append("[")
+            .append(CString(key).ToUtf8())
+            .append("=")
+            .append(CString(value).ToUtf8())
+            .append("]");
     return result;
 }
 } // namespace
