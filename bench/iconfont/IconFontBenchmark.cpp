@@ -20,8 +20,7 @@ public:
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("cannot create a temporary folder");
         m_path = pattern;
-        fs::path source =
-            fs::path(BRINDLE_SOURCE_DIR) / "node_modules/material-design-icons-iconfont/dist/fonts";
+        const fs::path source = BRINDLE_MATERIAL_PACKAGE_FONTS;
         fs::create_directory(m_path / "Material Map");
         for (const char* name : {"MaterialIcons-Regular.ttf", "MaterialIcons-Regular.ijmap"})
             fs::copy_file(source / name, m_path / "Material Map" / name);

@@ -59,19 +59,17 @@ fs::path FontLibraryFolder::AddFolder(const std::string& relative)
 
 fs::path MaterialIconsFont()
 {
-    return fs::path(BRINDLE_SOURCE_DIR) /
-           "node_modules/material-design-icons-iconfont/dist/fonts/MaterialIcons-Regular.ttf";
+    return BRINDLE_MATERIAL_PACKAGE_FONTS "MaterialIcons-Regular.ttf";
 }
 
 fs::path MaterialIconsMap()
 {
-    return fs::path(BRINDLE_SOURCE_DIR) /
-           "node_modules/material-design-icons-iconfont/dist/fonts/MaterialIcons-Regular.ijmap";
+    return BRINDLE_MATERIAL_PACKAGE_FONTS "MaterialIcons-Regular.ijmap";
 }
 
 fs::path FontAwesomeFont()
 {
-    return fs::path(BRINDLE_SOURCE_DIR) / "node_modules/font-awesome/fonts/fontawesome-webfont.ttf";
+    return BRINDLE_FONTAWESOME_PACKAGE_FONTS "fontawesome-webfont.ttf";
 }
 
 fs::path IconMapFixture(const std::string& name)

@@ -15,12 +15,9 @@
 
 namespace
 {
-const std::string kFontAwesomeSvg =
-    BRINDLE_SOURCE_DIR "/node_modules/font-awesome/fonts/fontawesome-webfont.svg";
-const std::string kMaterialSvg =
-    BRINDLE_SOURCE_DIR "/node_modules/material-design-icons-iconfont/dist/fonts/MaterialIcons-Regular.svg";
-const std::string kMaterialMap =
-    BRINDLE_SOURCE_DIR "/node_modules/material-design-icons-iconfont/dist/fonts/MaterialIcons-Regular.ijmap";
+const std::string kFontAwesomeSvg = BRINDLE_FONTAWESOME_PACKAGE_FONTS "fontawesome-webfont.svg";
+const std::string kMaterialSvg = BRINDLE_MATERIAL_PACKAGE_FONTS "MaterialIcons-Regular.svg";
+const std::string kMaterialMap = BRINDLE_MATERIAL_PACKAGE_FONTS "MaterialIcons-Regular.ijmap";
 
 std::string ReadBytes(const std::string& path)
 {
