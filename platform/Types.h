@@ -9,8 +9,13 @@ using UINT = std::uint32_t;
 using BYTE = std::uint8_t;
 using COLORREF = std::uint32_t; // 0x00BBGGRR
 
-constexpr BOOL TRUE = 1;
-constexpr BOOL FALSE = 0;
+// Macros, as GLib defines them too: either header may come first, and the guards keep one definition.
+#ifndef FALSE
+#define FALSE 0
+#endif
+#ifndef TRUE
+#define TRUE 1
+#endif
 
 struct RECT
 {
