@@ -1,5 +1,7 @@
 #include "TesseraExtension.h"
 
+#include "Settings.h"
+
 CTesseraExtension::CTesseraExtension() : m_nBreakpoint(-1)
 {
     SetDefaults();
@@ -9,35 +11,21 @@ CTesseraExtension::~CTesseraExtension() = default;
 
 void CTesseraExtension::SetDefaults()
 {
-    m_strFontFamily = u"Arial";
-    m_nFontSize = 10;
-    m_clrFolder = 0x777777;
-    m_clrFile = 0x888888;
-    m_clrBackground = 0xFFFFFF;
-    m_clrFileIcon = 0xD3D3D3;
-    m_clrFolderIcon = 0x6ED2F4;
-    m_clrLine = 0xD3D3D3;
-    m_clrBorder = 0xD3D3D3;
-    m_nBorderWidth = 0;
-    m_nReserved = 2;
-    m_nFolderStyle = 2;
-    m_nFileStyle = 0;
-    m_nOverflow = 3;
-    m_bExpandTree = TRUE;
-    m_strFileIcon = u"file";
-    m_strFolderIcon = u"folder";
-    m_nIconSize = 20;
-    m_nDisplayMode = 1;
-    m_nPadding = 10;
-    m_nTextIndent = 5;
-    m_nLineHeight = 24;
-    m_nSublevelIndent = 10;
-    m_strTarget = u"_blank";
-    m_strFolder = u"./files/";
-    m_strFileTypes = u"jpg,mp3,pdf";
-    m_strIconFont = u"Font Awesome";
+    for (const SettingInfo& setting : g_Settings)
+    {
+        std::visit(
+            [this](auto member, auto value)
+            {
+                // Only the pairs that fit are compiled; the table is checked to hold no other.
+                using Member = std::remove_reference_t<decltype(this->*member)>;
+                using Value = decltype(value);
+                if constexpr (std::is_same_v<Member, Value> ||
+                              (std::is_same_v<Member, CString> && std::is_same_v<Value, std::u16string_view>))
+                    this->*member = Member(value);
+            },
+            setting.member, setting.defaultValue);
+    }
     m_strFontLibraryFolder.Empty();
-    m_bSkipFontLibrary = FALSE;
     StoreBreakpointData();
 }
 

@@ -173,8 +173,8 @@ void RunShow(const CommandLine& line)
     Host host(line);
     OpenedPage page = OpenPage(host, line.operands[0], &line);
     const CTesseraExtension& object = page.listings.front().second->Object();
-    for (const SettingName& setting : SettingNames())
-        WriteOut(std::string(setting.name) + "=" + ReadSetting(object, setting) + "\n");
+    for (const SettingInfo& setting : g_Settings)
+        WriteOut(std::string(setting.hostName) + "=" + ReadSetting(object, setting) + "\n");
     for (const auto& [index, sizes] : object.m_mapBreakpoints)
         WriteOut("breakpoint." + index.ToUtf8() + "=" + sizes.ToUtf8() + "\n");
     StoreAndSave(page);

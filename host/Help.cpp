@@ -21,10 +21,10 @@ void PrintOptions(std::FILE* out, std::span<const OptionSpec> options)
 void PrintSettingNames(std::FILE* out)
 {
     std::fprintf(out, "\nSettings:\n");
-    for (const SettingName& setting : SettingNames())
+    for (const SettingInfo& setting : g_Settings)
     {
         std::string_view form = DescribeSettingKind(setting.kind);
-        std::fprintf(out, "  %-20.*s %.*s\n", static_cast<int>(setting.name.size()), setting.name.data(),
+        std::fprintf(out, "  %-20.*s %.*s\n", static_cast<int>(setting.hostName.size()), setting.hostName.data(),
                      static_cast<int>(form.size()), form.data());
     }
 }

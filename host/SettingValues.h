@@ -1,21 +1,13 @@
 // The text forms of setting values on the command line and in "show".
 #pragma once
 
+#include "extension/Settings.h"
 #include "platform/CString.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
-
-enum class SettingKind
-{
-    Text,   // UTF-8 text
-    Flag,   // 0 or 1
-    Number, // any 32-bit signed whole number
-    Code,   // 0, 1, 2 or 3 (font style, overflow)
-    Colour, // #RRGGBB, or none for the all-ones "no colour" value
-};
 
 // Text settings hold CString, flags, numbers and codes int, colours COLORREF (0x00BBGGRR).
 using SettingValue = std::variant<CString, int, COLORREF>;

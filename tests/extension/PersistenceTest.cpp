@@ -1,41 +1,14 @@
 #include "support/LoadedModule.h"
+#include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-// Builds expected record bytes field by field.
-class Record
-{
-public:
-    Record& Int(std::uint32_t value)
-    {
-        for (int i = 0; i < 4; ++i)
-            m_bytes.push_back(static_cast<BYTE>(value >> (8 * i)));
-        return *this;
-    }
-    Record& Wide(std::u16string_view text)
-    {
-        Raw({0xFF, 0xFE, 0xFF, static_cast<BYTE>(text.size())});
-        for (char16_t ch : text)
-            Raw({static_cast<BYTE>(ch), static_cast<BYTE>(ch >> 8)});
-        return *this;
-    }
-    Record& Raw(std::initializer_list<BYTE> bytes)
-    {
-        m_bytes.insert(m_bytes.end(), bytes);
-        return *this;
-    }
-    const std::vector<BYTE>& Bytes() const { return m_bytes; }
-
-private:
-    std::vector<BYTE> m_bytes;
-};
-
 // The record of a new object, up to (not including) the breakpoint map.
-Record DefaultFields(std::uint32_t version = 100)
+RecordBytes DefaultFields(std::uint32_t version = 100)
 {
-    Record r;
+    RecordBytes r;
     r.Int(version).Wide(u"./files/").Wide(u"jpg,mp3,pdf").Wide(u"_blank").Int(1).Wide(u"Arial").Int(10);
     r.Int(0x777777).Int(0xFFFFFF).Int(0x888888).Int(0x6ED2F4).Int(0xD3D3D3).Int(0xD3D3D3); // colours
     r.Int(2).Int(0).Int(2).Int(3).Int(0xD3D3D3).Int(0); // styles, reserved, overflow, border
@@ -74,10 +47,10 @@ protected:
 
 TEST_F(PersistenceTest, NewObjectStoresTheDocumentedBytes)
 {
-    Record expected = DefaultFields();
+    RecordBytes expected = DefaultFields();
     expected.Raw({0x01, 0x00}).Wide(u"-1").Wide(u"10|20|24|10|10|5");
     LoadedModule::Object object = module.Create();
-    EXPECT_EQ(Store(*object), expected.Bytes());
+    EXPECT_EQ(Store(*object), expected.Get());
 }
 
 TEST_F(PersistenceTest, RoundTripKeepsEveryStoredMember)
@@ -113,13 +86,13 @@ TEST_F(PersistenceTest, RoundTripKeepsEveryStoredMember)
 
 TEST_F(PersistenceTest, LoadingAcceptsAnyVersionAndEightBitStrings)
 {
-    Record record = DefaultFields(0);
+    RecordBytes record = DefaultFields(0);
     record.Raw({0x01, 0x00}).Wide(u"0").Raw({0x0E}); // value in the 8-bit form: ANSI bytes
     for (char ch : std::string("7|20|24|10|\xE9|5"))
         record.Raw({static_cast<BYTE>(ch)});
     LoadedModule::Object object = module.Create();
     object->m_strFolder = u"changed/";
-    Load(*object, record.Bytes());
+    Load(*object, record.Get());
     EXPECT_EQ(object->m_strFolder, u"./files/");
     CString value;
     ASSERT_TRUE(object->m_mapBreakpoints.Lookup(u"0", value));
@@ -137,9 +110,9 @@ TEST_F(PersistenceTest, RecordEndingInsideFolderIconRaisesEndOfFileAfterEarlierF
     source->m_strFolderIcon = u"folder-open";
     std::vector<BYTE> bytes = Store(*source);
     // Cut inside the folder icon's characters (field 20).
-    Record upToBorder;
+    RecordBytes upToBorder;
     upToBorder.Int(100).Wide(u"loaded/").Wide(u"jpg,mp3,pdf").Wide(u"_blank").Int(1).Wide(u"Arial").Int(10);
-    size_t cut = upToBorder.Bytes().size() + 12 * 4 + 4 + 6;
+    size_t cut = upToBorder.Get().size() + 12 * 4 + 4 + 6;
     bytes.resize(cut);
 
     LoadedModule::Object target = module.Create();
@@ -176,15 +149,15 @@ TEST_F(PersistenceTest, HostileLengthsAndCountsEndAtTheData)
     struct Case
     {
         const char* what;
-        Record record;
+        RecordBytes record;
     } cases[] = {
         {"folder announcing 2^32 characters",
-         Record().Int(100).Raw({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 'a',  0})},
+         RecordBytes().Int(100).Raw({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                     0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 'a',  0})},
         {"folder announcing 2^64-1 characters",
-         Record().Int(100).Raw({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                0xFF, 0xFF, 0xFF, 0xFF, 0xFF})},
-        {"8-bit folder longer than the data", Record().Int(100).Raw({0xFE, 'a', 'b'})},
+         RecordBytes().Int(100).Raw({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})},
+        {"8-bit folder longer than the data", RecordBytes().Int(100).Raw({0xFE, 'a', 'b'})},
         {"map announcing 2^64-1 entries",
          DefaultFields().Raw({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                               0xFF, 0x00, 0x00})},
@@ -192,6 +165,6 @@ TEST_F(PersistenceTest, HostileLengthsAndCountsEndAtTheData)
     for (const Case& c : cases)
     {
         LoadedModule::Object target = module.Create();
-        EXPECT_THROW(Load(*target, c.record.Bytes()), CArchiveException) << c.what;
+        EXPECT_THROW(Load(*target, c.record.Get()), CArchiveException) << c.what;
     }
 }

@@ -124,8 +124,8 @@ TEST_F(HostTest, ImportLoadsARecordAndStoresItAsTheObjectWritesIt)
     // document then holds the wide form the object writes, with version 100.
     StoredSettings imported;
     imported.version = 0;
-    imported.fontSize = 14;
-    imported.backgroundColour = 0xFFFFFFFF;
+    imported.Set("font-size", 14);
+    imported.Set("background-color", COLORREF(0xFFFFFFFF));
     imported.breakpoints = {{u"0", u"9|18|20|8|6|4"}};
     Bytes record = imported.Record();
     const Bytes wideFolder = {0xFF, 0xFE, 0xFF, 0x08, '.', 0, '/', 0, 'f', 0,
@@ -142,7 +142,7 @@ TEST_F(HostTest, ImportLoadsARecordAndStoresItAsTheObjectWritesIt)
 
     StoredSettings expected = imported;
     expected.version = 100;
-    expected.folder = u"d\u00E9/";
+    expected.Set("folder", CString(u"d\u00E9/"));
     expected.breakpoints = {{u"-1", u"10|20|24|10|10|5"}, {u"0", u"9|18|20|8|6|4"}};
     EXPECT_EQ(Read(Path("page.brindle")), PageText({{"old", expected.Record()}}));
     std::string shown = RunBrindle({"show", Path("page.brindle")}).out;

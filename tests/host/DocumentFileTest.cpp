@@ -1,5 +1,6 @@
 #include "host/DocumentFile.h"
 #include "host/HostError.h"
+#include "support/ScratchFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -11,14 +12,6 @@ namespace
 class DocumentFileTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brindle-file-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     std::string MessageOf(auto action)
     {
         try
@@ -32,7 +25,8 @@ protected:
         return "(no error)";
     }
 
-    std::string folder;
+    ScratchFolder scratch;
+    std::string folder = scratch.Path().string();
 };
 } // namespace
 

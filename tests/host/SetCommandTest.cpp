@@ -38,35 +38,35 @@ TEST_F(HostTest, SetWritesEachSettingIntoItsRecordField)
     EXPECT_EQ(run.out, "");
 
     StoredSettings expected;
-    expected.folder = u"media/";
-    expected.fileTypes = u"png";
-    expected.target = u"";
-    expected.expandTree = 0;
-    expected.fontFamily = u"Times New Roman";
-    expected.fontSize = 12;
+    expected.Set("folder", CString(u"media/"));
+    expected.Set("file-types", CString(u"png"));
+    expected.Set("target", CString(u""));
+    expected.Set("expand-tree", 0);
+    expected.Set("font-family", CString(u"Times New Roman"));
+    expected.Set("font-size", 12);
     // #RRGGBB names red first; the stored colour has red in its low byte.
-    expected.folderColour = 0x0000FF;
-    expected.backgroundColour = 0xFFFFFFFF;
-    expected.fileColour = 0x00FF00;
-    expected.folderIconColour = 0xFF0000;
-    expected.fileIconColour = 0x563412;
-    expected.lineColour = 0xEFCDAB;
-    expected.borderColour = 0x030201;
-    expected.borderWidth = 2;
-    expected.folderStyle = 3;
-    expected.fileStyle = 1;
-    expected.overflow = 0;
-    expected.reserved = -7;
-    expected.folderIcon = u"folder-open";
-    expected.fileIcon = u"file-o";
-    expected.iconSize = 25;
-    expected.displayMode = 4;
-    expected.lineHeight = 30;
-    expected.sublevelIndent = 12;
-    expected.padding = -3;
-    expected.textIndent = 6;
-    expected.iconFont = u"Material Icons";
-    expected.skipFontLibrary = 1;
+    expected.Set("folder-color", COLORREF(0x0000FF));
+    expected.Set("background-color", COLORREF(0xFFFFFFFF));
+    expected.Set("file-color", COLORREF(0x00FF00));
+    expected.Set("folder-icon-color", COLORREF(0xFF0000));
+    expected.Set("file-icon-color", COLORREF(0x563412));
+    expected.Set("line-color", COLORREF(0xEFCDAB));
+    expected.Set("border-color", COLORREF(0x030201));
+    expected.Set("border-width", 2);
+    expected.Set("folder-style", 3);
+    expected.Set("file-style", 1);
+    expected.Set("overflow", 0);
+    expected.Set("reserved", -7);
+    expected.Set("folder-icon", CString(u"folder-open"));
+    expected.Set("file-icon", CString(u"file-o"));
+    expected.Set("icon-size", 25);
+    expected.Set("display-mode", 4);
+    expected.Set("line-height", 30);
+    expected.Set("sublevel-indent", 12);
+    expected.Set("padding", -3);
+    expected.Set("text-indent", 6);
+    expected.Set("icon-font", CString(u"Material Icons"));
+    expected.Set("skip-font-library", 1);
     // The edit is recorded for the base layout, as the property sheet records it on OK.
     expected.breakpoints = {{u"-1", u"12|25|30|12|-3|6"}};
     EXPECT_EQ(Read(page), PageText({{"listing1", expected.Record()}}));
@@ -161,7 +161,7 @@ TEST_F(HostTest, SetAtABreakpointRecordsTheSizesThereAndKeepsTheBaseLayout)
     ASSERT_EQ(RunBrindle({"set", page, "--breakpoint", "1", "file-color=#000000"}).exitStatus, 0);
 
     StoredSettings expected;
-    expected.fileColour = 0;
+    expected.Set("file-color", COLORREF(0));
     expected.breakpoints = {
         {u"-1", u"10|20|24|10|10|5"}, {u"0", u"8|16|24|10|4|2"}, {u"1", u"10|20|18|10|10|5"}};
     ProgramRun record = RunBrindle({"output", page, "record"});

@@ -7,36 +7,14 @@
 
 namespace fs = std::filesystem;
 
-void PrintTo(const CString& text, std::ostream* out)
-{
-    *out << '"' << text.ToUtf8() << '"';
-    for (WCHAR ch : text.View())
-        if (ch > 0x7E)
-            *out << " U+" << std::hex << std::uppercase << unsigned(ch) << std::dec;
-}
-
-FontLibraryFolder::FontLibraryFolder()
-{
-    std::string pattern = (fs::temp_directory_path() / "brindle-fonts-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary folder");
-    m_path = pattern;
-}
-
-FontLibraryFolder::~FontLibraryFolder()
-{
-    std::error_code ignored;
-    fs::remove_all(m_path, ignored);
-}
-
 CString FontLibraryFolder::Folder() const
 {
-    return CString::FromUtf8(m_path.string() + "/");
+    return CString::FromUtf8(Path().string() + "/");
 }
 
 fs::path FontLibraryFolder::AddFile(const std::string& relative, const std::string& content)
 {
-    fs::path path = m_path / relative;
+    fs::path path = Path() / relative;
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << content;
     return path;
@@ -44,7 +22,7 @@ fs::path FontLibraryFolder::AddFile(const std::string& relative, const std::stri
 
 fs::path FontLibraryFolder::CopyFile(const fs::path& source, const std::string& relative)
 {
-    fs::path path = m_path / relative;
+    fs::path path = Path() / relative;
     fs::create_directories(path.parent_path());
     fs::copy_file(source, path, fs::copy_options::overwrite_existing);
     return path;
@@ -52,7 +30,7 @@ fs::path FontLibraryFolder::CopyFile(const fs::path& source, const std::string& 
 
 fs::path FontLibraryFolder::AddFolder(const std::string& relative)
 {
-    fs::path path = m_path / relative;
+    fs::path path = Path() / relative;
     fs::create_directories(path);
     return path;
 }

@@ -1,7 +1,9 @@
-// Font library folders built by a test in a fresh temporary folder, removed again at the end.
+// Font library folders built by a test in a scratch folder.
 #pragma once
 
 #include "platform/CString.h"
+#include "support/PrintCString.h"
+#include "support/ScratchFolder.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -9,18 +11,10 @@
 #include <string>
 #include <vector>
 
-// Failure messages show texts as UTF-8, followed by the codes of the characters outside ASCII.
-void PrintTo(const CString& text, std::ostream* out);
-
 class FontLibraryFolder
 {
 public:
-    FontLibraryFolder();
-    ~FontLibraryFolder();
-    FontLibraryFolder(const FontLibraryFolder&) = delete;
-    FontLibraryFolder& operator=(const FontLibraryFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
+    const std::filesystem::path& Path() const { return m_folder.Path(); }
     // The folder as the host hands it over: ending in "/".
     CString Folder() const;
 
@@ -30,7 +24,7 @@ public:
     std::filesystem::path AddFolder(const std::string& relative);
 
 private:
-    std::filesystem::path m_path;
+    ScratchFolder m_folder;
 };
 
 // The pinned font files.

@@ -2,7 +2,7 @@
 // take quadratic time.
 #include "parse/XmlDocument.h"
 
-#include "CStringPrinter.h"
+#include "support/PrintCString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "parse/XmlDocument.h"
 
-#include "CStringPrinter.h"
+#include "support/PrintCString.h"
 #include "TreeText.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // RapidJSON as independent readers.
 #include "parse/XmlDocument.h"
 
-#include "CStringPrinter.h"
+#include "support/PrintCString.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>

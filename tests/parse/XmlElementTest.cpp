@@ -1,6 +1,6 @@
 #include "parse/XmlElement.h"
 
-#include "CStringPrinter.h"
+#include "support/PrintCString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "platform/CFileFind.h"
-#include "FontLibraryFolder.h"
+#include "support/PrintCString.h"
+#include "support/ScratchFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -21,6 +22,12 @@ void PrintTo(const Found& found, std::ostream* out)
     *out << CString(found.name).ToUtf8() << (found.directory ? "/" : "") << (found.dots ? " (dots)" : "");
 }
 
+// The folder as a search pattern starts: ending in "/".
+CString FolderOf(const ScratchFolder& folder)
+{
+    return CString::FromUtf8(folder.Path().string() + "/");
+}
+
 std::vector<Found> FindAll(const CString& pattern)
 {
     std::vector<Found> all;
@@ -29,7 +36,8 @@ std::vector<Found> FindAll(const CString& pattern)
     while (more)
     {
         more = finder.FindNextFile();
-        all.push_back({std::u16string(finder.GetFileName().View()), finder.IsDirectory() != FALSE, finder.IsDots() != FALSE});
+        all.push_back({std::u16string(finder.GetFileName().View()), finder.IsDirectory() != FALSE,
+                       finder.IsDots() != FALSE});
     }
     return all;
 }
@@ -39,15 +47,15 @@ class CFileFindFolder : public testing::Test
 protected:
     void SetUp() override
     {
-        library.AddFile("b.ttf", "");
-        library.AddFile("A.TTF", "");
-        library.AddFile("c.ttf.bak", "");
-        library.AddFile("noext", "");
-        library.AddFile("x.json", "");
-        library.AddFolder("dir.ttf");
+        WriteFile(library.Path() / "b.ttf", "");
+        WriteFile(library.Path() / "A.TTF", "");
+        WriteFile(library.Path() / "c.ttf.bak", "");
+        WriteFile(library.Path() / "noext", "");
+        WriteFile(library.Path() / "x.json", "");
+        std::filesystem::create_directory(library.Path() / "dir.ttf");
         std::filesystem::create_directory_symlink(library.Path() / "dir.ttf", library.Path() / "link.ttf");
     }
-    FontLibraryFolder library;
+    ScratchFolder library;
 };
 } // namespace
 
@@ -80,31 +88,31 @@ TEST_F(CFileFindFolder, ListsMatchesSortedWithTheirKind)
         {u"*.ijmap", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FindAll(library.Folder() + c.pattern), c.expected) << CString(c.pattern).ToUtf8();
+        EXPECT_EQ(FindAll(FolderOf(library) + c.pattern), c.expected) << CString(c.pattern).ToUtf8();
 }
 
 TEST_F(CFileFindFolder, PathIsTheFolderOfThePatternAndTheName)
 {
     CFileFind finder;
-    ASSERT_TRUE(finder.FindFile(library.Folder() + u"b*"));
+    ASSERT_TRUE(finder.FindFile(FolderOf(library) + u"b*"));
     EXPECT_EQ(finder.GetFileName(), u"") << "nothing is current before the first FindNextFile";
     EXPECT_FALSE(finder.FindNextFile()) << "the only match is the last one";
     EXPECT_EQ(finder.GetFileName(), u"b.ttf");
-    EXPECT_EQ(finder.GetFilePath(), library.Folder() + u"b.ttf");
+    EXPECT_EQ(finder.GetFilePath(), FolderOf(library) + u"b.ttf");
     EXPECT_EQ(finder.GetFileTitle(), u"b");
     EXPECT_FALSE(finder.FindNextFile());
     EXPECT_EQ(finder.GetFileName(), u"b.ttf") << "stays on the last match";
 
-    ASSERT_TRUE(finder.FindFile(library.Folder() + u"c.ttf.bak"));
+    ASSERT_TRUE(finder.FindFile(FolderOf(library) + u"c.ttf.bak"));
     finder.FindNextFile();
     EXPECT_EQ(finder.GetFileTitle(), u"c.ttf");
 }
 
 TEST(CFileFind, MissingFolderFindsNothing)
 {
-    FontLibraryFolder library;
+    ScratchFolder library;
     CFileFind finder;
-    EXPECT_FALSE(finder.FindFile(library.Folder() + u"absent/*.ttf"));
+    EXPECT_FALSE(finder.FindFile(FolderOf(library) + u"absent/*.ttf"));
     EXPECT_FALSE(finder.FindNextFile());
     EXPECT_EQ(finder.GetFilePath(), u"");
     EXPECT_FALSE(finder.IsDirectory());
@@ -113,12 +121,12 @@ TEST(CFileFind, MissingFolderFindsNothing)
 
 TEST(CFileFind, NonAsciiNamesRoundTrip)
 {
-    FontLibraryFolder library;
-    library.AddFile("Ic\xC3\xB4nes/f.ttf", "");
+    ScratchFolder library;
+    WriteFile(library.Path() / "Ic\xC3\xB4nes/f.ttf", "");
     CFileFind finder;
-    ASSERT_TRUE(finder.FindFile(library.Folder() + u"Icônes/*.ttf"));
+    ASSERT_TRUE(finder.FindFile(FolderOf(library) + u"Icônes/*.ttf"));
     finder.FindNextFile();
-    EXPECT_EQ(finder.GetFilePath(), library.Folder() + u"Icônes/f.ttf");
+    EXPECT_EQ(finder.GetFilePath(), FolderOf(library) + u"Icônes/f.ttf");
 }
 
 TEST(MatchesFilePattern, WildcardsAsTheWindowsSearch)

@@ -1,0 +1,97 @@
+// Every stored setting of a listing in one table: its member, the name hosts use for it, its kind,
+// its default and its place in the settings record. The defaults, the record's field order and the
+// host's setting names all read this table, so a setting is added or changed in one row.
+#pragma once
+
+#include "TesseraExtension.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <variant>
+
+enum class SettingKind
+{
+    Text,   // free text
+    Flag,   // 0 or 1
+    Number, // any 32-bit signed whole number
+    Code,   // 0, 1, 2 or 3 (font style: normal, italic, bold, bold italic; overflow: visible, hidden,
+            // scroll, auto)
+    Colour, // 0x00BBGGRR, or all ones for no colour
+};
+
+using SettingMember =
+    std::variant<CString CTesseraExtension::*, int CTesseraExtension::*, COLORREF CTesseraExtension::*>;
+// Text defaults are UTF-16 literals; the others hold the member's own type.
+using SettingDefault = std::variant<std::u16string_view, int, COLORREF>;
+
+struct SettingInfo
+{
+    SettingMember member;
+    std::string_view hostName;
+    SettingKind kind;
+    SettingDefault defaultValue;
+    int recordPosition; // 0 is the field right after the record's version
+};
+
+namespace SettingsTable
+{
+using E = CTesseraExtension;
+using enum SettingKind;
+
+// In the order hosts list them.
+inline constexpr SettingInfo g_Settings[] = {
+    {&E::m_strFolder, "folder", Text, u"./files/", 0},
+    {&E::m_strFileTypes, "file-types", Text, u"jpg,mp3,pdf", 1},
+    {&E::m_strTarget, "target", Text, u"_blank", 2},
+    {&E::m_bExpandTree, "expand-tree", Flag, TRUE, 3},
+    {&E::m_strFontFamily, "font-family", Text, u"Arial", 4},
+    {&E::m_nFontSize, "font-size", Number, 10, 5},
+    {&E::m_clrFolder, "folder-color", Colour, COLORREF(0x777777), 6},
+    {&E::m_clrBackground, "background-color", Colour, COLORREF(0xFFFFFF), 7},
+    {&E::m_clrFile, "file-color", Colour, COLORREF(0x888888), 8},
+    {&E::m_clrFolderIcon, "folder-icon-color", Colour, COLORREF(0x6ED2F4), 9},
+    {&E::m_clrFileIcon, "file-icon-color", Colour, COLORREF(0xD3D3D3), 10},
+    {&E::m_clrLine, "line-color", Colour, COLORREF(0xD3D3D3), 11},
+    {&E::m_clrBorder, "border-color", Colour, COLORREF(0xD3D3D3), 16},
+    {&E::m_nBorderWidth, "border-width", Number, 0, 17},
+    {&E::m_nFolderStyle, "folder-style", Code, 2, 12},
+    {&E::m_nFileStyle, "file-style", Code, 0, 13},
+    {&E::m_nOverflow, "overflow", Code, 3, 15},
+    {&E::m_nReserved, "reserved", Number, 2, 14},
+    {&E::m_strFolderIcon, "folder-icon", Text, u"folder", 18},
+    {&E::m_strFileIcon, "file-icon", Text, u"file", 19},
+    {&E::m_nIconSize, "icon-size", Number, 20, 20},
+    {&E::m_nDisplayMode, "display-mode", Number, 1, 21},
+    {&E::m_nLineHeight, "line-height", Number, 24, 22},
+    {&E::m_nSublevelIndent, "sublevel-indent", Number, 10, 23},
+    {&E::m_nPadding, "padding", Number, 10, 24},
+    {&E::m_nTextIndent, "text-indent", Number, 5, 25},
+    {&E::m_strIconFont, "icon-font", Text, u"Font Awesome", 26},
+    {&E::m_bSkipFontLibrary, "skip-font-library", Flag, FALSE, 27},
+};
+
+inline constexpr std::size_t kCount = std::size(g_Settings);
+
+// The rows in record order. Built at compile time, which also checks that each position is held
+// once and that each row's kind and default fit its member.
+inline constexpr std::array<const SettingInfo*, kCount> g_RecordOrder = []
+{
+    std::array<const SettingInfo*, kCount> order{};
+    for (const SettingInfo& setting : g_Settings)
+    {
+        if (setting.recordPosition < 0 || setting.recordPosition >= int(kCount) ||
+            order[std::size_t(setting.recordPosition)])
+            throw "record positions must number the settings from 0 without gaps";
+        if (setting.member.index() != setting.defaultValue.index() ||
+            (setting.kind == Text) != (setting.member.index() == 0) ||
+            (setting.kind == Colour) != (setting.member.index() == 2))
+            throw "a setting's kind and default must fit its member";
+        order[std::size_t(setting.recordPosition)] = &setting;
+    }
+    return order;
+}();
+} // namespace SettingsTable
+
+using SettingsTable::g_RecordOrder;
+using SettingsTable::g_Settings;
