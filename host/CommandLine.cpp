@@ -6,28 +6,28 @@
 
 namespace
 {
-constexpr OptionSpec kGlobalOptions[] = {
+constexpr OptionInfo kGlobalOptions[] = {
     {"module", "PATH", "the module file to load (default: Brindle.tqx64 beside this command)"},
     {"font-library", "DIR", "the font library folder (default: fontlibrary beside this command)"},
     {"fontawesome", "DIR", "the Font Awesome folder (default: fontawesome beside this command)"},
     {"help", "", "show this help"},
 };
 
-const OptionSpec* FindOption(std::span<const OptionSpec> options, std::string_view name)
+const OptionInfo* FindOption(std::span<const OptionInfo> options, std::string_view name)
 {
     auto found =
-        std::find_if(options.begin(), options.end(), [&](const OptionSpec& o) { return o.name == name; });
+        std::find_if(options.begin(), options.end(), [&](const OptionInfo& o) { return o.name == name; });
     return found == options.end() ? nullptr : &*found;
 }
 
-const CommandSpec* FindCommand(std::span<const CommandSpec> commands, std::string_view name)
+const CommandInfo* FindCommand(std::span<const CommandInfo> commands, std::string_view name)
 {
     auto found =
-        std::find_if(commands.begin(), commands.end(), [&](const CommandSpec& c) { return c.name == name; });
+        std::find_if(commands.begin(), commands.end(), [&](const CommandInfo& c) { return c.name == name; });
     return found == commands.end() ? nullptr : &*found;
 }
 
-std::string Usage(const CommandSpec& command)
+std::string Usage(const CommandInfo& command)
 {
     return "usage: brindle " + std::string(command.name) + " " + std::string(command.operands);
 }
@@ -41,12 +41,12 @@ std::optional<std::string> CommandLine::Value(std::string_view option) const
     return found->second;
 }
 
-std::span<const OptionSpec> GlobalOptions()
+std::span<const OptionInfo> GlobalOptions()
 {
     return kGlobalOptions;
 }
 
-CommandLine ParseCommandLine(std::span<const std::string> words, std::span<const CommandSpec> commands)
+CommandLine ParseCommandLine(std::span<const std::string> words, std::span<const CommandInfo> commands)
 {
     CommandLine line;
     for (size_t i = 0; i < words.size(); ++i)
@@ -63,7 +63,7 @@ CommandLine ParseCommandLine(std::span<const std::string> words, std::span<const
 
         size_t equals = word.find('=');
         std::string name = word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        const OptionSpec* option = FindOption(kGlobalOptions, name);
+        const OptionInfo* option = FindOption(kGlobalOptions, name);
         if (!option && line.command)
             option = FindOption(line.command->options, name);
         if (!option)

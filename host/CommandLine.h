@@ -9,27 +9,30 @@
 #include <string_view>
 #include <vector>
 
-struct OptionSpec
+struct OptionInfo
 {
     std::string_view name;      // without the leading "--"
     std::string_view valueName; // empty for an option without a value
     std::string_view help;
 };
 
-struct CommandSpec
+struct CommandLine;
+
+struct CommandInfo
 {
     std::string_view name;
     std::string_view operands; // as shown in the usage line, e.g. "DOC --id ID"
     std::string_view summary;
     std::string_view description;
-    std::vector<OptionSpec> options;
+    std::vector<OptionInfo> options;
     size_t minOperands;
     size_t maxOperands;
+    void (*run)(const CommandLine& line) = nullptr; // throws HostError or UsageError when it fails
 };
 
 struct CommandLine
 {
-    const CommandSpec* command = nullptr; // null when no command word was given
+    const CommandInfo* command = nullptr; // null when no command word was given
     std::vector<std::string> operands;
     std::map<std::string, std::string, std::less<>> options;
     bool help = false;
@@ -39,10 +42,10 @@ struct CommandLine
 };
 
 // Options every command takes (the host's environment), and --help.
-std::span<const OptionSpec> GlobalOptions();
+std::span<const OptionInfo> GlobalOptions();
 
 // Options take their value as the next word or after "=" ("--id x", "--id=x"). Options may
 // stand before or after the command word. Throws UsageError for an unknown command or
 // option, a missing value, an option given twice or a wrong number of operands (the count
 // is not checked when --help is given).
-CommandLine ParseCommandLine(std::span<const std::string> words, std::span<const CommandSpec> commands);
+CommandLine ParseCommandLine(std::span<const std::string> words, std::span<const CommandInfo> commands);

@@ -7,10 +7,10 @@ namespace
 {
 constexpr size_t kAny = std::numeric_limits<size_t>::max();
 
-const OptionSpec kListingOption = {"listing", "ID", "the listing to act on (default: the page's first)"};
-const OptionSpec kIdOption = {"id", "ID", "identifier of the new listing (default: listing1)"};
+const OptionInfo kListingOption = {"listing", "ID", "the listing to act on (default: the page's first)"};
+const OptionInfo kIdOption = {"id", "ID", "identifier of the new listing (default: listing1)"};
 
-const CommandSpec kCommands[] = {
+const CommandInfo kCommands[] = {
     {"new",
      "DOC [--id ID]",
      "create a page document with one listing",
@@ -19,7 +19,8 @@ const CommandSpec kCommands[] = {
      "An identifier is a letter followed by letters, digits or _.",
      {kIdOption},
      1,
-     1},
+     1,
+     RunNew},
     {"add",
      "DOC --id ID",
      "add a listing to the page",
@@ -27,7 +28,8 @@ const CommandSpec kCommands[] = {
      "unique within a page.",
      {{"id", "ID", "identifier of the new listing (required)"}},
      1,
-     1},
+     1,
+     RunAdd},
     {"import",
      "DOC RECORD [--id ID]",
      "create a page document from a stored settings record",
@@ -35,7 +37,8 @@ const CommandSpec kCommands[] = {
      "holds one settings record exactly as the listing object stores it. DOC must not exist yet.",
      {kIdOption},
      2,
-     2},
+     2,
+     RunImport},
     {"show",
      "DOC [--listing ID]",
      "print the stored settings of a listing",
@@ -44,7 +47,8 @@ const CommandSpec kCommands[] = {
      "Colours read #RRGGBB (none for no colour), flags 0 or 1.",
      {kListingOption},
      1,
-     1},
+     1,
+     RunShow},
     {"set",
      "DOC [--listing ID] [--breakpoint N] NAME=VALUE...",
      "change settings of a listing",
@@ -55,7 +59,8 @@ const CommandSpec kCommands[] = {
      "NAME=VALUE is refused.",
      {kListingOption, {"breakpoint", "N", "a breakpoint of the page, or -1 for the base layout"}},
      2,
-     kAny},
+     kAny,
+     RunSet},
     {"output",
      "DOC KIND [N] [--listing ID]",
      "print a text the listing produces",
@@ -70,7 +75,8 @@ const CommandSpec kCommands[] = {
      "  record        the settings record as the object stores it (raw bytes)",
      {kListingOption},
      2,
-     3},
+     3,
+     RunOutput},
     {"publish",
      "DOC --out DIR",
      "publish the page as DIR/index.php",
@@ -78,7 +84,8 @@ const CommandSpec kCommands[] = {
      "files the listings ask to publish into DIR. DIR is created when missing.",
      {{"out", "DIR", "the folder to publish into (required)"}},
      1,
-     1},
+     1,
+     RunPublish},
     {"fonts",
      "",
      "list the icon fonts of the font library",
@@ -87,7 +94,8 @@ const CommandSpec kCommands[] = {
      "when the folder holds none), separated by tabs.",
      {},
      0,
-     0},
+     0,
+     RunFonts},
     {"icons",
      "FONT",
      "list the icons an icon font offers",
@@ -96,11 +104,12 @@ const CommandSpec kCommands[] = {
      "A font without an icon map offers the characters of the keyboard.",
      {},
      1,
-     1},
+     1,
+     RunIcons},
 };
 } // namespace
 
-std::span<const CommandSpec> CommandSpecs()
+std::span<const CommandInfo> CommandTable()
 {
     return kCommands;
 }

@@ -104,7 +104,9 @@ OpenedPage OpenPage(Host& host, const std::string& path, const CommandLine* oneL
 }
 
 // Stores every opened object and saves the document when a record differs from the one it
-// was loaded from (the object may change its own settings, as GetHtml does with the folder).
+// was loaded from. Only commands that change settings save: the others leave the document as it
+// is, even where the object changed its own copy (GetHtml turns the folder's backslashes into
+// slashes, and does so again at every call).
 void StoreAndSave(OpenedPage& page)
 {
     bool changed = false;
@@ -128,6 +130,44 @@ void WriteLines(const CStringArray& lines)
     for (const CString& entry : lines)
         WriteOut(entry.ToUtf8() + "\n");
 }
+
+// Resource names are plain file names looked up in the host's font folders; anything with a
+// path in it could reach outside those folders or outside the published folder, so it is not
+// published.
+void PublishResources(const CStringArray& resources, const HostEnvironment& environment,
+                      const std::string& folder)
+{
+    for (const CString& resource : resources)
+    {
+        std::string name = resource.ToUtf8();
+        if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
+        {
+            std::fprintf(stderr, "brindle: warning: resource '%s' is not a file name; not published\n",
+                         name.c_str());
+            continue;
+        }
+        std::string source;
+        for (const std::string& candidate : {environment.fontAwesomeFolder, environment.fontLibraryFolder})
+        {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(candidate + name, error))
+            {
+                source = candidate + name;
+                break;
+            }
+        }
+        if (source.empty())
+        {
+            std::fprintf(stderr, "brindle: warning: resource '%s' is in neither %s nor %s; not published\n",
+                         name.c_str(), environment.fontAwesomeFolder.c_str(),
+                         environment.fontLibraryFolder.c_str());
+            continue;
+        }
+        WriteFileAtomically(folder + "/" + name, ReadFileBytes(source));
+    }
+}
+
+} // namespace
 
 void RunNew(const CommandLine& line)
 {
@@ -177,7 +217,6 @@ void RunShow(const CommandLine& line)
         WriteOut(std::string(setting.hostName) + "=" + ReadSetting(object, setting) + "\n");
     for (const auto& [index, sizes] : object.m_mapBreakpoints)
         WriteOut("breakpoint." + index.ToUtf8() + "=" + sizes.ToUtf8() + "\n");
-    StoreAndSave(page);
 }
 
 void RunSet(const CommandLine& line)
@@ -259,43 +298,6 @@ void RunOutput(const CommandLine& line)
         std::vector<BYTE> record = listing.Store();
         WriteOut({reinterpret_cast<const char*>(record.data()), record.size()});
     }
-    StoreAndSave(page);
-}
-
-// Resource names are plain file names looked up in the host's font folders; anything with a
-// path in it could reach outside those folders or outside the published folder, so it is not
-// published.
-void PublishResources(const CStringArray& resources, const HostEnvironment& environment,
-                      const std::string& folder)
-{
-    for (const CString& resource : resources)
-    {
-        std::string name = resource.ToUtf8();
-        if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
-        {
-            std::fprintf(stderr, "brindle: warning: resource '%s' is not a file name; not published\n",
-                         name.c_str());
-            continue;
-        }
-        std::string source;
-        for (const std::string& candidate : {environment.fontAwesomeFolder, environment.fontLibraryFolder})
-        {
-            std::error_code error;
-            if (std::filesystem::is_regular_file(candidate + name, error))
-            {
-                source = candidate + name;
-                break;
-            }
-        }
-        if (source.empty())
-        {
-            std::fprintf(stderr, "brindle: warning: resource '%s' is in neither %s nor %s; not published\n",
-                         name.c_str(), environment.fontAwesomeFolder.c_str(),
-                         environment.fontLibraryFolder.c_str());
-            continue;
-        }
-        WriteFileAtomically(folder + "/" + name, ReadFileBytes(source));
-    }
 }
 
 void RunPublish(const CommandLine& line)
@@ -329,7 +331,6 @@ void RunPublish(const CommandLine& line)
     WriteFileAtomically(*folder + "/index.php",
                         ComposePublishedPage(title, page.document.breakpoints, published));
     PublishResources(resources, host.Environment(), *folder);
-    StoreAndSave(page);
 }
 // Each icon font of the library with the family name it is drawn with and its font file.
 void RunFonts(const CommandLine& line)
@@ -342,8 +343,8 @@ void RunFonts(const CommandLine& line)
     {
         CString file = font == u"Font Awesome" ? (object.*members.GetFontAwesomeFileName)()
                                                : (object.*members.GetIconFontFileName)(font);
-        WriteOut(font.ToUtf8() + "\t" + (object.*members.GetFamilyName)(font).ToUtf8() + "\t" + file.ToUtf8() +
-                 "\n");
+        WriteOut(font.ToUtf8() + "\t" + (object.*members.GetFamilyName)(font).ToUtf8() + "\t" +
+                 file.ToUtf8() + "\n");
     }
 }
 
@@ -362,29 +363,9 @@ void RunIcons(const CommandLine& line)
         WriteOut(name.ToUtf8() + "\t" + code.ToUtf8() + "\n");
     }
 }
-} // namespace
-
 void RunCommand(const CommandLine& line)
 {
-    std::string_view name = line.command->name;
-    if (name == "new")
-        RunNew(line);
-    else if (name == "add")
-        RunAdd(line);
-    else if (name == "import")
-        RunImport(line);
-    else if (name == "show")
-        RunShow(line);
-    else if (name == "set")
-        RunSet(line);
-    else if (name == "output")
-        RunOutput(line);
-    else if (name == "publish")
-        RunPublish(line);
-    else if (name == "fonts")
-        RunFonts(line);
-    else if (name == "icons")
-        RunIcons(line);
+    line.command->run(line);
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         throw HostError("cannot write to standard output");
 }

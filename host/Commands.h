@@ -6,10 +6,22 @@
 #include <cstdio>
 #include <span>
 
-std::span<const CommandSpec> CommandSpecs();
+std::span<const CommandInfo> CommandTable();
 
-// Throws HostError or UsageError when the command fails.
+// Runs the command the line names and flushes standard output; throws HostError or UsageError
+// when the command fails.
 void RunCommand(const CommandLine& line);
 
+// The commands, one a table row.
+void RunNew(const CommandLine& line);
+void RunAdd(const CommandLine& line);
+void RunImport(const CommandLine& line);
+void RunShow(const CommandLine& line);
+void RunSet(const CommandLine& line);
+void RunOutput(const CommandLine& line);
+void RunPublish(const CommandLine& line);
+void RunFonts(const CommandLine& line);
+void RunIcons(const CommandLine& line);
+
 // The overview of all commands when command is null, else the command's own help.
-void PrintHelp(std::FILE* out, const CommandSpec* command);
+void PrintHelp(std::FILE* out, const CommandInfo* command);

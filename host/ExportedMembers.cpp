@@ -36,10 +36,10 @@ ExportedMembers ResolveExportedMembers(void* module, std::string& missing)
             members.StoreBreakpointData, missing);
     Resolve(module, "_ZN17CTesseraExtension13GetFamilyNameEPKDs", "CTesseraExtension::GetFamilyName",
             members.GetFamilyName, missing);
-    Resolve(module, "_ZN17CTesseraExtension22GetFontAwesomeFileNameEv", "CTesseraExtension::GetFontAwesomeFileName",
-            members.GetFontAwesomeFileName, missing);
-    Resolve(module, "_ZN17CTesseraExtension19GetIconFontFileNameEPKDs", "CTesseraExtension::GetIconFontFileName",
-            members.GetIconFontFileName, missing);
+    Resolve(module, "_ZN17CTesseraExtension22GetFontAwesomeFileNameEv",
+            "CTesseraExtension::GetFontAwesomeFileName", members.GetFontAwesomeFileName, missing);
+    Resolve(module, "_ZN17CTesseraExtension19GetIconFontFileNameEPKDs",
+            "CTesseraExtension::GetIconFontFileName", members.GetIconFontFileName, missing);
     Resolve(module, "_ZN17CTesseraExtension14GetIconFontMapEPKDsR12CStringArray",
             "CTesseraExtension::GetIconFontMap", members.GetIconFontMap, missing);
     return members;

@@ -6,9 +6,9 @@
 
 namespace
 {
-void PrintOptions(std::FILE* out, std::span<const OptionSpec> options)
+void PrintOptions(std::FILE* out, std::span<const OptionInfo> options)
 {
-    for (const OptionSpec& option : options)
+    for (const OptionInfo& option : options)
     {
         std::string left = "--" + std::string(option.name);
         if (!option.valueName.empty())
@@ -24,13 +24,13 @@ void PrintSettingNames(std::FILE* out)
     for (const SettingInfo& setting : g_Settings)
     {
         std::string_view form = DescribeSettingKind(setting.kind);
-        std::fprintf(out, "  %-20.*s %.*s\n", static_cast<int>(setting.hostName.size()), setting.hostName.data(),
-                     static_cast<int>(form.size()), form.data());
+        std::fprintf(out, "  %-20.*s %.*s\n", static_cast<int>(setting.hostName.size()),
+                     setting.hostName.data(), static_cast<int>(form.size()), form.data());
     }
 }
 } // namespace
 
-void PrintHelp(std::FILE* out, const CommandSpec* command)
+void PrintHelp(std::FILE* out, const CommandInfo* command)
 {
     if (!command)
     {
@@ -38,7 +38,7 @@ void PrintHelp(std::FILE* out, const CommandSpec* command)
                      "Usage: brindle COMMAND [OPTIONS]\n\n"
                      "Keeps a page of Brindle folder listings in a page document and drives the Brindle\n"
                      "module to edit, show and publish it.\n\nCommands:\n");
-        for (const CommandSpec& command : CommandSpecs())
+        for (const CommandInfo& command : CommandTable())
             std::fprintf(out, "  %-10.*s %.*s\n", static_cast<int>(command.name.size()), command.name.data(),
                          static_cast<int>(command.summary.size()), command.summary.data());
         std::fprintf(out, "\nOptions for every command:\n");

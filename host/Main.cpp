@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     std::vector<std::string> words(argv + 1, argv + argc);
     try
     {
-        CommandLine line = ParseCommandLine(words, CommandSpecs());
+        CommandLine line = ParseCommandLine(words, CommandTable());
         if (line.help)
         {
             PrintHelp(stdout, line.command);

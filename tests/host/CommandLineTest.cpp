@@ -5,7 +5,7 @@
 
 namespace
 {
-const CommandSpec kCommands[] = {
+const CommandInfo kCommands[] = {
     {"set", "DOC NAME=VALUE...", "", "", {{"listing", "ID", ""}, {"dry", "", ""}}, 2, 5},
     {"show", "DOC", "", "", {}, 1, 1},
 };

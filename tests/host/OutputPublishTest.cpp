@@ -2,6 +2,8 @@
 #include "HostFixture.h"
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -66,14 +68,45 @@ TEST_F(HostTest, OutputRefusesUnknownKindsAndMissingIndex)
     }
 }
 
-TEST_F(HostTest, ChangesTheObjectMakesToItselfAreSaved)
+TEST_F(HostTest, ReadingCommandsWorkOnAReadOnlyDocumentAndLeaveItAsItIs)
 {
-    // GetHtml turns backslashes of the folder into slashes and keeps the result.
+    // GetHtml turns the folder's backslashes into slashes in the object; the document keeps them.
     std::string page = NewPage();
     ASSERT_EQ(RunBrindle({"set", page, "folder=files\\docs\\"}).exitStatus, 0);
+    const std::string before = Read(page);
+    ASSERT_EQ(chmod(page.c_str(), 0444), 0);
+    const std::string site = Path("site");
+    ASSERT_TRUE(std::filesystem::create_directory(site));
+    std::filesystem::permissions(site, std::filesystem::perms::all);
+
+    // Root may write a read-only file, so the commands then run as a user who cannot.
+    auto runAsReader = [](std::vector<std::string> arguments)
+    {
+        if (geteuid() != 0)
+            return RunBrindle(arguments);
+        arguments.insert(arguments.begin(),
+                         {"--reuid=nobody", "--regid=nogroup", "--clear-groups", BrindlePath()});
+        return RunProgram("setpriv", arguments);
+    };
+    const std::vector<std::string> commands[] = {
+        {"show", page},
+        {"output", page, "html"},
+        {"output", page, "record"},
+        {"publish", page, "--out", site},
+        {"fonts"},
+        {"icons", "Font Awesome"},
+    };
+    for (const std::vector<std::string>& command : commands)
+    {
+        ProgramRun run = runAsReader(command);
+        EXPECT_EQ(run.exitStatus, 0) << command[0] << ": " << run.err;
+        EXPECT_EQ(run.err, "") << command[0];
+    }
+    EXPECT_EQ(Read(page), before);
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"page.brindle", "site"}));
+    EXPECT_NE(Read(site + "/index.php").find("displayDirContents_listing1('files/docs');"),
+              std::string::npos);
     EXPECT_EQ(RunBrindle({"show", page}).out.substr(0, 19), "folder=files\\docs\\\n");
-    ASSERT_EQ(RunBrindle({"output", page, "html"}).exitStatus, 0);
-    EXPECT_EQ(RunBrindle({"show", page}).out.substr(0, 19), "folder=files/docs/\n");
 }
 
 TEST_F(HostTest, PublishedPageHoldsEveryListingAndRunsInPhp)
