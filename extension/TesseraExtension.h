@@ -50,7 +50,7 @@ public:
     virtual void IncludeFonts(CStringArray& fonts);
     virtual int GetDisplayMode() { return m_nDisplayMode; }
     virtual void LoadBreakpointData(int breakpoint, int unused);
-    virtual CString GetBreakPointCSS(int breakpoint, int, int, int);
+    virtual CString GetBreakPointCSS(int, int, int breakpoint, int);
     virtual void SetFontLibraryFolder(const WCHAR* libraryFolder, const WCHAR* fontAwesomeFolder);
     virtual CString GetFontLibrary();
 
