@@ -1,11 +1,10 @@
 // Icon lists and glyph lookups on the real Material Icons map, placed in a font library folder
 // under another name so that the map file is read rather than the built-in table.
 #include "extension/TesseraExtension.h"
+#include "support/ScratchFolder.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -16,20 +15,15 @@ class MaterialMapLibrary
 public:
     MaterialMapLibrary()
     {
-        std::string pattern = (fs::temp_directory_path() / "brindle-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        m_path = pattern;
         const fs::path source = BRINDLE_MATERIAL_PACKAGE_FONTS;
-        fs::create_directory(m_path / "Material Map");
+        fs::create_directory(m_folder.Path() / "Material Map");
         for (const char* name : {"MaterialIcons-Regular.ttf", "MaterialIcons-Regular.ijmap"})
-            fs::copy_file(source / name, m_path / "Material Map" / name);
+            fs::copy_file(source / name, m_folder.Path() / "Material Map" / name);
     }
-    ~MaterialMapLibrary() { fs::remove_all(m_path); }
-    CString Folder() const { return CString::FromUtf8(m_path.string() + "/"); }
+    CString Folder() const { return CString::FromUtf8(m_folder.Path().string() + "/"); }
 
 private:
-    fs::path m_path;
+    ScratchFolder m_folder;
 };
 
 const MaterialMapLibrary& Library()
