@@ -25,8 +25,22 @@ struct RECT
     std::int32_t bottom = 0;
 };
 
-// Opaque handles the host hands in; their drawing and window sides live elsewhere.
-using HDC = struct HDC__*;
+struct POINT
+{
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+struct SIZE
+{
+    std::int32_t cx = 0;
+    std::int32_t cy = 0;
+};
+
+// The device context the host draws with (platform/DeviceContext.h).
+class CDC;
+using HDC = CDC*;
+// Opaque handles the host hands in; their window sides live elsewhere.
 using HWND = struct HWND__*;
 using HINSTANCE = struct HINSTANCE__*;
 

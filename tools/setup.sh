@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libfreetype-dev libfontconfig-dev libcairo2-dev libpango1.0-dev libgtkmm-3.0-dev
     libpugixml-dev rapidjson-dev
+    fonts-dejavu-core fonts-liberation
     php-cli chromium xvfb
 )
 
