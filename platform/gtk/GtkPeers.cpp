@@ -2,7 +2,9 @@
 
 #include "Button.h"
 #include "ComboBox.h"
+#include "Edit.h"
 #include "GtkBackend.h"
+#include "SpinButtonCtrl.h"
 #include "ToolTipCtrl.h"
 
 #include <gtkmm.h>
@@ -452,6 +454,63 @@ private:
     unsigned m_nVersion = 0;
     bool m_bRefreshing = false;
 };
+class CGtkEditPeer : public CGtkPeer
+{
+public:
+    explicit CGtkEditPeer(CEdit& edit) : CGtkPeer(edit), m_edit(edit)
+    {
+        m_entry.signal_changed().connect(
+            [this]
+            {
+                if (!m_bRefreshing)
+                    m_edit.OnUserEdit(CString::FromUtf8(m_entry.get_text().raw()));
+            });
+        Refresh();
+        m_entry.show();
+    }
+    Gtk::Widget& Widget() override { return m_entry; }
+    void Refresh() override
+    {
+        std::string text = Utf8(m_edit.GetWindowText());
+        if (m_entry.get_text().raw() != text)
+        {
+            m_bRefreshing = true;
+            m_entry.set_text(text);
+            m_bRefreshing = false;
+        }
+        PlaceChild();
+    }
+
+private:
+    CEdit& m_edit;
+    Gtk::Entry m_entry;
+    bool m_bRefreshing = false;
+};
+
+class CGtkUpDownPeer : public CGtkPeer
+{
+public:
+    explicit CGtkUpDownPeer(CSpinButtonCtrl& spin) : CGtkPeer(spin), m_box(Gtk::ORIENTATION_VERTICAL)
+    {
+        m_up.add(m_upArrow);
+        m_down.add(m_downArrow);
+        m_box.pack_start(m_up, true, true);
+        m_box.pack_start(m_down, true, true);
+        m_up.signal_clicked().connect([&spin] { spin.Step(1); });
+        m_down.signal_clicked().connect([&spin] { spin.Step(-1); });
+        Refresh();
+        m_box.show_all();
+    }
+    Gtk::Widget& Widget() override { return m_box; }
+    void Refresh() override { PlaceChild(); }
+
+private:
+    Gtk::Box m_box;
+    Gtk::Button m_up;
+    Gtk::Button m_down;
+    Gtk::Arrow m_upArrow{Gtk::ARROW_UP, Gtk::SHADOW_NONE};
+    Gtk::Arrow m_downArrow{Gtk::ARROW_DOWN, Gtk::SHADOW_NONE};
+};
 } // namespace
 
 std::unique_ptr<CWindowPeer> CreateGtkPeer(CWnd& window, WindowKind kind)
@@ -462,6 +521,10 @@ std::unique_ptr<CWindowPeer> CreateGtkPeer(CWnd& window, WindowKind kind)
         return std::make_unique<CGtkButtonPeer>(static_cast<CButton&>(window));
     case WindowKind::ComboBox:
         return std::make_unique<CGtkComboPeer>(static_cast<CComboBox&>(window));
+    case WindowKind::Edit:
+        return std::make_unique<CGtkEditPeer>(static_cast<CEdit&>(window));
+    case WindowKind::UpDown:
+        return std::make_unique<CGtkUpDownPeer>(static_cast<CSpinButtonCtrl&>(window));
     default:
         return std::make_unique<CGtkWindowPeer>(window);
     }

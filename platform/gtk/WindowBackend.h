@@ -14,6 +14,8 @@ enum class WindowKind
     Popup,
     Button,
     ComboBox,
+    Edit,
+    UpDown,
 };
 
 class CWindowPeer

@@ -111,7 +111,9 @@ TEST(FontComboboxTest, ListsLatinFamiliesOnceAndLeavesOutSymbolFonts)
         EXPECT_NE(name.GetAt(0), u'@');
         EXPECT_TRUE(names.insert(name).second) << name.ToUtf8();
         if (i > 0)
+        {
             EXPECT_LE(fonts.GetLBText(i - 1).CompareNoCase(name), 0);
+        }
     }
     EXPECT_TRUE(names.contains(u"DejaVu Sans"));
     EXPECT_FALSE(names.contains(u"FontAwesome"));
