@@ -2,6 +2,7 @@
 
 #include "ColorPopup.h"
 
+#include "platform/DeviceContext.h"
 #include "platform/gtk/SystemMetrics.h"
 
 #include <algorithm>
@@ -34,6 +35,35 @@ void CColorPicker::SetWindowSize()
     GetClientRect(&client);
     m_rcArrow = {client.right - side - cxEdge, client.top + cyEdge, client.right - cxEdge,
                  client.bottom - cyEdge};
+}
+
+void CColorPicker::DrawItem(LPDRAWITEMSTRUCT item)
+{
+    CDC& dc = *item->hDC;
+    UINT state = item->itemState;
+    if (m_bPopupOpen)
+        state |= ODS_SELECTED;
+    if (m_theme.IsThemed())
+        m_theme.DrawComboButton(dc, m_rcArrow, state & ODS_SELECTED);
+    else
+        DrawFrameControl(dc, m_rcArrow, DFC_SCROLL,
+                         DFCS_SCROLLDOWN | (state & ODS_SELECTED ? DFCS_PUSHED : 0) |
+                             (state & ODS_DISABLED ? DFCS_INACTIVE : 0));
+
+    const RECT& rect = item->rcItem;
+    dc.FrameRect(rect, GetSysColor(COLOR_BTNSHADOW));
+    RECT swatch = rect;
+    InflateRect(swatch, -3, -3);
+    swatch.right -= RectWidth(m_rcArrow);
+    swatch.bottom += 1;
+    // The fill stops one pixel short of the swatch's right and bottom edges.
+    RECT fill{swatch.left, swatch.top, swatch.right - 1, swatch.bottom - 1};
+    dc.FillSolidRect(fill, state & ODS_DISABLED ? GetSysColor(COLOR_BTNFACE) : m_clrColor);
+    if (state & ODS_FOCUS)
+    {
+        InflateRect(swatch, -1, -1);
+        dc.DrawFocusRect(swatch);
+    }
 }
 
 void CColorPicker::SetColor(COLORREF color)

@@ -5,6 +5,7 @@
 
 #include "platform/gtk/Button.h"
 #include "platform/gtk/DataExchange.h"
+#include "platform/gtk/VisualTheme.h"
 
 class CColorPicker : public CButton
 {
@@ -30,6 +31,7 @@ private:
     void OnPopupClosed(UINT message, COLORREF color);
     void RedrawNow();
 
+    CVisualTheme m_theme;
     BOOL m_bPopupOpen = FALSE;
     COLORREF m_clrColor;
     RECT m_rcArrow{};

@@ -3,6 +3,7 @@
 #include "NamedColors.h"
 #include "ScaleToDpi.h"
 
+#include "platform/MulDiv.h"
 #include "platform/gtk/ColorDialog.h"
 #include "platform/gtk/SystemMetrics.h"
 
@@ -22,6 +23,10 @@ CColorPopup::CColorPopup(POINT topLeft, COLORREF color, CWnd* pPicker, const WCH
     int square = ScaleToDpi(5, m_nDpi);
     if (m_nCellSize - 2 * m_nMargin - inner < square)
         m_nCellSize = 2 * m_nMargin + inner + square;
+    LOGFONT messageFont;
+    messageFont.lfHeight = -MulDiv(g_MessageFont.nPointSize, m_nDpi, 72);
+    messageFont.lfFaceName = g_MessageFont.pszFaceName;
+    m_font.CreateFontIndirect(&messageFont);
 
     RECT rect{topLeft.x, topLeft.y, topLeft.x + 100, topLeft.y + 100};
     if (!CreateEx(0, u"", WS_POPUP | WS_VISIBLE, rect, pPicker, 0))

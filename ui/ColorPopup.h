@@ -3,6 +3,7 @@
 // tracks the mouse (captured) and the arrow keys, and deletes itself when its window goes.
 #pragma once
 
+#include "platform/DeviceContext.h"
 #include "platform/gtk/ToolTipCtrl.h"
 #include "platform/gtk/Wnd.h"
 
@@ -58,6 +59,7 @@ private:
     CString m_strCustomText;
     RECT m_rcCustom{};
     RECT m_rcWindow{};
+    CFont m_font;
     COLORREF m_clrInitial;
     COLORREF m_clrSelected;
     CToolTipCtrl m_toolTip;

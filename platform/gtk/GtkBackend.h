@@ -19,11 +19,11 @@ public:
     SIZE GetScreenSize() override;
     int GetScreenDpi() override;
     bool RunColorDialog(CWnd* owner, COLORREF& color) override;
+    bool HasTheme() override { return true; }
+    void DrawComboButton(CDC& dc, const RECT& rect, bool pressed) override;
 };
 
 // Painting through the drawing layer, for a cairo context in client coordinates.
 void PaintWindow(CWnd& window, cairo_t* cr);
 void PaintComboItem(CComboBox& combo, int index, UINT state, const RECT& rect, cairo_t* cr);
 void PaintButton(CButton& button, UINT state, cairo_t* cr);
-// The toolkit's own drop-down button of a combo box, normal or pressed; false without a theme.
-bool DrawThemedComboButton(cairo_t* cr, const RECT& rect, bool pressed);

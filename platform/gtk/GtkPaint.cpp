@@ -1,35 +1,41 @@
-// Painting waits for the drawing layer: windows show their background colour until then.
+// GTK's draw signals, turned into the layer's painting through the drawing layer.
 #include "Button.h"
 #include "ComboBox.h"
 #include "GtkBackend.h"
 #include "SystemMetrics.h"
 
-namespace
-{
-void Fill(cairo_t* cr, COLORREF color)
-{
-    cairo_set_source_rgb(cr, (color & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
-                         ((color >> 16) & 0xFF) / 255.0);
-    cairo_paint(cr);
-}
-} // namespace
+#include "platform/DeviceContext.h"
 
-void PaintWindow(CWnd&, cairo_t* cr)
+void PaintWindow(CWnd& window, cairo_t* cr)
 {
-    Fill(cr, GetSysColor(COLOR_WINDOW));
+    CDC dc(cr, GetScreenDpi());
+    window.Paint(dc);
 }
 
-void PaintComboItem(CComboBox&, int, UINT state, const RECT&, cairo_t* cr)
+void PaintComboItem(CComboBox& combo, int index, UINT state, const RECT& rect, cairo_t* cr)
 {
-    Fill(cr, GetSysColor(state & ODS_SELECTED ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    CDC dc(cr, GetScreenDpi());
+    DRAWITEMSTRUCT item{ODT_COMBOBOX,
+                        static_cast<UINT>(combo.GetDlgCtrlID()),
+                        static_cast<UINT>(index),
+                        ODA_DRAWENTIRE,
+                        state,
+                        combo.GetSafeHwnd(),
+                        &dc,
+                        rect,
+                        0};
+    combo.DrawItem(&item);
 }
 
-void PaintButton(CButton&, UINT, cairo_t* cr)
+void PaintButton(CButton& button, UINT state, cairo_t* cr)
 {
-    Fill(cr, GetSysColor(COLOR_BTNFACE));
-}
-
-bool DrawThemedComboButton(cairo_t*, const RECT&, bool)
-{
-    return false;
+    CDC dc(cr, GetScreenDpi());
+    RECT rect;
+    button.GetClientRect(&rect);
+    DRAWITEMSTRUCT item{ODT_BUTTON, static_cast<UINT>(button.GetDlgCtrlID()),
+                        0,          ODA_DRAWENTIRE,
+                        state,      button.GetSafeHwnd(),
+                        &dc,        rect,
+                        0};
+    button.DrawItem(&item);
 }

@@ -26,6 +26,13 @@ bool CWindowBackend::RunColorDialog(CWnd*, COLORREF&)
     return false;
 }
 
+bool CWindowBackend::HasTheme()
+{
+    return false;
+}
+
+void CWindowBackend::DrawComboButton(CDC&, const RECT&, bool) {}
+
 CWindowBackend& GetWindowBackend()
 {
     return *g_backend;

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CDC;
 class CWnd;
 
 enum class WindowKind
@@ -43,6 +44,9 @@ public:
     // The standard colour dialog, fully opened, any colour allowed, starting at `color`; true
     // and the chosen colour in `color` when the user confirms it.
     virtual bool RunColorDialog(CWnd* owner, COLORREF& color);
+    // Whether native parts are drawn in the toolkit's theme; without one they look classic.
+    virtual bool HasTheme();
+    virtual void DrawComboButton(CDC& dc, const RECT& rect, bool pressed);
 };
 
 // The headless backend unless another one is installed.
