@@ -1,7 +1,10 @@
 // Filling an icon picker with the 932 Material Icons names: the list alone, and shown in a GTK
-// window beside GTK's own text combo box filled with the same names. The shown cases need a
+// window beside GTK's own text combo box filled with the same names, and drawing the visible
+// items. The shown cases need a
 // display (DISPLAY set, for example by Xvfb) and are skipped without one.
 #include "iconfont/IconTables.h"
+#include "platform/DeviceContext.h"
+#include "platform/FontResources.h"
 #include "platform/gtk/GtkBackend.h"
 #include "ui/IconComboBox.h"
 
@@ -63,6 +66,40 @@ void BM_FillIconPickerShown(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FillIconPickerShown)->Unit(benchmark::kMicrosecond);
+
+// Drawing the items a dropped list of 160 pixels shows (seven of 24 pixels) with their glyphs.
+void BM_DrawVisibleIconItems(benchmark::State& state)
+{
+    SetWindowBackend(nullptr);
+    AddFontResource(BRINDLE_MATERIAL_PACKAGE_FONTS u"MaterialIcons-Regular.ttf");
+    CIconComboBox icons;
+    icons.Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS, {0, 0, 140, 160}, nullptr, 5064);
+    Fill(icons);
+    icons.m_strIconFont = u"Material Icons";
+    int first = icons.GetCurSel();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 140, 168);
+    cairo_t* cr = cairo_create(surface);
+    for (auto _ : state)
+    {
+        CDC dc(cr, 96);
+        for (int i = 0; i < 7; ++i)
+        {
+            DRAWITEMSTRUCT item{ODT_COMBOBOX,
+                                5064,
+                                static_cast<UINT>(first + i),
+                                ODA_DRAWENTIRE,
+                                0,
+                                nullptr,
+                                &dc,
+                                {0, 24 * i, 140, 24 * i + 24},
+                                0};
+            icons.DrawItem(&item);
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+BENCHMARK(BM_DrawVisibleIconItems)->Unit(benchmark::kMicrosecond);
 
 // Reference: GTK's own combo box with the same names as plain text.
 void BM_FillGtkComboBoxText(benchmark::State& state)
