@@ -38,6 +38,9 @@ public:
 
     // LOGPIXELSX or LOGPIXELSY: the resolution given at construction; 0 for other indices.
     int GetDeviceCaps(int index) const;
+    // The Cairo context drawn on, for copying an off-screen surface to it and for the toolkit's
+    // own drawing of native parts.
+    cairo_t* GetCairoContext() const { return m_cr; }
 
     // The smallest rectangle around what can be drawn: the clip region within the context's own clip.
     RECT GetClipBox() const;

@@ -1,0 +1,15 @@
+// A single-line edit: its text is the window text; the user's typing replaces it.
+#pragma once
+
+#include "Wnd.h"
+
+class CEdit : public CWnd
+{
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    // The user changed the text.
+    void OnUserEdit(const WCHAR* text) { SetWindowText(text); }
+
+protected:
+    WindowKind GetWindowKind() const override { return WindowKind::Edit; }
+};

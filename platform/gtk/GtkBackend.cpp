@@ -1,0 +1,92 @@
+#include "GtkBackend.h"
+
+#include "GtkPeers.h"
+
+#include "platform/DeviceContext.h"
+
+#include <gtkmm.h>
+
+CGtkBackend::CGtkBackend()
+{
+    Gtk::Main::init_gtkmm_internals();
+    // Drop-down lists open as a scrolled list, as the dialogs' lists do, not as a menu.
+    auto css = Gtk::CssProvider::create();
+    css->load_from_data("combobox { -GtkComboBox-appears-as-list: 1; }");
+    Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), css,
+                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    SetWindowBackend(this);
+}
+
+CGtkBackend::~CGtkBackend()
+{
+    SetWindowBackend(nullptr);
+}
+
+std::unique_ptr<CWindowPeer> CGtkBackend::CreatePeer(CWnd& window, WindowKind kind)
+{
+    return CreateGtkPeer(window, kind);
+}
+
+SIZE CGtkBackend::GetScreenSize()
+{
+    auto display = Gdk::Display::get_default();
+    auto monitor = display->get_primary_monitor();
+    if (!monitor)
+        monitor = display->get_monitor(0);
+    Gdk::Rectangle area;
+    monitor->get_geometry(area);
+    return {area.get_width(), area.get_height()};
+}
+
+int CGtkBackend::GetScreenDpi()
+{
+    double resolution = Gdk::Screen::get_default()->get_resolution();
+    return resolution > 0 ? static_cast<int>(resolution + 0.5) : 96;
+}
+
+bool CGtkBackend::RunColorDialog(CWnd*, COLORREF& color)
+{
+    Gtk::ColorChooserDialog dialog;
+    dialog.set_use_alpha(false);
+    Gdk::RGBA start;
+    start.set_rgba_u((color & 0xFF) * 257, ((color >> 8) & 0xFF) * 257, ((color >> 16) & 0xFF) * 257);
+    dialog.set_rgba(start);
+    dialog.property_show_editor() = true;
+    if (dialog.run() != Gtk::RESPONSE_OK)
+        return false;
+    Gdk::RGBA chosen = dialog.get_rgba();
+    color = static_cast<COLORREF>(chosen.get_red_u() / 257) |
+            static_cast<COLORREF>(chosen.get_green_u() / 257) << 8 |
+            static_cast<COLORREF>(chosen.get_blue_u() / 257) << 16;
+    return true;
+}
+
+void CGtkBackend::DrawComboButton(CDC& dc, const RECT& rect, bool pressed)
+{
+    // The button of a combo box as the theme styles it: combobox > box.linked > button.combo.
+    GtkWidgetPath* path = gtk_widget_path_new();
+    gtk_widget_path_append_type(path, GTK_TYPE_COMBO_BOX);
+    gtk_widget_path_iter_set_object_name(path, -1, "combobox");
+    gtk_widget_path_append_type(path, GTK_TYPE_BOX);
+    gtk_widget_path_iter_set_object_name(path, -1, "box");
+    gtk_widget_path_iter_add_class(path, -1, "linked");
+    gtk_widget_path_append_type(path, GTK_TYPE_BUTTON);
+    gtk_widget_path_iter_set_object_name(path, -1, "button");
+    gtk_widget_path_iter_add_class(path, -1, "combo");
+    GtkStyleContext* style = gtk_style_context_new();
+    gtk_style_context_set_path(style, path);
+    gtk_widget_path_unref(path);
+    gtk_style_context_set_state(style, pressed ? GTK_STATE_FLAG_ACTIVE : GTK_STATE_FLAG_NORMAL);
+
+    cairo_t* cr = dc.GetCairoContext();
+    cairo_save(cr);
+    cairo_rectangle(cr, rect.left, rect.top, RectWidth(rect), RectHeight(rect));
+    cairo_clip(cr);
+    double x = rect.left, y = rect.top, w = RectWidth(rect), h = RectHeight(rect);
+    gtk_render_background(style, cr, x, y, w, h);
+    gtk_render_frame(style, cr, x, y, w, h);
+    double size = std::min(w, h) / 2;
+    gtk_render_arrow(style, cr, G_PI, x + (w - size) / 2, y + (h - size) / 2, size);
+    cairo_restore(cr);
+    g_object_unref(style);
+}

@@ -1,0 +1,29 @@
+// The GTK 3 backend: every window gets a widget that shows it and turns GTK's events into the
+// window's messages. Construct it once GTK is initialised (gtk_init), for as long as windows are shown.
+#pragma once
+
+#include "WindowBackend.h"
+
+#include <cairo.h>
+
+class CComboBox;
+class CButton;
+
+class CGtkBackend : public CWindowBackend
+{
+public:
+    CGtkBackend();
+    ~CGtkBackend() override;
+
+    std::unique_ptr<CWindowPeer> CreatePeer(CWnd& window, WindowKind kind) override;
+    SIZE GetScreenSize() override;
+    int GetScreenDpi() override;
+    bool RunColorDialog(CWnd* owner, COLORREF& color) override;
+    bool HasTheme() override { return true; }
+    void DrawComboButton(CDC& dc, const RECT& rect, bool pressed) override;
+};
+
+// Painting through the drawing layer, for a cairo context in client coordinates.
+void PaintWindow(CWnd& window, cairo_t* cr);
+void PaintComboItem(CComboBox& combo, int index, UINT state, const RECT& rect, cairo_t* cr);
+void PaintButton(CButton& button, UINT state, cairo_t* cr);

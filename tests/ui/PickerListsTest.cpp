@@ -1,0 +1,121 @@
+#include "StandInBackend.h"
+
+#include "ui/FontCombobox.h"
+#include "ui/IconComboBox.h"
+#include "ui/ScaleToDpi.h"
+
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace
+{
+TEST(ScaleToDpiTest, ScalesFromNinetySixDotsPerInch)
+{
+    struct Case
+    {
+        int n, dpi, expected;
+    };
+    for (Case c : {Case{18, 96, 18}, Case{18, 100, 18}, Case{24, 105, 24}, Case{18, 120, 23},
+                   Case{24, 120, 30}, Case{18, 144, 27}, Case{2, 144, 3}, Case{18, 72, 18}})
+        EXPECT_EQ(ScaleToDpi(c.n, c.dpi), c.expected) << c.n << " at " << c.dpi;
+}
+
+TEST(IconItemLayoutTest, GlyphCellAndNameFollowTheDensity)
+{
+    struct Case
+    {
+        int dpi, height, glyphLeft, glyphRight, nameLeft;
+    };
+    RECT item{10, 40, 150, 64};
+    for (Case c : {Case{96, 24, 12, 30, 34}, Case{100, 24, 12, 30, 34}, Case{144, 36, 13, 40, 46}})
+    {
+        SCOPED_TRACE(c.dpi);
+        EXPECT_EQ(GetIconItemHeight(c.dpi), c.height);
+        ICONITEMLAYOUT layout = LayoutIconItem(item, c.dpi);
+        EXPECT_EQ(layout.rcGlyph, (RECT{c.glyphLeft, 40, c.glyphRight, 64}));
+        EXPECT_EQ(layout.rcName, (RECT{c.nameLeft, 40, 150 + c.nameLeft - 10, 64}));
+    }
+}
+
+TEST(IconComboBoxTest, ItemsAreMeasuredAtTheScreenDensity)
+{
+    StandInBackend backend;
+    backend.dpi = 144;
+    MessageLog page;
+    page.CreateEx(0, u"", WS_POPUP, {0, 0, 400, 300}, nullptr, 0);
+    CIconComboBox icons;
+    icons.Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS, {0, 0, 120, 200}, &page, 5064);
+    icons.AddString(u"500px");
+    icons.AddString(u"adjust");
+    EXPECT_EQ(icons.GetItemHeight(0), 36);
+    EXPECT_EQ(icons.GetItemHeight(1), 36);
+    EXPECT_EQ(icons.GetItemHeight(-1), CComboBox::kDefaultItemHeight);
+}
+
+TEST(ComboBoxTest, PrefixSelectionSearchesAfterTheStartAndWraps)
+{
+    CComboBox list;
+    list.Create(CBS_DROPDOWNLIST, {}, nullptr, 1);
+    for (const WCHAR* name : {u"folder", u"folder-o", u"file", u"file-archive-o", u"Folder open"})
+        list.AddString(name);
+    struct Case
+    {
+        int start;
+        const WCHAR* prefix;
+        int found;
+    };
+    for (Case c : {Case{-1, u"FOLDER", 0}, Case{0, u"folder", 1}, Case{1, u"folder", 4},
+                   Case{4, u"folder", 0}, Case{0, u"file", 2}, Case{-1, u"", 0}, Case{0, u"", 1}})
+    {
+        list.SetCurSel(3);
+        EXPECT_EQ(list.SelectString(c.start, c.prefix), c.found) << c.start;
+        EXPECT_EQ(list.GetCurSel(), c.found);
+    }
+    list.SetCurSel(3);
+    EXPECT_EQ(list.SelectString(-1, u"gear"), CB_ERR);
+    EXPECT_EQ(list.GetCurSel(), 3); // a failed search leaves the selection
+    EXPECT_EQ(list.FindStringExact(-1, u"FILE"), 2);
+    EXPECT_EQ(list.FindStringExact(2, u"file"), 2);
+    EXPECT_EQ(list.FindStringExact(-1, u"fil"), CB_ERR);
+    EXPECT_EQ(list.SetCurSel(9), CB_ERR);
+    EXPECT_EQ(list.GetCurSel(), CB_ERR);
+}
+
+TEST(ComboBoxTest, SortedListsInsertInOrderIgnoringCase)
+{
+    CComboBox list;
+    list.Create(CBS_DROPDOWNLIST | CBS_SORT, {}, nullptr, 1);
+    for (const WCHAR* name : {u"Verdana", u"arial", u"Verdana Pro", u"Courier", u"DejaVu Sans"})
+        list.AddString(name);
+    std::vector<CString> items;
+    for (int i = 0; i < list.GetCount(); ++i)
+        items.push_back(list.GetLBText(i));
+    EXPECT_EQ(items,
+              (std::vector<CString>{u"arial", u"Courier", u"DejaVu Sans", u"Verdana", u"Verdana Pro"}));
+}
+
+TEST(FontComboboxTest, ListsLatinFamiliesOnceAndLeavesOutSymbolFonts)
+{
+    // Font Awesome's characters all lie outside the Latin letters: a symbol font.
+    ASSERT_TRUE(FcConfigAppFontAddFile(
+        FcConfigGetCurrent(),
+        reinterpret_cast<const FcChar8*>(BRINDLE_FONTAWESOME_PACKAGE_FONTS "fontawesome-webfont.ttf")));
+    CFontCombobox fonts;
+    fonts.Create(CBS_DROPDOWNLIST | CBS_SORT, {}, nullptr, 5043);
+    std::set<CString> names;
+    for (int i = 0; i < fonts.GetCount(); ++i)
+    {
+        CString name = fonts.GetLBText(i);
+        EXPECT_NE(name.GetAt(0), u'@');
+        EXPECT_TRUE(names.insert(name).second) << name.ToUtf8();
+        if (i > 0)
+        {
+            EXPECT_LE(fonts.GetLBText(i - 1).CompareNoCase(name), 0);
+        }
+    }
+    EXPECT_TRUE(names.contains(u"DejaVu Sans"));
+    EXPECT_FALSE(names.contains(u"FontAwesome"));
+}
+} // namespace

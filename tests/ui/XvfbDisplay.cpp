@@ -1,0 +1,79 @@
+#include "XvfbDisplay.h"
+
+#include "support/RunProgram.h"
+
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <poll.h>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+
+XvfbDisplay::XvfbDisplay()
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        throw std::runtime_error("pipe failed");
+    ChildProcess::Options options;
+    options.arguments = {"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+    options.descriptors = {{3, ready[1]}};
+    m_server = std::make_unique<ChildProcess>(options);
+    close(ready[1]);
+    std::string number;
+    pollfd wait{ready[0], POLLIN, 0};
+    char ch;
+    while (poll(&wait, 1, 10000) > 0 && read(ready[0], &ch, 1) == 1 && ch != '\n')
+        number += ch;
+    close(ready[0]);
+    if (number.empty())
+        throw std::runtime_error("Xvfb did not report its display");
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    setenv("NO_AT_BRIDGE", "1", 1);
+    if (!gtk_init_check(nullptr, nullptr))
+        throw std::runtime_error("GTK cannot open the display");
+    m_backend = std::make_unique<CGtkBackend>();
+}
+
+XvfbDisplay::~XvfbDisplay()
+{
+    m_backend.reset();
+    m_server->Stop();
+}
+
+bool XvfbDisplay::PumpUntil(const std::function<bool()>& done, int milliseconds)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        while (gtk_events_pending())
+            gtk_main_iteration_do(FALSE);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+void XvfbDisplay::Pump(int milliseconds)
+{
+    PumpUntil([] { return false; }, milliseconds);
+}
+
+int XvfbDisplay::XDoTool(const std::vector<std::string>& arguments)
+{
+    int status = RunProgram("xdotool", arguments).exitStatus;
+    Pump(50);
+    return status;
+}
+
+void XvfbDisplay::Screenshot(const std::string& name)
+{
+    std::filesystem::path folder = std::filesystem::path(BRINDLE_BINARY_DIR) / "test-output";
+    std::filesystem::create_directories(folder);
+    Pump(100);
+    RunProgram("import", {"-window", "root", (folder / name).string()});
+}

@@ -1,0 +1,30 @@
+#include "HelpFile.h"
+
+#include <dlfcn.h>
+#include <glib.h>
+
+CString HelpFilePathFor(const CString& modulePath)
+{
+    CString path = modulePath;
+    path.Replace(u".tqx64", u".pdf");
+    path.Replace(u".tqx", u".pdf");
+    path.Replace(u".utqx", u".pdf");
+    return path;
+}
+
+void OpenWithSystemViewer(const CString& path)
+{
+    std::string file = path.ToUtf8();
+    char program[] = "xdg-open";
+    char* arguments[] = {program, file.data(), nullptr};
+    // GLib reaps the viewer through an intermediate child, so none is left behind as a zombie.
+    g_spawn_async(nullptr, arguments, nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr);
+}
+
+void OpenHelpFile()
+{
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(&OpenHelpFile), &info) || !info.dli_fname)
+        return;
+    OpenWithSystemViewer(HelpFilePathFor(CString::FromUtf8(info.dli_fname)));
+}

@@ -1,0 +1,12 @@
+// The help command of the property pages: the PDF document beside the module file.
+#pragma once
+
+#include "platform/CString.h"
+
+// The module file's path with ".tqx64", then ".tqx", then ".utqx" replaced by ".pdf" wherever
+// they occur.
+CString HelpFilePathFor(const CString& modulePath);
+// Hands `path` to the desktop's viewer through xdg-open, without a shell; does not wait.
+void OpenWithSystemViewer(const CString& path);
+// Opens the help document of the module file that holds this code; nothing is reported.
+void OpenHelpFile();
