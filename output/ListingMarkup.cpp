@@ -36,49 +36,89 @@ CString FileTypeList(const CString& setting)
 }
 
 // Each listing has its own walker function (named after its identifier), so two listings with
-// different settings can share a page. The walker never enters a folder it is already inside
-// (symbolic-link loops), skips folders it cannot read and a folder setting that names a file (scandir
-// would warn), and encodes each path segment of a link. The foreach line ends with a blank, as the
-// published text always has.
+// different settings can share a page.
+//
+// The walk enters every real folder at most once: a folder reached again (a link loop, or a second
+// link to a folder already shown) is listed but not entered, so the work is bounded by the number of
+// distinct folders. Folders are told from files by glob(), which costs one stat per folder where
+// is_dir() would cost one per entry; links are built from the encoded path of the folder, carried
+// down; the output is buffered in chunks whatever output_buffering says.
+//
+// PHP ends a request after max_execution_time seconds of processor time, which never runs ahead of
+// the clock. The walk lists entries only until four fifths of that time have passed on the clock
+// since the request began; then it stops, closes its open lists and ends with an item saying that
+// the listing was cut short, so the rest of the page is still written. No limit means no end.
+//
+// The file system may change under the walk (folders vanish, links lead where PHP may not look), so
+// the walk's warnings are dropped: a folder that cannot be read is listed empty, and no diagnostic
+// shows the server's paths.
 constexpr char16_t kListingTemplate[] = uR"(<ul id="$ID$">
 <?php
-   function displayDirContents_$ID$($dir, $walking = array())
+   function displayDirContents_$ID$($dir)
    {
       $ext_to_show = array({{fileTypes}});
-      $files = is_dir($dir) && is_readable($dir) ? scandir($dir) : false;
-      if ($files === false)
+      $limit = (int) ini_get('max_execution_time');
+      $deadline = $limit > 0 ? ($_SERVER['REQUEST_TIME_FLOAT'] ?? microtime(true)) + 0.8 * $limit : INF;
+      $visited = array();
+      $walk = function ($dir, $href) use (&$walk, &$visited, $ext_to_show, $deadline)
       {
-         return;
-      }
-      $walking[] = realpath($dir);
-      foreach($files as $file) 
+         $files = is_dir($dir) && is_readable($dir) ? scandir($dir) : false;
+         if ($files === false)
+         {
+            return true;
+         }
+         $folders = array();
+         foreach (glob(addcslashes($dir, '\\*?[') . '/*', GLOB_ONLYDIR | GLOB_NOSORT) ?: array() as $folder)
+         {
+            $folders[substr($folder, strrpos($folder, '/') + 1)] = true;
+         }
+         foreach ($files as $file)
+         {
+            if ($file === '.' || $file === '..')
+            {
+               continue;
+            }
+            if (isset($folders[$file]) || ($file[0] === '.' && is_dir($dir . '/' . $file)))
+            {
+               if (microtime(true) > $deadline)
+               {
+                  return false;
+               }
+               echo "<li><a href=\"#\">" . htmlspecialchars($file) . "</a><ul{{nestedListClass}}>\r\n";
+               $path = $dir . '/' . $file;
+               $real = realpath($path);
+               $complete = true;
+               if ($real !== false && !isset($visited[$real]))
+               {
+                  $visited[$real] = true;
+                  $complete = $walk($path, $href . rawurlencode($file) . '/');
+               }
+               echo "</ul>\r\n</li>\r\n";
+               if (!$complete)
+               {
+                  return false;
+               }
+            }
+            elseif (in_array(strtolower(pathinfo($file, PATHINFO_EXTENSION)), $ext_to_show, true))
+            {
+               echo "<li><a href=\"" . htmlspecialchars($href . rawurlencode($file)) . "\"{{target}}>" . htmlspecialchars($file) . "</a></li>\r\n";
+            }
+         }
+         return true;
+      };
+      $root = realpath($dir);
+      if ($root !== false)
       {
-         if ($file == '.' || $file == '..')
-         {
-            continue;
-         }
-         if (is_dir($dir . '/' . $file))
-         {
-            echo "<li><a href=\"#\">" . htmlspecialchars($file) . "</a>";
-            echo "<ul{{nestedListClass}}>\r\n";
-            if (!in_array(realpath($dir . '/' . $file), $walking, true))
-            {
-               displayDirContents_$ID$($dir . '/' . $file, $walking);
-            }
-            echo "</ul>\r\n";
-            echo "</li>\r\n";
-         }
-         else
-         {
-            $ext = pathinfo($dir . '/' . $file);
-            $extension = isset($ext['extension']) ? $ext['extension'] : '';
-            if (in_array(strtolower($extension), $ext_to_show, true))
-            {
-               $href = implode('/', array_map('rawurlencode', explode('/', $dir . '/' . $file)));
-               echo "<li><a href=\"" . htmlspecialchars($href) . "\"{{target}}>" . htmlspecialchars($file) . "</a></li>\r\n";
-            }
-         }
+         $visited[$root] = true;
       }
+      set_error_handler(function () { return true; }, E_WARNING);
+      ob_start(null, 65536);
+      if (!$walk($dir, implode('/', array_map('rawurlencode', explode('/', $dir))) . '/'))
+      {
+         echo "<li>The listing was cut short: the folder took too long to read.</li>\r\n";
+      }
+      ob_end_flush();
+      restore_error_handler();
    }
    displayDirContents_$ID$('{{folder}}');
 ?>

@@ -1,14 +1,22 @@
-// The published page served by PHP's web server and read back from a real browser's DOM.
+// The published page served by PHP's web server and by nginx with PHP-FPM, read back from a real
+// browser's DOM.
 #include "support/BrindleCommand.h"
 #include "support/HeadlessChromium.h"
+#include "support/NginxPhpFpm.h"
 #include "support/PhpServer.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <atomic>
+#include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -16,7 +24,8 @@ namespace fs = std::filesystem;
 namespace
 {
 // Each listing as text: a folder is `"name"/` with the nested list's attributes, its entries indented
-// below; a file is `"name" -> href` with the link's other attributes. Anything else is flagged.
+// below; a file is `"name" -> href` with the link's other attributes; an item of plain text is
+// `- "text"`. Anything else is flagged.
 constexpr char kRenderListing[] = R"JS((id) => {
     const q = JSON.stringify;
     const attributes = (element, skipped) => [...element.attributes].filter(a => a.name !== skipped)
@@ -37,6 +46,8 @@ constexpr char kRenderListing[] = R"JS((id) => {
             else if (node.nodeName === 'LI' && onlyElements(node) && children.length === 1 && link.nodeName === 'A')
                 text += indent + q(link.textContent) + ' -> ' + link.getAttribute('href') +
                         attributes(link, 'href') + '\n';
+            else if (node.nodeName === 'LI' && children.length === 0 && node.attributes.length === 0)
+                text += indent + '- ' + q(node.textContent) + '\n';
             else
                 text += indent + 'unexpected ' + (node.outerHTML || q(node.textContent)) + '\n';
         }
@@ -69,9 +80,27 @@ std::string ContentOf(const std::string& path)
 }
 
 const char* const kDiagnostics[] = {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"};
+// What PHP-FPM and nginx write for a fault of their own.
+const char* const kServerFaults[] = {"WARNING", "ERROR", "[error]", "[crit]", "[alert]", "[emerg]"};
+
+// How every published page ends: the last listing's end tag, then the page's own.
+constexpr std::string_view kPageEnd = "</ul>\r\n</div>\r\n</body>\r\n</html>\r\n";
+
+constexpr char kCutShort[] = "The listing was cut short: the folder took too long to read.";
+
+enum class Server
+{
+    PhpCli,
+    NginxFpm,
+};
+
+std::string ServerName(const testing::TestParamInfo<Server>& info)
+{
+    return info.param == Server::PhpCli ? "PhpCli" : "NginxFpm";
+}
 } // namespace
 
-class ServedListingTest : public testing::Test
+class ServedListingTest : public testing::TestWithParam<Server>
 {
 protected:
     static void SetUpTestSuite() { browser = std::make_unique<HeadlessChromium>(); }
@@ -83,22 +112,52 @@ protected:
     void File(const std::string& path) { WriteFile(Site() / path, ContentOf(path)); }
     void Folder(const std::string& path) { fs::create_directories(Site() / path); }
 
-    // Publishes the page with the host command, serves the site and loads the page into the browser. Folders
-    // named in `locked` are made unreadable first. Returns the page's raw HTTP body.
-    std::string Serve(const std::vector<PageListing>& listings, const std::vector<std::string>& locked = {})
+    // Publishes the page with the host command and opens the site for every user to read.
+    void Publish(const std::vector<PageListing>& listings)
     {
         PublishPage(listings, scratch.Path() / "page.brindle", Site());
         MakeReadableByAll(Site());
-        for (const std::string& folder : locked)
-            fs::permissions(Site() / folder, fs::perms::none);
-        server = std::make_unique<PhpServer>(Site(), scratch.Path() / "server.log");
-        HttpResponse page = server->Get("/index.php");
+    }
+
+    // Serves the site with the test's server and php.ini settings (NAME=VALUE) and checks that the page is
+    // whole and free of diagnostics. Returns its raw HTTP body.
+    std::string Request(const std::string& target = "/index.php")
+    {
+        HttpResponse page = server->Get(target);
         EXPECT_EQ(page.status, 200) << page.headers;
+        EXPECT_TRUE(page.body.ends_with(kPageEnd))
+            << "the page is cut off:\n"
+            << page.body.substr(page.body.size() - std::min<size_t>(page.body.size(), 300));
         for (const char* diagnostic : kDiagnostics)
             EXPECT_EQ(page.body.find(diagnostic), std::string::npos) << diagnostic << " in the page:\n"
-                                                                     << page.body;
-        browser->Navigate("http://127.0.0.1:" + std::to_string(server->Port()) + "/index.php");
+                                                                     << page.body.substr(0, 3000);
         return page.body;
+    }
+
+    void StartServer(const std::vector<std::string>& settings = {})
+    {
+        if (GetParam() == Server::PhpCli)
+            server = std::make_unique<PhpServer>(Site(), scratch.Path() / "server.log", settings);
+        else
+            server = std::make_unique<NginxPhpFpm>(Site(), settings);
+    }
+
+    // Serves the site, requests the page and loads it into the browser.
+    std::string Start(const std::vector<std::string>& settings = {})
+    {
+        StartServer(settings);
+        std::string body = Request();
+        browser->Navigate("http://127.0.0.1:" + std::to_string(server->Port()) + "/index.php");
+        return body;
+    }
+
+    // Publish and Start; folders named in `locked` are made unreadable between them.
+    std::string Serve(const std::vector<PageListing>& listings, const std::vector<std::string>& locked = {})
+    {
+        Publish(listings);
+        for (const std::string& folder : locked)
+            fs::permissions(Site() / folder, fs::perms::none);
+        return Start();
     }
 
     std::string Rendered(const std::string& id) { return browser->Evaluate(Call(kRenderListing, id)); }
@@ -128,15 +187,21 @@ protected:
         std::string log = server->Log();
         for (const char* diagnostic : kDiagnostics)
             EXPECT_EQ(log.find(diagnostic), std::string::npos) << diagnostic << " in the server log:\n"
-                                                               << log;
+                                                               << log.substr(0, 3000);
+        for (const char* fault : kServerFaults)
+            EXPECT_EQ(log.find(fault), std::string::npos) << fault << " in the server log:\n"
+                                                          << log.substr(0, 3000);
     }
 
     static inline std::unique_ptr<HeadlessChromium> browser;
     ScratchFolder scratch;
-    std::unique_ptr<PhpServer> server;
+    std::unique_ptr<PageServer> server;
 };
 
-TEST_F(ServedListingTest, NestedFoldersShowTheFilteredFilesInByteOrder)
+INSTANTIATE_TEST_SUITE_P(Servers, ServedListingTest, testing::Values(Server::PhpCli, Server::NginxFpm),
+                         ServerName);
+
+TEST_P(ServedListingTest, NestedFoldersShowTheFilteredFilesInByteOrder)
 {
     for (const char* path :
          {"files/a.pdf", "files/notes.txt", "files/song.MP3", "files/.pdf", "files/.profile.pdf",
@@ -166,7 +231,7 @@ TEST_F(ServedListingTest, NestedFoldersShowTheFilteredFilesInByteOrder)
     ExpectLinksDeliverTheirFiles("listing1", "files");
 }
 
-TEST_F(ServedListingTest, HostileFileNamesShowAsTextAndTheirLinksOpenThem)
+TEST_P(ServedListingTest, HostileFileNamesShowAsTextAndTheirLinksOpenThem)
 {
     for (const char* path : {"files/<b>bold.pdf", "files/say \"hi\".pdf", "files/it's.pdf", "files/R&D.pdf",
                              "files/&amp;.pdf", "files/#1.pdf", "files/100%.pdf", "files/50%20off.pdf",
@@ -195,12 +260,12 @@ TEST_F(ServedListingTest, HostileFileNamesShowAsTextAndTheirLinksOpenThem)
     ExpectLinksDeliverTheirFiles("listing1", "files");
 }
 
-TEST_F(ServedListingTest, SymbolicLinkLoopsAreListedButNotEntered)
+TEST_P(ServedListingTest, SymbolicLinkLoopsAreListedButNotEntered)
 {
     File("files/loop/x.pdf");
     fs::create_directory_symlink("..", Site() / "files/loop/back");
     fs::create_directory_symlink(".", Site() / "files/loop/self");
-    // A link to a folder beside it is no loop: it is entered once, and the loops inside stop again.
+    // A second way to a folder already shown is listed but not entered either.
     fs::create_directory_symlink("loop", Site() / "files/same");
 
     Serve({{"listing1", {"expand-tree=0"}}});
@@ -209,14 +274,11 @@ TEST_F(ServedListingTest, SymbolicLinkLoopsAreListedButNotEntered)
   "self"/
   "x.pdf" -> ./files/loop/x.pdf target="_blank"
 "same"/
-  "back"/
-  "self"/
-  "x.pdf" -> ./files/same/x.pdf target="_blank"
 )");
     ExpectLinksDeliverTheirFiles("listing1", "files");
 }
 
-TEST_F(ServedListingTest, UnreadableFoldersAndExtensionlessFilesGiveNoDiagnostics)
+TEST_P(ServedListingTest, UnreadableFoldersAndExtensionlessFilesGiveNoDiagnostics)
 {
     for (const char* path :
          {"files/README", "files/Makefile", "files/trailing.", "files/a.pdf", "files/b.txt",
@@ -243,7 +305,7 @@ TEST_F(ServedListingTest, UnreadableFoldersAndExtensionlessFilesGiveNoDiagnostic
     ExpectLinksDeliverTheirFiles("Extensionless", "files");
 }
 
-TEST_F(ServedListingTest, TwoListingsWithTheirOwnSettingsShareAPage)
+TEST_P(ServedListingTest, TwoListingsWithTheirOwnSettingsShareAPage)
 {
     for (const char* path : {"docs/a.pdf", "docs/b.jpg", "docs/old/c.pdf", "media/d.jpg", "media/e.mp3",
                              "media/f.pdf", "media/live/g.MP3"})
@@ -264,7 +326,7 @@ TEST_F(ServedListingTest, TwoListingsWithTheirOwnSettingsShareAPage)
     ExpectLinksDeliverTheirFiles("Media", "media");
 }
 
-TEST_F(ServedListingTest, HostileSettingsAreListedAsDataAndNeverRun)
+TEST_P(ServedListingTest, HostileSettingsAreListedAsDataAndNeverRun)
 {
     // The folder setting trims to "'); phpinfo(); " (its trailing slashes go), a folder that exists.
     for (const char* path : {"'); phpinfo(); /a.pdf", "'); phpinfo(); /q.a\"b", "'); phpinfo(); /r.$x",
