@@ -86,11 +86,11 @@ constexpr char16_t kListingTemplate[] = uR"(<ul id="$ID$">
                }
                echo "<li><a href=\"#\">" . htmlspecialchars($file) . "</a><ul{{nestedListClass}}>\r\n";
                $path = $dir . '/' . $file;
-               $real = realpath($path);
+               $folder = stat($path);
                $complete = true;
-               if ($real !== false && !isset($visited[$real]))
+               if ($folder !== false && !isset($visited[$folder['dev'] . ':' . $folder['ino']]))
                {
-                  $visited[$real] = true;
+                  $visited[$folder['dev'] . ':' . $folder['ino']] = true;
                   $complete = $walk($path, $href . rawurlencode($file) . '/');
                }
                echo "</ul>\r\n</li>\r\n";
@@ -106,12 +106,12 @@ constexpr char16_t kListingTemplate[] = uR"(<ul id="$ID$">
          }
          return true;
       };
-      $root = realpath($dir);
+      set_error_handler(function () { return true; }, E_WARNING);
+      $root = stat($dir);
       if ($root !== false)
       {
-         $visited[$root] = true;
+         $visited[$root['dev'] . ':' . $root['ino']] = true;
       }
-      set_error_handler(function () { return true; }, E_WARNING);
       ob_start(null, 65536);
       if (!$walk($dir, implode('/', array_map('rawurlencode', explode('/', $dir))) . '/'))
       {

@@ -4,14 +4,15 @@
 #include "support/HeadlessChromium.h"
 #include "support/NginxPhpFpm.h"
 #include "support/PhpServer.h"
+#include "support/RunProgram.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
 #include <atomic>
+#include <climits>
 #include <fcntl.h>
-#include <functional>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -158,6 +159,23 @@ protected:
         for (const std::string& folder : locked)
             fs::permissions(Site() / folder, fs::perms::none);
         return Start();
+    }
+
+    // Folder `top` holding a chain of folders named "d", `depth` deep, made one by one, as their paths
+    // grow too long for the system's path functions.
+    static void MakeChain(const fs::path& top, size_t depth)
+    {
+        fs::create_directories(top);
+        int folder = open(top.c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
+        for (size_t level = 0; level < depth && folder >= 0; ++level)
+        {
+            mkdirat(folder, "d", 0755);
+            int next = openat(folder, "d", O_DIRECTORY | O_RDONLY | O_CLOEXEC);
+            close(folder);
+            folder = next;
+        }
+        ASSERT_GE(folder, 0);
+        close(folder);
     }
 
     std::string Rendered(const std::string& id) { return browser->Evaluate(Call(kRenderListing, id)); }
@@ -345,4 +363,169 @@ TEST_P(ServedListingTest, HostileSettingsAreListedAsDataAndNeverRun)
 "s.{$x}" -> %27%29%3B%20phpinfo%28%29%3B%20/s.%7B%24x%7D target="x\" onclick=\"document.title='run'"
 )");
     ExpectLinksDeliverTheirFiles("listing1", "'); phpinfo(); ");
+}
+
+// Folders 0 to 16 outside the listed folder, each holding two links to the next: walked naively,
+// 2^17 paths; each folder is entered once, through its first link.
+TEST_P(ServedListingTest, LinkLatticeListsEveryFolderOnceAsEntered)
+{
+    constexpr int kLevels = 16;
+    for (int level = 0; level < kLevels; ++level)
+    {
+        Folder("lattice/" + std::to_string(level));
+        for (const char* link : {"a", "b"})
+            fs::create_directory_symlink("../" + std::to_string(level + 1),
+                                         Site() / "lattice" / std::to_string(level) / link);
+    }
+    File("lattice/" + std::to_string(kLevels) + "/end.pdf");
+    Folder("files");
+    fs::create_directory_symlink("../lattice/0", Site() / "files/start");
+
+    Serve({{"listing1", {"expand-tree=0"}}});
+    std::string expected = "\"start\"/\n", path = "./files/start";
+    for (int level = 0; level < kLevels; ++level)
+    {
+        expected += std::string(2 * level + 2, ' ') + "\"a\"/\n";
+        path += "/a";
+    }
+    expected += std::string(2 * kLevels + 2, ' ') + "\"end.pdf\" -> " + path + "/end.pdf target=\"_blank\"\n";
+    for (int level = kLevels - 1; level >= 0; --level)
+        expected += std::string(2 * level + 2, ' ') + "\"b\"/\n";
+    EXPECT_EQ(Rendered("listing1"), expected);
+    ExpectLinksDeliverTheirFiles("listing1", "files");
+}
+
+// The whole server behind one link is walked only as long as PHP's time limit allows.
+TEST_P(ServedListingTest, LinksToTheRootAndToAFolderOutsideGiveACompletePage)
+{
+    WriteFile(scratch.Path() / "elsewhere/x.pdf", ContentOf("elsewhere/x.pdf"));
+    Folder("files");
+    fs::create_directory_symlink(scratch.Path() / "elsewhere", Site() / "files/outside");
+    fs::create_directory_symlink("/", Site() / "files/root");
+
+    Publish({{"listing1", {}}});
+    Start({"max_execution_time=2"});
+    std::string rendered = Rendered("listing1");
+    EXPECT_TRUE(rendered.starts_with(R"("outside"/ class="open"
+  "x.pdf" -> ./files/outside/x.pdf target="_blank"
+"root"/ class="open"
+)")) << rendered.substr(0, 1000);
+    EXPECT_EQ(rendered.find("unexpected"), std::string::npos);
+}
+
+// 3,000 folders deep: folders are listed as far as their paths, as the page names them, fit the
+// system's limit (PATH_MAX, with the final NUL). Chromium nests elements only 512 deep, so the page's
+// bytes are read.
+TEST_P(ServedListingTest, DeepChainIsListedAsFarAsPathsReach)
+{
+    Publish({{"listing1", {}}});
+    MakeChain(Site() / "files", 3000);
+
+    StartServer();
+    std::string body = Request();
+    size_t shown = (PATH_MAX - 1 - std::string_view("./files").size()) / 2;
+    std::string listing;
+    for (size_t i = 0; i < shown; ++i)
+        listing += "<li><a href=\"#\">d</a><ul class=\"open\">\r\n";
+    for (size_t i = 0; i < shown; ++i)
+        listing += "</ul>\r\n</li>\r\n";
+    EXPECT_NE(body.find("<ul id=\"listing1\">\r\n" + listing + "</ul>\r\n</div>"), std::string::npos);
+    RunProgram("rm", {"-rf", (Site() / "files").string()});
+}
+
+// Folders turn into files and back while the page is requested again and again.
+TEST_P(ServedListingTest, FoldersSwappedForFilesGiveCompletePages)
+{
+    constexpr int kSwapped = 20;
+    for (int i = 0; i < kSwapped; ++i)
+    {
+        File("files/s" + std::to_string(i) + "/a.pdf");
+        File("files/file" + std::to_string(i));
+    }
+    Publish({{"listing1", {}}});
+    StartServer();
+
+    std::atomic<bool> swapping = true;
+    std::thread swapper(
+        [&]
+        {
+            while (swapping)
+                for (int i = 0; i < kSwapped; ++i)
+                {
+                    fs::path folder = Site() / "files" / ("s" + std::to_string(i));
+                    fs::path file = Site() / "files" / ("file" + std::to_string(i));
+                    fs::path away = Site() / ("away" + std::to_string(i));
+                    fs::rename(folder, away);
+                    fs::rename(file, folder);
+                    fs::rename(folder, file);
+                    fs::rename(away, folder);
+                }
+        });
+    for (int request = 0; request < 400 && !HasFailure(); ++request)
+        Request();
+    swapping = false;
+    swapper.join();
+}
+
+// PHP may look only inside the site: links leading out are not shown, and say nothing.
+TEST_P(ServedListingTest, OpenBasedirHidesLinksLeadingOutWithoutDiagnostics)
+{
+    File("files/inside/x.pdf");
+    WriteFile(scratch.Path() / "elsewhere/y.pdf", ContentOf("elsewhere/y.pdf"));
+    fs::create_directory_symlink(scratch.Path() / "elsewhere", Site() / "files/outside");
+    fs::create_directory_symlink("/", Site() / "files/root");
+    fs::create_directory_symlink("nowhere", Site() / "files/broken");
+    fs::create_directory_symlink("inside", Site() / "files/same");
+
+    Publish({{"listing1", {}}});
+    Start({"open_basedir=" + Site().string()});
+    EXPECT_EQ(Rendered("listing1"), R"("inside"/ class="open"
+  "x.pdf" -> ./files/inside/x.pdf target="_blank"
+"same"/ class="open"
+)");
+    ExpectLinksDeliverTheirFiles("listing1", "files");
+}
+
+// A slow tree for a one-second time limit: folders 2,000 deep, where every look at a folder walks the
+// whole path. The listing is cut short, every list is closed, and the page after it is still written.
+TEST_P(ServedListingTest, WalkPastMostOfTheTimeLimitIsCutShort)
+{
+    constexpr int kChains = 4;
+    Publish({{"listing1", {"expand-tree=0"}}});
+    std::vector<std::string> full; // the listing's lines if it were not cut short
+    for (int chain = 0; chain < kChains; ++chain)
+    {
+        std::string name = "c" + std::to_string(chain);
+        // The deepest folders whose paths ("./files/c0/d/...") fit PATH_MAX.
+        size_t depth = (PATH_MAX - 1 - ("./files/" + name).size()) / 2;
+        MakeChain(Site() / "files" / name, depth);
+        full.push_back("<li><a href=\"#\">" + name + "</a><ul>");
+        full.insert(full.end(), depth, "<li><a href=\"#\">d</a><ul>");
+        full.insert(full.end(), depth + 1, "</ul>\r\n</li>");
+    }
+
+    StartServer({"max_execution_time=1"});
+    std::string body = Request();
+    std::string_view listingStart = "<ul id=\"listing1\">\r\n";
+    size_t start = body.find(listingStart) + listingStart.size();
+    std::string listing = body.substr(start, body.size() - kPageEnd.size() - start);
+    // The listing as it must be when cut short after the folders it opened.
+    size_t opened = 0;
+    for (size_t at = 0; (at = listing.find("<ul>\r\n", at)) != std::string::npos; ++at)
+        ++opened;
+    std::string expected;
+    int open = 0;
+    for (size_t line = 0; opened > 0; ++line)
+    {
+        expected += full.at(line) + "\r\n";
+        bool opens = full[line].ends_with("<ul>");
+        open += opens ? 1 : -1;
+        opened -= opens ? 1 : 0;
+    }
+    for (; open > 0; --open)
+        expected += "</ul>\r\n</li>\r\n";
+    expected += std::string("<li>") + kCutShort + "</li>\r\n";
+    EXPECT_EQ(listing, expected);
+    EXPECT_LT(expected.size(), body.size());
+    RunProgram("rm", {"-rf", (Site() / "files").string()});
 }
