@@ -89,6 +89,15 @@ constexpr std::string_view kPageEnd = "</ul>\r\n</div>\r\n</body>\r\n</html>\r\n
 
 constexpr char kCutShort[] = "The listing was cut short: the folder took too long to read.";
 
+// Text written with LF line ends as the page has it, with CR LF.
+std::string WithCrLf(std::string_view text)
+{
+    std::string crlf;
+    for (char ch : text)
+        crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    return crlf;
+}
+
 enum class Server
 {
     PhpCli,
@@ -404,13 +413,18 @@ TEST_P(ServedListingTest, LinksToTheRootAndToAFolderOutsideGiveACompletePage)
     fs::create_directory_symlink("/", Site() / "files/root");
 
     Publish({{"listing1", {}}});
-    Start({"max_execution_time=2"});
-    std::string rendered = Rendered("listing1");
-    EXPECT_TRUE(rendered.starts_with(R"("outside"/ class="open"
-  "x.pdf" -> ./files/outside/x.pdf target="_blank"
-"root"/ class="open"
-)")) << rendered.substr(0, 1000);
-    EXPECT_EQ(rendered.find("unexpected"), std::string::npos);
+    StartServer({"max_execution_time=2"});
+    // The page's bytes: Chromium would flatten what lies deeper than 512 elements on the server.
+    std::string body = Request();
+    EXPECT_NE(body.find(WithCrLf(R"(<ul id="listing1">
+<li><a href="#">outside</a><ul class="open">
+<li><a href="./files/outside/x.pdf" target="_blank">x.pdf</a></li>
+</ul>
+</li>
+<li><a href="#">root</a><ul class="open">
+)")),
+              std::string::npos)
+        << body.substr(0, 2000);
 }
 
 // 3,000 folders deep: folders are listed as far as their paths, as the page names them, fit the
