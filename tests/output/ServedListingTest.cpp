@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <array>
 #include <atomic>
 #include <climits>
 #include <fcntl.h>
@@ -459,16 +460,20 @@ TEST_P(ServedListingTest, FoldersSwappedForFilesGiveCompletePages)
     Publish({{"listing1", {}}});
     StartServer();
 
+    std::vector<std::array<fs::path, 3>> swaps; // folder, file, where the folder waits
+    for (int i = 0; i < kSwapped; ++i)
+    {
+        std::string number = std::to_string(i);
+        swaps.push_back({Site() / "files" / ("s" + number), Site() / "files" / ("file" + number),
+                         Site() / ("away" + number)});
+    }
     std::atomic<bool> swapping = true;
     std::thread swapper(
         [&]
         {
             while (swapping)
-                for (int i = 0; i < kSwapped; ++i)
+                for (const auto& [folder, file, away] : swaps)
                 {
-                    fs::path folder = Site() / "files" / ("s" + std::to_string(i));
-                    fs::path file = Site() / "files" / ("file" + std::to_string(i));
-                    fs::path away = Site() / ("away" + std::to_string(i));
                     fs::rename(folder, away);
                     fs::rename(file, folder);
                     fs::rename(folder, file);
@@ -509,7 +514,8 @@ TEST_P(ServedListingTest, WalkPastMostOfTheTimeLimitIsCutShort)
     std::vector<std::string> full; // the listing's lines if it were not cut short
     for (int chain = 0; chain < kChains; ++chain)
     {
-        std::string name = "c" + std::to_string(chain);
+        std::string name = "c";
+        name += std::to_string(chain);
         // The deepest folders whose paths ("./files/c0/d/...") fit PATH_MAX.
         size_t depth = (PATH_MAX - 1 - ("./files/" + name).size()) / 2;
         MakeChain(Site() / "files" / name, depth);
