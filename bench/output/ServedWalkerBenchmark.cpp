@@ -1,4 +1,6 @@
-// The published folder walker served by PHP's web server, against `find` over the same tree.
+// The published folder walker served by PHP's web server, side by side in each round with `find -type f`
+// over the same tree and with a plain walker page that writes the same HTML (is_dir per entry, each link
+// built from the whole path). The 1,000,000-file tree is made only when BRINDLE_BENCH_MILLION is set.
 #include "support/BrindleCommand.h"
 #include "support/ChildProcess.h"
 #include "support/PhpServer.h"
@@ -6,8 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
@@ -16,12 +20,38 @@ namespace fs = std::filesystem;
 
 namespace
 {
-constexpr int kTopFolders = 40;
-constexpr int kFoldersPerTop = 49;  // 40 + 40 * 49 = 2,000 folders
-constexpr int kFilesPerFolder = 50; // 100,000 files
+constexpr int kFilesPerFolder = 50;
 // The listing shows jpg, mp3 and pdf; the other types are walked past.
 constexpr const char* kExtensions[] = {"jpg",  "mp3", "pdf", "txt",  "PDF",
                                        "docx", "png", "Jpg", "html", "zip"};
+
+constexpr char kPlainWalker[] = R"PHP(<?php
+function plainWalk($dir, $ext_to_show)
+{
+   foreach (scandir($dir) as $file)
+   {
+      if ($file == '.' || $file == '..')
+      {
+         continue;
+      }
+      $path = $dir . '/' . $file;
+      if (is_dir($path))
+      {
+         echo "<li><a href=\"#\">" . htmlspecialchars($file) . "</a><ul class=\"open\">\r\n";
+         plainWalk($path, $ext_to_show);
+         echo "</ul>\r\n</li>\r\n";
+      }
+      elseif (in_array(strtolower(pathinfo($file, PATHINFO_EXTENSION)), $ext_to_show, true))
+      {
+         $href = implode('/', array_map('rawurlencode', explode('/', $path)));
+         echo "<li><a href=\"" . htmlspecialchars($href) . "\" target=\"_blank\">" . htmlspecialchars($file) . "</a></li>\r\n";
+      }
+   }
+}
+echo "<ul id=\"listing1\">\r\n";
+plainWalk('./files', array("jpg", "mp3", "pdf"));
+echo "</ul>";
+)PHP";
 
 void FillFolder(const fs::path& folder)
 {
@@ -29,13 +59,14 @@ void FillFolder(const fs::path& folder)
     for (int i = 0; i < kFilesPerFolder; ++i)
     {
         std::string name = "file" + std::to_string(i) + "." + kExtensions[i % std::size(kExtensions)];
-        int fd = open((folder / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int fd = open((folder / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd >= 0)
             close(fd);
     }
 }
 
-// The tree, the published page and the server, made once for every benchmark of the run.
+// A tree of `top` folders each holding `sub` folders, 50 files in every folder; the published page, the
+// plain walker page and the server.
 struct ServedSite
 {
     ScratchFolder scratch;
@@ -43,82 +74,96 @@ struct ServedSite
     fs::path files = site / "files";
     std::unique_ptr<PhpServer> server;
 
-    ServedSite()
+    ServedSite(int top, int sub)
     {
-        for (int top = 0; top < kTopFolders; ++top)
+        for (int t = 0; t < top; ++t)
         {
-            fs::path folder = files / ("top" + std::to_string(top));
+            fs::path folder = files / ("top" + std::to_string(t));
             FillFolder(folder);
-            for (int sub = 0; sub < kFoldersPerTop; ++sub)
-                FillFolder(folder / ("sub" + std::to_string(sub)));
+            for (int s = 0; s < sub; ++s)
+                FillFolder(folder / ("sub" + std::to_string(s)));
         }
         PublishPage({{"listing1", {}}}, scratch.Path() / "page.brindle", site);
+        WriteFile(site / "plain.php", kPlainWalker);
         MakeReadableByAll(site);
         server = std::make_unique<PhpServer>(site, scratch.Path() / "server.log");
     }
 };
 
-ServedSite& Site()
+std::string Fetch(const ServedSite& site, const char* page)
 {
-    static ServedSite site;
-    return site;
+    HttpResponse answer = site.server->Get(page);
+    if (answer.status != 200)
+        std::fprintf(stderr, "%s answered %d\n", page, answer.status);
+    return answer.body;
 }
 
-size_t FetchPage()
+void RunFind(const ServedSite& site)
 {
-    HttpResponse page = Site().server->Get("/index.php");
-    if (page.status != 200)
-        std::fprintf(stderr, "the page answered %d\n", page.status);
-    return page.body.size();
-}
-
-void RunFind()
-{
-    // Its listing goes to /dev/null, as the page's bytes are only counted.
     ChildProcess::Options find;
-    find.arguments = {"find", Site().files.string()};
+    find.arguments = {"find", site.files.string(), "-type", "f"};
     ChildProcess(find).Wait();
 }
 
-void BM_ServedWalker(benchmark::State& state)
+double Median(std::vector<double> values)
 {
-    Site(); // made before the clock starts
-    size_t bytes = 0;
-    for (auto _ : state)
-        bytes = FetchPage();
-    state.counters["page_bytes"] = static_cast<double>(bytes);
-    state.SetItemsProcessed(state.iterations() * kTopFolders * (kFoldersPerTop + 1) * kFilesPerFolder);
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
-BENCHMARK(BM_ServedWalker)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_FindSameTree(benchmark::State& state)
-{
-    Site();
-    for (auto _ : state)
-        RunFind();
-    state.SetItemsProcessed(state.iterations() * kTopFolders * (kFoldersPerTop + 1) * kFilesPerFolder);
-}
-BENCHMARK(BM_FindSameTree)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Both in each iteration, so the ratio compares runs under the same machine load.
-void BM_WalkerOverFind(benchmark::State& state)
+// All three in each round, so the ratios compare runs under the same machine load.
+void BM_WalkerAgainstFindAndPlain(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
-    Site();
-    Clock::duration walker{}, find{};
+    ServedSite site(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::string page = Fetch(site, "/index.php");
+    size_t start = page.find("<ul id=\"listing1\">");
+    size_t end = page.find("</ul>\r\n</div>", start);
+    if (start == std::string::npos || end == std::string::npos ||
+        page.substr(start, end + 5 - start) != Fetch(site, "/plain.php"))
+    {
+        state.SkipWithError("the plain walker's listing differs from the published one");
+        return;
+    }
+    std::vector<double> walker, plain, find;
+    auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
     for (auto _ : state)
     {
-        auto start = Clock::now();
-        FetchPage();
-        auto middle = Clock::now();
-        RunFind();
-        walker += middle - start;
-        find += Clock::now() - middle;
+        auto t0 = Clock::now();
+        Fetch(site, "/index.php");
+        auto t1 = Clock::now();
+        Fetch(site, "/plain.php");
+        auto t2 = Clock::now();
+        RunFind(site);
+        auto t3 = Clock::now();
+        walker.push_back(seconds(t1 - t0));
+        plain.push_back(seconds(t2 - t1));
+        find.push_back(seconds(t3 - t2));
+        state.SetIterationTime(walker.back());
     }
-    state.counters["walker_over_find"] =
-        std::chrono::duration<double>(walker).count() / std::chrono::duration<double>(find).count();
+    state.counters["files"] = static_cast<double>(state.range(0) * (state.range(1) + 1) * kFilesPerFolder);
+    state.counters["walker_ms"] = Median(walker) * 1000;
+    state.counters["plain_ms"] = Median(plain) * 1000;
+    state.counters["find_ms"] = Median(find) * 1000;
+    state.counters["walker_over_find"] = Median(walker) / Median(find);
+    state.counters["walker_over_plain"] = Median(walker) / Median(plain);
 }
-BENCHMARK(BM_WalkerOverFind)->Unit(benchmark::kMillisecond)->UseRealTime();
+// {top folders, sub-folders in each}: 1,000, 10,000 and 100,000 files.
+BENCHMARK(BM_WalkerAgainstFindAndPlain)
+    ->Args({4, 4})
+    ->Args({8, 24})
+    ->Args({40, 49})
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+[[maybe_unused]] const bool kMillionRegistered =
+    std::getenv("BRINDLE_BENCH_MILLION") &&
+    benchmark::RegisterBenchmark("BM_WalkerAgainstFindAndPlain", BM_WalkerAgainstFindAndPlain)
+        ->Args({400, 49})
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
 } // namespace
 
 BENCHMARK_MAIN();

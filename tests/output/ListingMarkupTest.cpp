@@ -20,9 +20,9 @@ struct Settings
 
 // Lines of the default text that settings change (counted from 0).
 constexpr size_t kFileTypesLine = 4;
-constexpr size_t kNestedListLine = 20;
-constexpr size_t kFileLinkLine = 35;
-constexpr size_t kCallLine = 40;
+constexpr size_t kNestedListLine = 32;
+constexpr size_t kFileLinkLine = 49;
+constexpr size_t kCallLine = 68;
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -48,8 +48,8 @@ std::string Join(const std::vector<std::string>& lines)
 
 std::string FileLink(const std::string& targetAttribute)
 {
-    return R"(               echo "<li><a href=\"" . htmlspecialchars($href) . "\")" + targetAttribute +
-           R"(>" . htmlspecialchars($file) . "</a></li>\r\n";)";
+    return R"(               echo "<li><a href=\"" . htmlspecialchars($href . rawurlencode($file)) . "\")" +
+           targetAttribute + R"(>" . htmlspecialchars($file) . "</a></li>\r\n";)";
 }
 
 std::string Call(const std::string& literal)
@@ -116,7 +116,7 @@ TEST_F(ListingMarkupTest, EachSettingChangesOnlyItsLine)
         {"nested lists start closed",
          {.expandTree = FALSE},
          kNestedListLine,
-         R"(            echo "<ul>\r\n";)"},
+         R"(               echo "<li><a href=\"#\">" . htmlspecialchars($file) . "</a><ul>\r\n";)"},
         {"backslashes become slashes, trailing ones go",
          {.folder = u"files\\docs\\"},
          kCallLine,

@@ -1,14 +1,24 @@
-// The published page served by PHP's web server and read back from a real browser's DOM.
+// The published page served by PHP's web server and by nginx with PHP-FPM, read back from a real
+// browser's DOM.
 #include "support/BrindleCommand.h"
 #include "support/HeadlessChromium.h"
+#include "support/NginxPhpFpm.h"
 #include "support/PhpServer.h"
+#include "support/RunProgram.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <array>
+#include <atomic>
+#include <climits>
+#include <fcntl.h>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -16,7 +26,8 @@ namespace fs = std::filesystem;
 namespace
 {
 // Each listing as text: a folder is `"name"/` with the nested list's attributes, its entries indented
-// below; a file is `"name" -> href` with the link's other attributes. Anything else is flagged.
+// below; a file is `"name" -> href` with the link's other attributes; an item of plain text is
+// `- "text"`. Anything else is flagged.
 constexpr char kRenderListing[] = R"JS((id) => {
     const q = JSON.stringify;
     const attributes = (element, skipped) => [...element.attributes].filter(a => a.name !== skipped)
@@ -37,6 +48,8 @@ constexpr char kRenderListing[] = R"JS((id) => {
             else if (node.nodeName === 'LI' && onlyElements(node) && children.length === 1 && link.nodeName === 'A')
                 text += indent + q(link.textContent) + ' -> ' + link.getAttribute('href') +
                         attributes(link, 'href') + '\n';
+            else if (node.nodeName === 'LI' && children.length === 0 && node.attributes.length === 0)
+                text += indent + '- ' + q(node.textContent) + '\n';
             else
                 text += indent + 'unexpected ' + (node.outerHTML || q(node.textContent)) + '\n';
         }
@@ -69,9 +82,36 @@ std::string ContentOf(const std::string& path)
 }
 
 const char* const kDiagnostics[] = {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"};
+// What PHP-FPM and nginx write for a fault of their own.
+const char* const kServerFaults[] = {"WARNING", "ERROR", "[error]", "[crit]", "[alert]", "[emerg]"};
+
+// How every published page ends: the last listing's end tag, then the page's own.
+constexpr std::string_view kPageEnd = "</ul>\r\n</div>\r\n</body>\r\n</html>\r\n";
+
+constexpr char kCutShort[] = "The listing was cut short: the folder took too long to read.";
+
+// Text written with LF line ends as the page has it, with CR LF.
+std::string WithCrLf(std::string_view text)
+{
+    std::string crlf;
+    for (char ch : text)
+        crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    return crlf;
+}
+
+enum class Server
+{
+    PhpCli,
+    NginxFpm,
+};
+
+std::string ServerName(const testing::TestParamInfo<Server>& info)
+{
+    return info.param == Server::PhpCli ? "PhpCli" : "NginxFpm";
+}
 } // namespace
 
-class ServedListingTest : public testing::Test
+class ServedListingTest : public testing::TestWithParam<Server>
 {
 protected:
     static void SetUpTestSuite() { browser = std::make_unique<HeadlessChromium>(); }
@@ -83,22 +123,69 @@ protected:
     void File(const std::string& path) { WriteFile(Site() / path, ContentOf(path)); }
     void Folder(const std::string& path) { fs::create_directories(Site() / path); }
 
-    // Publishes the page with the host command, serves the site and loads the page into the browser. Folders
-    // named in `locked` are made unreadable first. Returns the page's raw HTTP body.
-    std::string Serve(const std::vector<PageListing>& listings, const std::vector<std::string>& locked = {})
+    // Publishes the page with the host command and opens the site for every user to read.
+    void Publish(const std::vector<PageListing>& listings)
     {
         PublishPage(listings, scratch.Path() / "page.brindle", Site());
         MakeReadableByAll(Site());
-        for (const std::string& folder : locked)
-            fs::permissions(Site() / folder, fs::perms::none);
-        server = std::make_unique<PhpServer>(Site(), scratch.Path() / "server.log");
-        HttpResponse page = server->Get("/index.php");
+    }
+
+    // Serves the site with the test's server and php.ini settings (NAME=VALUE) and checks that the page is
+    // whole and free of diagnostics. Returns its raw HTTP body.
+    std::string Request(const std::string& target = "/index.php")
+    {
+        HttpResponse page = server->Get(target);
         EXPECT_EQ(page.status, 200) << page.headers;
+        EXPECT_TRUE(page.body.ends_with(kPageEnd))
+            << "the page is cut off:\n"
+            << page.body.substr(page.body.size() - std::min<size_t>(page.body.size(), 300));
         for (const char* diagnostic : kDiagnostics)
             EXPECT_EQ(page.body.find(diagnostic), std::string::npos) << diagnostic << " in the page:\n"
-                                                                     << page.body;
-        browser->Navigate("http://127.0.0.1:" + std::to_string(server->Port()) + "/index.php");
+                                                                     << page.body.substr(0, 3000);
         return page.body;
+    }
+
+    void StartServer(const std::vector<std::string>& settings = {})
+    {
+        if (GetParam() == Server::PhpCli)
+            server = std::make_unique<PhpServer>(Site(), scratch.Path() / "server.log", settings);
+        else
+            server = std::make_unique<NginxPhpFpm>(Site(), settings);
+    }
+
+    // Serves the site, requests the page and loads it into the browser.
+    std::string Start(const std::vector<std::string>& settings = {})
+    {
+        StartServer(settings);
+        std::string body = Request();
+        browser->Navigate("http://127.0.0.1:" + std::to_string(server->Port()) + "/index.php");
+        return body;
+    }
+
+    // Publish and Start; folders named in `locked` are made unreadable between them.
+    std::string Serve(const std::vector<PageListing>& listings, const std::vector<std::string>& locked = {})
+    {
+        Publish(listings);
+        for (const std::string& folder : locked)
+            fs::permissions(Site() / folder, fs::perms::none);
+        return Start();
+    }
+
+    // Folder `top` holding a chain of folders named "d", `depth` deep, made one by one, as their paths
+    // grow too long for the system's path functions.
+    static void MakeChain(const fs::path& top, size_t depth)
+    {
+        fs::create_directories(top);
+        int folder = open(top.c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
+        for (size_t level = 0; level < depth && folder >= 0; ++level)
+        {
+            mkdirat(folder, "d", 0755);
+            int next = openat(folder, "d", O_DIRECTORY | O_RDONLY | O_CLOEXEC);
+            close(folder);
+            folder = next;
+        }
+        ASSERT_GE(folder, 0);
+        close(folder);
     }
 
     std::string Rendered(const std::string& id) { return browser->Evaluate(Call(kRenderListing, id)); }
@@ -128,15 +215,21 @@ protected:
         std::string log = server->Log();
         for (const char* diagnostic : kDiagnostics)
             EXPECT_EQ(log.find(diagnostic), std::string::npos) << diagnostic << " in the server log:\n"
-                                                               << log;
+                                                               << log.substr(0, 3000);
+        for (const char* fault : kServerFaults)
+            EXPECT_EQ(log.find(fault), std::string::npos) << fault << " in the server log:\n"
+                                                          << log.substr(0, 3000);
     }
 
     static inline std::unique_ptr<HeadlessChromium> browser;
     ScratchFolder scratch;
-    std::unique_ptr<PhpServer> server;
+    std::unique_ptr<PageServer> server;
 };
 
-TEST_F(ServedListingTest, NestedFoldersShowTheFilteredFilesInByteOrder)
+INSTANTIATE_TEST_SUITE_P(Servers, ServedListingTest, testing::Values(Server::PhpCli, Server::NginxFpm),
+                         ServerName);
+
+TEST_P(ServedListingTest, NestedFoldersShowTheFilteredFilesInByteOrder)
 {
     for (const char* path :
          {"files/a.pdf", "files/notes.txt", "files/song.MP3", "files/.pdf", "files/.profile.pdf",
@@ -166,7 +259,7 @@ TEST_F(ServedListingTest, NestedFoldersShowTheFilteredFilesInByteOrder)
     ExpectLinksDeliverTheirFiles("listing1", "files");
 }
 
-TEST_F(ServedListingTest, HostileFileNamesShowAsTextAndTheirLinksOpenThem)
+TEST_P(ServedListingTest, HostileFileNamesShowAsTextAndTheirLinksOpenThem)
 {
     for (const char* path : {"files/<b>bold.pdf", "files/say \"hi\".pdf", "files/it's.pdf", "files/R&D.pdf",
                              "files/&amp;.pdf", "files/#1.pdf", "files/100%.pdf", "files/50%20off.pdf",
@@ -195,12 +288,12 @@ TEST_F(ServedListingTest, HostileFileNamesShowAsTextAndTheirLinksOpenThem)
     ExpectLinksDeliverTheirFiles("listing1", "files");
 }
 
-TEST_F(ServedListingTest, SymbolicLinkLoopsAreListedButNotEntered)
+TEST_P(ServedListingTest, SymbolicLinkLoopsAreListedButNotEntered)
 {
     File("files/loop/x.pdf");
     fs::create_directory_symlink("..", Site() / "files/loop/back");
     fs::create_directory_symlink(".", Site() / "files/loop/self");
-    // A link to a folder beside it is no loop: it is entered once, and the loops inside stop again.
+    // A second way to a folder already shown is listed but not entered either.
     fs::create_directory_symlink("loop", Site() / "files/same");
 
     Serve({{"listing1", {"expand-tree=0"}}});
@@ -209,14 +302,11 @@ TEST_F(ServedListingTest, SymbolicLinkLoopsAreListedButNotEntered)
   "self"/
   "x.pdf" -> ./files/loop/x.pdf target="_blank"
 "same"/
-  "back"/
-  "self"/
-  "x.pdf" -> ./files/same/x.pdf target="_blank"
 )");
     ExpectLinksDeliverTheirFiles("listing1", "files");
 }
 
-TEST_F(ServedListingTest, UnreadableFoldersAndExtensionlessFilesGiveNoDiagnostics)
+TEST_P(ServedListingTest, UnreadableFoldersAndExtensionlessFilesGiveNoDiagnostics)
 {
     for (const char* path :
          {"files/README", "files/Makefile", "files/trailing.", "files/a.pdf", "files/b.txt",
@@ -243,7 +333,7 @@ TEST_F(ServedListingTest, UnreadableFoldersAndExtensionlessFilesGiveNoDiagnostic
     ExpectLinksDeliverTheirFiles("Extensionless", "files");
 }
 
-TEST_F(ServedListingTest, TwoListingsWithTheirOwnSettingsShareAPage)
+TEST_P(ServedListingTest, TwoListingsWithTheirOwnSettingsShareAPage)
 {
     for (const char* path : {"docs/a.pdf", "docs/b.jpg", "docs/old/c.pdf", "media/d.jpg", "media/e.mp3",
                              "media/f.pdf", "media/live/g.MP3"})
@@ -264,7 +354,7 @@ TEST_F(ServedListingTest, TwoListingsWithTheirOwnSettingsShareAPage)
     ExpectLinksDeliverTheirFiles("Media", "media");
 }
 
-TEST_F(ServedListingTest, HostileSettingsAreListedAsDataAndNeverRun)
+TEST_P(ServedListingTest, HostileSettingsAreListedAsDataAndNeverRun)
 {
     // The folder setting trims to "'); phpinfo(); " (its trailing slashes go), a folder that exists.
     for (const char* path : {"'); phpinfo(); /a.pdf", "'); phpinfo(); /q.a\"b", "'); phpinfo(); /r.$x",
@@ -283,4 +373,179 @@ TEST_F(ServedListingTest, HostileSettingsAreListedAsDataAndNeverRun)
 "s.{$x}" -> %27%29%3B%20phpinfo%28%29%3B%20/s.%7B%24x%7D target="x\" onclick=\"document.title='run'"
 )");
     ExpectLinksDeliverTheirFiles("listing1", "'); phpinfo(); ");
+}
+
+// Folders 0 to 16 outside the listed folder, each holding two links to the next: walked naively,
+// 2^17 paths; each folder is entered once, through its first link.
+TEST_P(ServedListingTest, LinkLatticeListsEveryFolderOnceAsEntered)
+{
+    constexpr int kLevels = 16;
+    for (int level = 0; level < kLevels; ++level)
+    {
+        Folder("lattice/" + std::to_string(level));
+        for (const char* link : {"a", "b"})
+            fs::create_directory_symlink("../" + std::to_string(level + 1),
+                                         Site() / "lattice" / std::to_string(level) / link);
+    }
+    File("lattice/" + std::to_string(kLevels) + "/end.pdf");
+    Folder("files");
+    fs::create_directory_symlink("../lattice/0", Site() / "files/start");
+
+    Serve({{"listing1", {"expand-tree=0"}}});
+    std::string expected = "\"start\"/\n", path = "./files/start";
+    for (int level = 0; level < kLevels; ++level)
+    {
+        expected += std::string(2 * level + 2, ' ') + "\"a\"/\n";
+        path += "/a";
+    }
+    expected += std::string(2 * kLevels + 2, ' ') + "\"end.pdf\" -> " + path + "/end.pdf target=\"_blank\"\n";
+    for (int level = kLevels - 1; level >= 0; --level)
+        expected += std::string(2 * level + 2, ' ') + "\"b\"/\n";
+    EXPECT_EQ(Rendered("listing1"), expected);
+    ExpectLinksDeliverTheirFiles("listing1", "files");
+}
+
+// The whole server behind one link is walked only as long as PHP's time limit allows.
+TEST_P(ServedListingTest, LinksToTheRootAndToAFolderOutsideGiveACompletePage)
+{
+    WriteFile(scratch.Path() / "elsewhere/x.pdf", ContentOf("elsewhere/x.pdf"));
+    Folder("files");
+    fs::create_directory_symlink(scratch.Path() / "elsewhere", Site() / "files/outside");
+    fs::create_directory_symlink("/", Site() / "files/root");
+
+    Publish({{"listing1", {}}});
+    StartServer({"max_execution_time=2"});
+    // The page's bytes: Chromium would flatten what lies deeper than 512 elements on the server.
+    std::string body = Request();
+    EXPECT_NE(body.find(WithCrLf(R"(<ul id="listing1">
+<li><a href="#">outside</a><ul class="open">
+<li><a href="./files/outside/x.pdf" target="_blank">x.pdf</a></li>
+</ul>
+</li>
+<li><a href="#">root</a><ul class="open">
+)")),
+              std::string::npos)
+        << body.substr(0, 2000);
+}
+
+// 3,000 folders deep: folders are listed as far as their paths, as the page names them, fit the
+// system's limit (PATH_MAX, with the final NUL). Chromium nests elements only 512 deep, so the page's
+// bytes are read.
+TEST_P(ServedListingTest, DeepChainIsListedAsFarAsPathsReach)
+{
+    Publish({{"listing1", {}}});
+    MakeChain(Site() / "files", 3000);
+
+    StartServer();
+    std::string body = Request();
+    size_t shown = (PATH_MAX - 1 - std::string_view("./files").size()) / 2;
+    std::string listing;
+    for (size_t i = 0; i < shown; ++i)
+        listing += "<li><a href=\"#\">d</a><ul class=\"open\">\r\n";
+    for (size_t i = 0; i < shown; ++i)
+        listing += "</ul>\r\n</li>\r\n";
+    EXPECT_NE(body.find("<ul id=\"listing1\">\r\n" + listing + "</ul>\r\n</div>"), std::string::npos);
+    RunProgram("rm", {"-rf", (Site() / "files").string()});
+}
+
+// Folders turn into files and back while the page is requested again and again.
+TEST_P(ServedListingTest, FoldersSwappedForFilesGiveCompletePages)
+{
+    constexpr int kSwapped = 20;
+    for (int i = 0; i < kSwapped; ++i)
+    {
+        File("files/s" + std::to_string(i) + "/a.pdf");
+        File("files/file" + std::to_string(i));
+    }
+    Publish({{"listing1", {}}});
+    StartServer();
+
+    std::vector<std::array<fs::path, 3>> swaps; // folder, file, where the folder waits
+    for (int i = 0; i < kSwapped; ++i)
+    {
+        std::string number = std::to_string(i);
+        swaps.push_back({Site() / "files" / ("s" + number), Site() / "files" / ("file" + number),
+                         Site() / ("away" + number)});
+    }
+    std::atomic<bool> swapping = true;
+    std::thread swapper(
+        [&]
+        {
+            while (swapping)
+                for (const auto& [folder, file, away] : swaps)
+                {
+                    fs::rename(folder, away);
+                    fs::rename(file, folder);
+                    fs::rename(folder, file);
+                    fs::rename(away, folder);
+                }
+        });
+    for (int request = 0; request < 400 && !HasFailure(); ++request)
+        Request();
+    swapping = false;
+    swapper.join();
+}
+
+// PHP may look only inside the site: links leading out are not shown, and say nothing.
+TEST_P(ServedListingTest, OpenBasedirHidesLinksLeadingOutWithoutDiagnostics)
+{
+    File("files/inside/x.pdf");
+    WriteFile(scratch.Path() / "elsewhere/y.pdf", ContentOf("elsewhere/y.pdf"));
+    fs::create_directory_symlink(scratch.Path() / "elsewhere", Site() / "files/outside");
+    fs::create_directory_symlink("/", Site() / "files/root");
+    fs::create_directory_symlink("nowhere", Site() / "files/broken");
+    fs::create_directory_symlink("inside", Site() / "files/same");
+
+    Publish({{"listing1", {}}});
+    Start({"open_basedir=" + Site().string()});
+    EXPECT_EQ(Rendered("listing1"), R"("inside"/ class="open"
+  "x.pdf" -> ./files/inside/x.pdf target="_blank"
+"same"/ class="open"
+)");
+    ExpectLinksDeliverTheirFiles("listing1", "files");
+}
+
+// A slow tree for a one-second time limit: folders 2,000 deep, where every look at a folder walks the
+// whole path. The listing is cut short, every list is closed, and the page after it is still written.
+TEST_P(ServedListingTest, WalkPastMostOfTheTimeLimitIsCutShort)
+{
+    constexpr int kChains = 4;
+    Publish({{"listing1", {"expand-tree=0"}}});
+    std::vector<std::string> full; // the listing's lines if it were not cut short
+    for (int chain = 0; chain < kChains; ++chain)
+    {
+        std::string name = "c";
+        name += std::to_string(chain);
+        // The deepest folders whose paths ("./files/c0/d/...") fit PATH_MAX.
+        size_t depth = (PATH_MAX - 1 - ("./files/" + name).size()) / 2;
+        MakeChain(Site() / "files" / name, depth);
+        full.push_back("<li><a href=\"#\">" + name + "</a><ul>");
+        full.insert(full.end(), depth, "<li><a href=\"#\">d</a><ul>");
+        full.insert(full.end(), depth + 1, "</ul>\r\n</li>");
+    }
+
+    StartServer({"max_execution_time=1"});
+    std::string body = Request();
+    std::string_view listingStart = "<ul id=\"listing1\">\r\n";
+    size_t start = body.find(listingStart) + listingStart.size();
+    std::string listing = body.substr(start, body.size() - kPageEnd.size() - start);
+    // The listing as it must be when cut short after the folders it opened.
+    size_t opened = 0;
+    for (size_t at = 0; (at = listing.find("<ul>\r\n", at)) != std::string::npos; ++at)
+        ++opened;
+    std::string expected;
+    int open = 0;
+    for (size_t line = 0; opened > 0; ++line)
+    {
+        expected += full.at(line) + "\r\n";
+        bool opens = full[line].ends_with("<ul>");
+        open += opens ? 1 : -1;
+        opened -= opens ? 1 : 0;
+    }
+    for (; open > 0; --open)
+        expected += "</ul>\r\n</li>\r\n";
+    expected += std::string("<li>") + kCutShort + "</li>\r\n";
+    EXPECT_EQ(listing, expected);
+    EXPECT_LT(expected.size(), body.size());
+    RunProgram("rm", {"-rf", (Site() / "files").string()});
 }

@@ -78,3 +78,16 @@ HttpResponse HttpGet(int port, const std::string& target)
         response.status = std::atoi(response.headers.c_str() + blank + 1);
     return response;
 }
+
+int FreePort()
+{
+    Socket socket;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (socket.Fd() < 0 || bind(socket.Fd(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        getsockname(socket.Fd(), reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        throw std::runtime_error("no free port on 127.0.0.1");
+    return ntohs(address.sin_port);
+}

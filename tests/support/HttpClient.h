@@ -16,3 +16,7 @@ HttpResponse HttpGet(int port, const std::string& target);
 
 // True when something accepts connections on 127.0.0.1:port.
 bool PortAccepts(int port);
+
+// A port the system just handed out on 127.0.0.1; another process could take it before the caller
+// does, so a server that does not come up on it is retried with a new one.
+int FreePort();

@@ -2,39 +2,25 @@
 
 #include "ScratchFolder.h"
 
-#include <arpa/inet.h>
 #include <chrono>
-#include <netinet/in.h>
 #include <stdexcept>
-#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
 namespace
 {
-// A port the system just handed out; another process could take it before the server does, so the
-// caller retries with a new one when the server does not come up.
-int FreePort()
-{
-    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        throw std::runtime_error("no free port on 127.0.0.1");
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
-std::vector<std::string> ServerCommand(const std::filesystem::path& documentRoot, int port)
+std::vector<std::string> ServerCommand(const std::filesystem::path& documentRoot, int port,
+                                       const std::vector<std::string>& settings)
 {
     std::vector<std::string> command;
     if (geteuid() == 0)
         command = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
-    for (const char* argument : {"php", "-d", "display_errors=1", "-d", "error_reporting=-1", "-S"})
-        command.emplace_back(argument);
+    command.emplace_back("php");
+    for (const std::string& setting : kDiagnosticSettings)
+        command.insert(command.end(), {"-d", setting});
+    for (const std::string& setting : settings)
+        command.insert(command.end(), {"-d", setting});
+    command.emplace_back("-S");
     command.push_back("127.0.0.1:" + std::to_string(port));
     command.push_back("-t");
     command.push_back(documentRoot.string());
@@ -42,7 +28,8 @@ std::vector<std::string> ServerCommand(const std::filesystem::path& documentRoot
 }
 } // namespace
 
-PhpServer::PhpServer(const std::filesystem::path& documentRoot, const std::filesystem::path& logPath)
+PhpServer::PhpServer(const std::filesystem::path& documentRoot, const std::filesystem::path& logPath,
+                     const std::vector<std::string>& settings)
     : m_logPath(logPath)
 {
     using namespace std::chrono;
@@ -50,7 +37,7 @@ PhpServer::PhpServer(const std::filesystem::path& documentRoot, const std::files
     {
         m_port = FreePort();
         ChildProcess::Options options;
-        options.arguments = ServerCommand(documentRoot, m_port);
+        options.arguments = ServerCommand(documentRoot, m_port, settings);
         options.workingFolder = documentRoot.string();
         options.errorPath = logPath.string();
         m_process = std::make_unique<ChildProcess>(options);

@@ -2,29 +2,31 @@
 #pragma once
 
 #include "ChildProcess.h"
-#include "HttpClient.h"
+#include "PageServer.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
-class PhpServer
+class PhpServer : public PageServer
 {
 public:
-    // Serves documentRoot; its log (stderr) goes to logPath. Run as root, the server runs as the user
-    // nobody, so that file permissions apply to it as they do on a real web server. Returns once the
-    // server accepts connections; throws when it does not start.
-    PhpServer(const std::filesystem::path& documentRoot, const std::filesystem::path& logPath);
-    ~PhpServer();
+    // Serves documentRoot; its log (stderr) goes to logPath; settings are further php.ini settings
+    // as NAME=VALUE. Run as root, the server runs as the user nobody, so that file permissions apply
+    // to it as they do on a real web server. Returns once the server accepts connections; throws
+    // when it does not start.
+    PhpServer(const std::filesystem::path& documentRoot, const std::filesystem::path& logPath,
+              const std::vector<std::string>& settings = {});
+    ~PhpServer() override;
     PhpServer(const PhpServer&) = delete;
     PhpServer& operator=(const PhpServer&) = delete;
 
-    int Port() const { return m_port; }
-    HttpResponse Get(const std::string& target) const { return HttpGet(m_port, target); }
+    int Port() const override { return m_port; }
     // Stops the server and waits until its port is closed.
-    void Stop();
+    void Stop() override;
     // Everything the server wrote to its log so far.
-    std::string Log() const;
+    std::string Log() const override;
 
 private:
     std::filesystem::path m_logPath;
