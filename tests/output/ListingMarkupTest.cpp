@@ -5,17 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace
 {
+// The settings a case changes; the others keep a new listing's defaults.
 struct Settings
 {
-    std::u16string folder = u"./files/";
-    std::u16string fileTypes = u"jpg,mp3,pdf";
-    std::u16string target = u"_blank";
-    BOOL expandTree = TRUE;
+    std::optional<std::u16string> folder, fileTypes, target;
+    std::optional<BOOL> expandTree;
 };
 
 // Lines of the default text that settings change (counted from 0).
@@ -69,10 +69,14 @@ protected:
     std::string Html(const Settings& settings)
     {
         LoadedModule::Object object = module.Create();
-        object->m_strFolder = settings.folder;
-        object->m_strFileTypes = settings.fileTypes;
-        object->m_strTarget = settings.target;
-        object->m_bExpandTree = settings.expandTree;
+        if (settings.folder)
+            object->m_strFolder = *settings.folder;
+        if (settings.fileTypes)
+            object->m_strFileTypes = *settings.fileTypes;
+        if (settings.target)
+            object->m_strTarget = *settings.target;
+        if (settings.expandTree)
+            object->m_bExpandTree = *settings.expandTree;
         return object->GetHtml(u"").ToUtf8();
     }
 
