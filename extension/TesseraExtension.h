@@ -63,6 +63,10 @@ public:
     BRINDLE_EXPORT CString GetIconFontFileName(const WCHAR* iconFont);
     BRINDLE_EXPORT void GetIconFontMap(const WCHAR* iconFont, CStringArray& entries);
     CString GetIconFontGlyph(const WCHAR* iconFont, const WCHAR* iconName);
+    // Icon outlines: SVG path data of an icon in a 1000 x 1000 box, and glyphs of the SVG fonts.
+    CString GetIconSVG(const WCHAR* iconName);
+    CString GetFontAwesomeSVG(const WCHAR* iconName, int& unitsPerEm, int& advance);
+    CString GetMaterialIconSVG(const WCHAR* iconName, int& unitsPerEm, int& advance);
 
     RECT m_rcPosition;
     CStringArray m_arrPublishFolders;
