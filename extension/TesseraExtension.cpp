@@ -73,11 +73,3 @@ CString CTesseraExtension::GetHeaderHtml()
     return {};
 }
 void CTesseraExtension::IncludeResource(CStringArray&) {}
-CString CTesseraExtension::GetCSS()
-{
-    return {};
-}
-CString CTesseraExtension::GetBreakPointCSS(int, int, int, int)
-{
-    return {};
-}
