@@ -68,8 +68,3 @@ CString CTesseraExtension::GetFontLibrary()
 // give nothing, so the page simply lacks them.
 void CTesseraExtension::Draw(HDC, const RECT*) {}
 void CTesseraExtension::Properties(HWND) {}
-CString CTesseraExtension::GetHeaderHtml()
-{
-    return {};
-}
-void CTesseraExtension::IncludeResource(CStringArray&) {}

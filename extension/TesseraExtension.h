@@ -67,6 +67,9 @@ public:
     CString GetIconSVG(const WCHAR* iconName);
     CString GetFontAwesomeSVG(const WCHAR* iconName, int& unitsPerEm, int& advance);
     CString GetMaterialIconSVG(const WCHAR* iconName, int& unitsPerEm, int& advance);
+    // Publish sub-folders by file type; PrepareImagesFolder also creates the folder under the root.
+    CString GetPublishSubFolder(const WCHAR* filePath);
+    CString PrepareImagesFolder(const WCHAR* rootFolder, const WCHAR* filePath);
 
     RECT m_rcPosition;
     CStringArray m_arrPublishFolders;
