@@ -322,18 +322,24 @@ TEST_F(PublishedLookTest, NarrowerWindowsTakeEachBreakpointsSizes)
     }
 }
 
-// The demo listing over the demo folder, kept as build/test-output/demo-listing.png to look at.
+// The demo page as tools/demo.sh publishes it, over the demo folder, after a click that closes
+// "music" and one that opens "2024"; kept as build/test-output/demo-listing.png to look at.
 TEST_F(PublishedLookTest, DemoListingScreenshot)
 {
     fs::copy(fs::path(BRINDLE_SOURCE_DIR) / "demo/files", Site() / "files",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    Brindle({"new", Document(), "--id", "files"});
-    Brindle({"set", Document(), "--listing", "files", "folder-style=2", "border-width=1"});
-    Brindle({"add", Document(), "--id", "documents"});
-    Brindle({"set", Document(), "--listing", "documents", "folder=./files/docs/", "file-types=pdf,txt",
-             "expand-tree=0"});
+    Brindle({"new", Document(), "--id", "files", "--breakpoints", "1024,768,480"});
+    Brindle({"set", Document(), "--listing", "files", "folder-style=2", "border-width=1",
+             "file-color=#3B6EA8", "file-icon-color=#8AA4C8", "folder-icon-color=#F4B942"});
+    Brindle({"set", Document(), "--listing", "files", "--breakpoint", "2", "font-size=9", "icon-size=16",
+             "line-height=20"});
+    Brindle({"add", Document(), "--id", "photos"});
+    Brindle({"set", Document(), "--listing", "photos", "folder=./files/photos/", "file-types=jpg",
+             "expand-tree=0", "folder-color=#8A5A00", "line-color=#E0C080"});
     Serve(800, 700);
     ClickFolder("files", "music");
+    ClickFolder("photos", "2024");
+    EXPECT_EQ(Folders("photos"), "2024 li.folder ul.open shown\nsummer li.folder ul. hidden");
 
     fs::path output = fs::path(BRINDLE_BINARY_DIR) / "test-output";
     fs::create_directories(output);
