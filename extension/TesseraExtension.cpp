@@ -68,16 +68,3 @@ CString CTesseraExtension::GetFontLibrary()
 // give nothing, so the page simply lacks them.
 void CTesseraExtension::Draw(HDC, const RECT*) {}
 void CTesseraExtension::Properties(HWND) {}
-CString CTesseraExtension::GetHeaderHtml()
-{
-    return {};
-}
-void CTesseraExtension::IncludeResource(CStringArray&) {}
-CString CTesseraExtension::GetCSS()
-{
-    return {};
-}
-CString CTesseraExtension::GetBreakPointCSS(int, int, int, int)
-{
-    return {};
-}

@@ -63,6 +63,13 @@ public:
     BRINDLE_EXPORT CString GetIconFontFileName(const WCHAR* iconFont);
     BRINDLE_EXPORT void GetIconFontMap(const WCHAR* iconFont, CStringArray& entries);
     CString GetIconFontGlyph(const WCHAR* iconFont, const WCHAR* iconName);
+    // Icon outlines: SVG path data of an icon in a 1000 x 1000 box, and glyphs of the SVG fonts.
+    CString GetIconSVG(const WCHAR* iconName);
+    CString GetFontAwesomeSVG(const WCHAR* iconName, int& unitsPerEm, int& advance);
+    CString GetMaterialIconSVG(const WCHAR* iconName, int& unitsPerEm, int& advance);
+    // Publish sub-folders by file type; PrepareImagesFolder also creates the folder under the root.
+    CString GetPublishSubFolder(const WCHAR* filePath);
+    CString PrepareImagesFolder(const WCHAR* rootFolder, const WCHAR* filePath);
 
     RECT m_rcPosition;
     CStringArray m_arrPublishFolders;

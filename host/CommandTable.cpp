@@ -12,12 +12,15 @@ const OptionInfo kIdOption = {"id", "ID", "identifier of the new listing (defaul
 
 const CommandInfo kCommands[] = {
     {"new",
-     "DOC [--id ID]",
+     "DOC [--id ID] [--breakpoints WIDTH,...]",
      "create a page document with one listing",
      "Creates the page document DOC holding one listing with default settings and the page's\n"
-     "breakpoints 0 (max-width 768 px) and 1 (max-width 480 px). DOC must not exist yet.\n"
+     "breakpoints: their widths in pixels, widest first, numbered from 0; by default 768,480,\n"
+     "that is breakpoint 0 (max-width 768 px) and 1 (max-width 480 px). DOC must not exist yet.\n"
      "An identifier is a letter followed by letters, digits or _.",
-     {kIdOption},
+     {kIdOption,
+      {"breakpoints", "WIDTH,...",
+       "the page's breakpoint widths in pixels, widest first (default: 768,480)"}},
      1,
      1,
      RunNew},
@@ -43,7 +46,8 @@ const CommandInfo kCommands[] = {
      "DOC [--listing ID]",
      "print the stored settings of a listing",
      "Prints every stored setting as NAME=VALUE, one a line, then each recorded breakpoint's\n"
-     "six sizes as breakpoint.N=FONT|ICON|LINE|SUBLEVEL|PADDING|TEXT.\n"
+     "six sizes as breakpoint.N=FONT|ICON|LINE|SUBLEVEL|PADDING|TEXT, and last the page's\n"
+     "breakpoint widths as page-breakpoints=WIDTH,... (breakpoint 0 first).\n"
      "Colours read #RRGGBB (none for no colour), flags 0 or 1.",
      {kListingOption},
      1,

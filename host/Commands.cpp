@@ -167,15 +167,39 @@ void PublishResources(const CStringArray& resources, const HostEnvironment& envi
     }
 }
 
+// Widths in pixels above 0, each narrower than the one before, so breakpoint 0 is the widest.
+std::vector<int> ParseBreakpointWidths(const std::string& list)
+{
+    std::vector<int> widths;
+    size_t start = 0;
+    for (;;)
+    {
+        size_t comma = list.find(',', start);
+        std::string field =
+            list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::optional<int> width = ParseInt32(field);
+        if (!width || *width <= 0)
+            throw UsageError("--breakpoints: '" + field + "' is not a width in pixels above 0");
+        if (!widths.empty() && *width >= widths.back())
+            throw UsageError("--breakpoints: the widths go from the widest to the narrowest, each narrower "
+                             "than the one before");
+        widths.push_back(*width);
+        if (comma == std::string::npos)
+            return widths;
+        start = comma + 1;
+    }
+}
+
 } // namespace
 
 void RunNew(const CommandLine& line)
 {
     const std::string& path = line.operands[0];
     std::string id = NewListingId(line, kDefaultListingId);
+    std::optional<std::string> widths = line.Value("breakpoints");
+    PageDocument document = widths ? PageDocument::New(ParseBreakpointWidths(*widths)) : PageDocument::New();
     RequireNoFile(path);
     Host host(line);
-    PageDocument document = PageDocument::New();
     document.listings.push_back({id, host.Open(id, nullptr, path)->Store()});
     SavePageDocument(path, document);
 }
@@ -217,6 +241,10 @@ void RunShow(const CommandLine& line)
         WriteOut(std::string(setting.hostName) + "=" + ReadSetting(object, setting) + "\n");
     for (const auto& [index, sizes] : object.m_mapBreakpoints)
         WriteOut("breakpoint." + index.ToUtf8() + "=" + sizes.ToUtf8() + "\n");
+    std::string widths;
+    for (const PageBreakpoint& breakpoint : page.document.breakpoints)
+        widths += (widths.empty() ? "" : ",") + std::to_string(breakpoint.maxWidth);
+    WriteOut("page-breakpoints=" + widths + "\n");
 }
 
 void RunSet(const CommandLine& line)

@@ -92,7 +92,15 @@ void ParseListing(const std::vector<std::string_view>& fields, int line, PageDoc
 
 PageDocument PageDocument::New()
 {
-    return {{{0, 768}, {1, 480}}, {}};
+    return New({768, 480});
+}
+
+PageDocument PageDocument::New(const std::vector<int>& widths)
+{
+    PageDocument document;
+    for (int width : widths)
+        document.breakpoints.push_back({int(document.breakpoints.size()), width});
+    return document;
 }
 
 PageListing* PageDocument::FindListing(std::string_view id)

@@ -38,6 +38,8 @@ struct PageDocument
 
     // A page without listings, with the breakpoints 0 (768 px) and 1 (480 px).
     static PageDocument New();
+    // A page without listings whose breakpoints 0, 1, ... have these widths.
+    static PageDocument New(const std::vector<int>& widths);
 
     // The listing with this identifier, or the first one when the identifier is empty; null
     // when there is none.

@@ -1,25 +1,15 @@
 #include "FontTitle.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include "FontFace.h"
+
 #include FT_SFNT_NAMES_H
 #include FT_TRUETYPE_IDS_H
 
-#include <memory>
 #include <optional>
 
 namespace
 {
 constexpr FT_UShort kUsEnglish = 0x409;
-
-struct LibraryDeleter
-{
-    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
-};
-struct FaceDeleter
-{
-    void operator()(FT_Face face) const { FT_Done_Face(face); }
-};
 
 bool IsUtf16Encoding(FT_UShort encoding)
 {
@@ -56,17 +46,10 @@ std::optional<FT_SfntName> FindFullName(FT_Face face)
 
 CString ReadFontTitle(const CString& fontFile)
 {
-    FT_Library rawLibrary = nullptr;
-    if (FT_Init_FreeType(&rawLibrary) != 0)
+    CFontFace face(fontFile);
+    if (!face.IsOpen())
         return {};
-    std::unique_ptr<FT_LibraryRec_, LibraryDeleter> library(rawLibrary);
-
-    FT_Face rawFace = nullptr;
-    if (FT_New_Face(library.get(), fontFile.ToUtf8().c_str(), 0, &rawFace) != 0)
-        return {};
-    std::unique_ptr<FT_FaceRec_, FaceDeleter> face(rawFace);
-
-    std::optional<FT_SfntName> name = FindFullName(face.get());
+    std::optional<FT_SfntName> name = FindFullName(face.Get());
     if (!name)
         return {};
     CString title = FromUtf16BigEndian(*name);

@@ -10,7 +10,7 @@ packages=(
     libfreetype-dev libfontconfig-dev libcairo2-dev libpango1.0-dev libgtkmm-3.0-dev
     libpugixml-dev rapidjson-dev
     fonts-dejavu-core fonts-liberation
-    php-cli php8.2-fpm nginx-light wrk chromium xvfb xdotool imagemagick python3-webcolors
+    php-cli php8.2-fpm nginx-light wrk chromium xvfb xdotool imagemagick python3-webcolors python3-fonttools
 )
 
 missing=()

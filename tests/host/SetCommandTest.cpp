@@ -99,7 +99,8 @@ TEST_F(HostTest, SetWritesEachSettingIntoItsRecordField)
                                               "text-indent=6\n"
                                               "icon-font=Material Icons\n"
                                               "skip-font-library=1\n"
-                                              "breakpoint.-1=12|25|30|12|-3|6\n");
+                                              "breakpoint.-1=12|25|30|12|-3|6\n"
+                                              "page-breakpoints=768,480\n");
 }
 
 TEST_F(HostTest, RefusedSettingsLeaveTheDocumentByteIdentical)
@@ -174,11 +175,13 @@ TEST_F(HostTest, SetAtABreakpointRecordsTheSizesThereAndKeepsTheBaseLayout)
     EXPECT_NE(shown.find("font-size=10\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("file-color=#000000\n"), std::string::npos);
     EXPECT_EQ(shown.substr(shown.find("breakpoint.")),
-              "breakpoint.-1=10|20|24|10|10|5\nbreakpoint.0=8|16|24|10|4|2\nbreakpoint.1=10|20|18|10|10|5\n");
+              "breakpoint.-1=10|20|24|10|10|5\nbreakpoint.0=8|16|24|10|4|2\nbreakpoint.1=10|20|18|10|10|5\n"
+              "page-breakpoints=768,480\n");
 
     // The base layout edited again keeps the breakpoints' entries.
     ASSERT_EQ(RunBrindle({"set", page, "--breakpoint", "-1", "font-size=11"}).exitStatus, 0);
     shown = RunBrindle({"show", page}).out;
     EXPECT_EQ(shown.substr(shown.find("breakpoint.")),
-              "breakpoint.-1=11|20|24|10|10|5\nbreakpoint.0=8|16|24|10|4|2\nbreakpoint.1=10|20|18|10|10|5\n");
+              "breakpoint.-1=11|20|24|10|10|5\nbreakpoint.0=8|16|24|10|4|2\nbreakpoint.1=10|20|18|10|10|5\n"
+              "page-breakpoints=768,480\n");
 }

@@ -31,8 +31,9 @@ TEST_F(HostTest, WrongCommandLinesAreRefusedWithAHint)
     } cases[] = {
         {{}, "no command given"},
         {{"frob"}, "unknown command 'frob'"},
-        {{"new"}, "missing operands; usage: brindle new DOC [--id ID]"},
-        {{"new", "a", "b"}, "unexpected operand 'b'; usage: brindle new DOC [--id ID]"},
+        {{"new"}, "missing operands; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...]"},
+        {{"new", "a", "b"},
+         "unexpected operand 'b'; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...]"},
         {{"new", "a", "--listing", "x"}, "unknown option '--listing' for 'new'"},
         {{"--id", "x", "new", "a"}, "unknown option '--id'"},
         {{"new", "a", "--id"}, "option '--id' needs a value (ID)"},

@@ -31,6 +31,37 @@ std::vector<std::string> BrowserCommand(const std::string& profile)
     return command;
 }
 
+std::string DecodeBase64(std::string_view text)
+{
+    auto valueOf = [](char ch) -> int
+    {
+        if (ch >= 'A' && ch <= 'Z')
+            return ch - 'A';
+        if (ch >= 'a' && ch <= 'z')
+            return ch - 'a' + 26;
+        if (ch >= '0' && ch <= '9')
+            return ch - '0' + 52;
+        return ch == '+' ? 62 : ch == '/' ? 63 : -1;
+    };
+    std::string bytes;
+    unsigned bits = 0;
+    int count = 0;
+    for (char ch : text)
+    {
+        int value = valueOf(ch);
+        if (value < 0)
+            continue; // padding
+        bits = bits << 6 | unsigned(value);
+        count += 6;
+        if (count >= 8)
+        {
+            count -= 8;
+            bytes += char(bits >> count & 0xFF);
+        }
+    }
+    return bytes;
+}
+
 std::string Text(const rapidjson::Value& value)
 {
     rapidjson::StringBuffer buffer;
@@ -65,6 +96,8 @@ HeadlessChromium::HeadlessChromium()
     attach.AddMember("flatten", true, attach.GetAllocator());
     m_sessionId = Call("Target.attachToTarget", attach)["sessionId"].GetString();
     Call("Page.enable", rapidjson::Value(rapidjson::kObjectType), m_sessionId);
+    Call("Runtime.enable", rapidjson::Value(rapidjson::kObjectType), m_sessionId);
+    Call("Log.enable", rapidjson::Value(rapidjson::kObjectType), m_sessionId);
 }
 
 HeadlessChromium::~HeadlessChromium()
@@ -95,6 +128,7 @@ std::string HeadlessChromium::Evaluate(const std::string& expression)
     params.AddMember("expression", rapidjson::Value(expression.c_str(), params.GetAllocator()),
                      params.GetAllocator());
     params.AddMember("returnByValue", true, params.GetAllocator());
+    params.AddMember("awaitPromise", true, params.GetAllocator());
     rapidjson::Document result = Call("Runtime.evaluate", params, m_sessionId);
     if (result.HasMember("exceptionDetails"))
         throw std::runtime_error("the script failed: " + Text(result["exceptionDetails"]));
@@ -102,6 +136,42 @@ std::string HeadlessChromium::Evaluate(const std::string& expression)
     if (!value.HasMember("value") || !value["value"].IsString())
         throw std::runtime_error("the script gave no string: " + Text(value));
     return value["value"].GetString();
+}
+
+void HeadlessChromium::SetWindowSize(int width, int height)
+{
+    rapidjson::Document params(rapidjson::kObjectType);
+    auto& allocator = params.GetAllocator();
+    params.AddMember("width", width, allocator);
+    params.AddMember("height", height, allocator);
+    params.AddMember("deviceScaleFactor", 1, allocator);
+    params.AddMember("mobile", false, allocator);
+    Call("Emulation.setDeviceMetricsOverride", params, m_sessionId);
+}
+
+void HeadlessChromium::Click(double x, double y)
+{
+    for (const char* type : {"mouseMoved", "mousePressed", "mouseReleased"})
+    {
+        rapidjson::Document params(rapidjson::kObjectType);
+        auto& allocator = params.GetAllocator();
+        params.AddMember("type", rapidjson::StringRef(type), allocator);
+        params.AddMember("x", x, allocator);
+        params.AddMember("y", y, allocator);
+        if (std::string(type) != "mouseMoved")
+        {
+            params.AddMember("button", "left", allocator);
+            params.AddMember("clickCount", 1, allocator);
+        }
+        Call("Input.dispatchMouseEvent", params, m_sessionId);
+    }
+}
+
+std::string HeadlessChromium::Screenshot()
+{
+    rapidjson::Document params(rapidjson::kObjectType);
+    params.AddMember("format", "png", params.GetAllocator());
+    return DecodeBase64(Call("Page.captureScreenshot", params, m_sessionId)["data"].GetString());
 }
 
 rapidjson::Document HeadlessChromium::Call(const std::string& method, const rapidjson::Value& params,
@@ -172,6 +242,16 @@ rapidjson::Document HeadlessChromium::Receive()
 
 void HeadlessChromium::Note(const rapidjson::Document& event)
 {
-    if (event.HasMember("method") && std::string(event["method"].GetString()) == "Page.loadEventFired")
+    if (!event.HasMember("method"))
+        return;
+    std::string method = event["method"].GetString();
+    const rapidjson::Value& params = event["params"];
+    if (method == "Page.loadEventFired")
         m_loaded = true;
+    else if (method == "Runtime.exceptionThrown")
+        m_errors.push_back("exception: " + Text(params["exceptionDetails"]));
+    else if (method == "Runtime.consoleAPICalled" && std::string(params["type"].GetString()) == "error")
+        m_errors.push_back("console.error: " + Text(params["args"]));
+    else if (method == "Log.entryAdded" && std::string(params["entry"]["level"].GetString()) == "error")
+        m_errors.push_back("log: " + Text(params["entry"]));
 }

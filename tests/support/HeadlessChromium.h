@@ -8,6 +8,7 @@
 #include <memory>
 #include <rapidjson/document.h>
 #include <string>
+#include <vector>
 
 class HeadlessChromium
 {
@@ -20,8 +21,17 @@ public:
 
     // Loads the address and returns after the page's load event.
     void Navigate(const std::string& url);
-    // The value of a script expression that gives a string, evaluated in the page.
+    // The value of a script expression that gives a string (or a promise of one), evaluated in the page.
     std::string Evaluate(const std::string& expression);
+    // The page's viewport in CSS pixels at one device pixel per CSS pixel.
+    void SetWindowSize(int width, int height);
+    // A click of the left mouse button at a point of the viewport, as a user's click.
+    void Click(double x, double y);
+    // The viewport as PNG bytes.
+    std::string Screenshot();
+    // Uncaught exceptions, console.error calls and error log entries (failed loads, for example),
+    // in their order, since the browser started.
+    const std::vector<std::string>& Errors() const { return m_errors; }
 
 private:
     // Sends a command and returns its result; events that arrive meanwhile are noted.
@@ -38,4 +48,5 @@ private:
     std::string m_sessionId;
     std::string m_pending; // bytes after the last complete message
     bool m_loaded = false;
+    std::vector<std::string> m_errors;
 };
