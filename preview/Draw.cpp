@@ -9,6 +9,7 @@
 #include "platform/TextHelpers.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace
 {
@@ -29,6 +30,19 @@ void DrawInFont(CDC& dc, CFont& font, COLORREF color, const CString& text, const
     dc.SetTextColor(color);
     dc.DrawText(text, rect, format);
     dc.SelectObject(previous);
+}
+// Marks 1 x 2 pixels every 4 pixels down the row. Only those that can show are set: a tall row
+// reaches far beyond what can be drawn.
+void DrawGuideMarks(CDC& dc, const PreviewRow& row, const RECT& visible, COLORREF color)
+{
+    std::int64_t y = row.nGuideTop;
+    if (y < visible.top - 1)
+        y += (visible.top - 1 - y + 3) / 4 * 4;
+    for (; y < std::min(row.nGuideBottom, visible.bottom); y += 4)
+    {
+        dc.SetPixel(row.nGuideX, int(y), color);
+        dc.SetPixel(row.nGuideX, int(y) + 1, color);
+    }
 }
 } // namespace
 
@@ -97,12 +111,7 @@ void CTesseraExtension::Draw(HDC dc, const RECT* bounds)
     {
         const bool folder = row.nFile == 0;
         if (!folder)
-            // Marks below what can be drawn would not show, so the loop stops there.
-            for (int y = row.nGuideTop; y < std::min(row.nGuideBottom, visible.bottom); y += 4)
-            {
-                dc->SetPixel(row.nGuideX, y, m_clrLine);
-                dc->SetPixel(row.nGuideX, y + 1, m_clrLine);
-            }
+            DrawGuideMarks(*dc, row, visible, m_clrLine);
         DrawInFont(*dc, iconFont, folder ? m_clrFolderIcon : m_clrFileIcon, folder ? folderGlyph : fileGlyph,
                    row.rcIcon, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
         DrawInFont(*dc, folder ? folderFont : fileFont, folder ? m_clrFolder : m_clrFile,

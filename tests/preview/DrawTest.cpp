@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <set>
@@ -299,4 +300,28 @@ TEST_F(Preview, IconsKeepTheirSizeAndTextsGrowFrom96To120Dpi)
     EXPECT_EQ(name96.top, 15 + 3);
     EXPECT_EQ(name120.top, 14 + 2);
     EXPECT_GT(name120.right - name120.left, name96.right - name96.left);
+}
+
+// Sizes far out of the usual range still draw, without font errors, and a row far taller than the
+// surface sets only the guide marks that show.
+TEST_F(Preview, ExtremeSizesDrawWithoutFontErrors)
+{
+    using Change = std::function<void(CTesseraExtension&)>;
+    const std::pair<const char*, Change> changes[] = {
+        {"largest font size", [](CTesseraExtension& o) { o.m_nFontSize = INT_MAX; }},
+        {"smallest font size", [](CTesseraExtension& o) { o.m_nFontSize = INT_MIN; }},
+        {"largest icon size", [](CTesseraExtension& o) { o.m_nIconSize = INT_MAX; }},
+        {"smallest icon size", [](CTesseraExtension& o) { o.m_nIconSize = INT_MIN; }},
+        {"tall rows", [](CTesseraExtension& o) { o.m_nLineHeight = 1000000000; }},
+        {"negative rows", [](CTesseraExtension& o) { o.m_nLineHeight = -100, o.m_nPadding = -50; }},
+    };
+    for (const auto& [name, change] : changes)
+    {
+        change(m_object);
+        PangoMessageCounter messages;
+        const std::unique_ptr<Canvas> canvas = Render({0, 0, 200, 150}, 96, kGreen);
+        EXPECT_EQ(canvas->Bounds(kGreen), (RECT{0, 0, 200, 150})) << name;
+        EXPECT_EQ(messages.Count(), 0) << name;
+        m_object.SetDefaults();
+    }
 }
