@@ -66,5 +66,4 @@ CString CTesseraExtension::GetFontLibrary()
 
 // Pieces of the published page and the editor that this build does not produce yet: they
 // give nothing, so the page simply lacks them.
-void CTesseraExtension::Draw(HDC, const RECT*) {}
 void CTesseraExtension::Properties(HWND) {}

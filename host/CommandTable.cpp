@@ -110,6 +110,22 @@ const CommandInfo kCommands[] = {
      1,
      1,
      RunIcons},
+    {"preview",
+     "DOC --out FILE.png [--listing ID] [--breakpoint N] [--dpi N] [--size WxH]",
+     "draw a listing as the editor's design view does",
+     "Draws the listing on a white canvas as the editor's design view shows it and writes the\n"
+     "picture as the PNG file FILE.png, replacing it whole. The canvas has the listing's minimum\n"
+     "size unless --size gives another. At a breakpoint the listing first switches to that\n"
+     "breakpoint's sizes, as the editor does. The icon fonts are those of the font folders.\n"
+     "The document is only read.",
+     {{"out", "FILE.png", "the picture to write (required)"},
+      kListingOption,
+      {"breakpoint", "N", "a breakpoint of the page, or -1 for the base layout (the default)"},
+      {"dpi", "N", "the screen's dots per inch (default: 96)"},
+      {"size", "WxH", "the canvas in pixels, each from 1 to 8192 (default: the minimum size)"}},
+     1,
+     1,
+     RunPreview},
 };
 } // namespace
 

@@ -8,8 +8,10 @@
 #include "HostedListing.h"
 #include "IconFontList.h"
 #include "Numbers.h"
+#include "PreviewImage.h"
 #include "PublishedPage.h"
 #include "SettingNames.h"
+#include "platform/FontResources.h"
 #include "platform/TextHelpers.h"
 
 #include <filesystem>
@@ -190,6 +192,53 @@ std::vector<int> ParseBreakpointWidths(const std::string& list)
     }
 }
 
+
+int ParseBreakpoint(const CommandLine& line)
+{
+    std::optional<std::string> given = line.Value("breakpoint");
+    if (!given)
+        return kBaseLayout;
+    std::optional<int> index = ParseInt32(*given);
+    if (!index)
+        throw HostError("--breakpoint: '" + *given + "' is not a whole number");
+    return *index;
+}
+
+void RequireBreakpoint(const OpenedPage& page, int breakpoint)
+{
+    if (breakpoint != kBaseLayout && !page.document.HasBreakpoint(breakpoint))
+        throw HostError(page.path + " has no breakpoint " + std::to_string(breakpoint));
+}
+
+constexpr int kLargestPicture = 8192;
+
+// "WxH", each from 1 to kLargestPicture pixels.
+std::optional<SIZE> ParsePictureSize(const std::string& text)
+{
+    const size_t x = text.find('x');
+    if (x == std::string::npos)
+        return std::nullopt;
+    std::optional<int> width = ParseInt32(std::string_view(text).substr(0, x));
+    std::optional<int> height = ParseInt32(std::string_view(text).substr(x + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > kLargestPicture ||
+        *height > kLargestPicture)
+        return std::nullopt;
+    return SIZE{*width, *height};
+}
+
+// The Font Awesome file and each font of the library, so that their icons draw by family name.
+void AddIconFontFiles(CTesseraExtension& object, const ExportedMembers& members)
+{
+    for (const CString& font : ListIconFonts(object.m_strFontLibraryFolder))
+    {
+        CString file = font == u"Font Awesome" ? (object.*members.GetFontAwesomeFileName)()
+                                               : (object.*members.GetIconFontFileName)(font);
+        if (!file.IsEmpty() && !AddFontResource(file))
+            std::fprintf(stderr,
+                         "brindle: warning: cannot use the font file %s; '%s' draws in another font\n",
+                         file.ToUtf8().c_str(), font.ToUtf8().c_str());
+    }
+}
 } // namespace
 
 void RunNew(const CommandLine& line)
@@ -250,22 +299,14 @@ void RunShow(const CommandLine& line)
 void RunSet(const CommandLine& line)
 {
     const std::string& path = line.operands[0];
-    int breakpoint = kBaseLayout;
-    if (std::optional<std::string> given = line.Value("breakpoint"))
-    {
-        std::optional<int> index = ParseInt32(*given);
-        if (!index)
-            throw HostError("--breakpoint: '" + *given + "' is not a whole number");
-        breakpoint = *index;
-    }
+    const int breakpoint = ParseBreakpoint(line);
     std::vector<SettingAssignment> assignments;
     for (size_t i = 1; i < line.operands.size(); ++i)
         assignments.push_back(ParseSettingAssignment(line.operands[i]));
 
     Host host(line);
     OpenedPage page = OpenPage(host, path, &line);
-    if (breakpoint != kBaseLayout && !page.document.HasBreakpoint(breakpoint))
-        throw HostError(path + " has no breakpoint " + std::to_string(breakpoint));
+    RequireBreakpoint(page, breakpoint);
 
     HostedListing& listing = *page.listings.front().second;
     CTesseraExtension& object = listing.Object();
@@ -360,6 +401,43 @@ void RunPublish(const CommandLine& line)
                         ComposePublishedPage(title, page.document.breakpoints, published));
     PublishResources(resources, host.Environment(), *folder);
 }
+// The listing as the design view draws it, written as a PNG picture; the document is only read.
+void RunPreview(const CommandLine& line)
+{
+    std::optional<std::string> out = line.Value("out");
+    if (!out)
+        throw UsageError("'preview' needs --out FILE.png");
+    const int breakpoint = ParseBreakpoint(line);
+    int dpi = 96;
+    if (std::optional<std::string> given = line.Value("dpi"))
+    {
+        std::optional<int> value = ParseInt32(*given);
+        if (!value || *value < 1)
+            throw HostError("--dpi: '" + *given + "' is not a positive whole number");
+        dpi = *value;
+    }
+    std::optional<SIZE> size;
+    if (std::optional<std::string> given = line.Value("size"))
+        if (!(size = ParsePictureSize(*given)))
+            throw HostError("--size: '" + *given + "' is not WxH with each from 1 to " +
+                            std::to_string(kLargestPicture));
+
+    Host host(line);
+    OpenedPage page = OpenPage(host, line.operands[0], &line);
+    RequireBreakpoint(page, breakpoint);
+    CTesseraExtension& object = page.listings.front().second->Object();
+    object.LoadBreakpointData(breakpoint, 0);
+    if (!size)
+    {
+        size.emplace();
+        object.GetMinimumSize(size->cx, size->cy);
+    }
+    const RECT rect = {0, 0, size->cx, size->cy};
+    object.Move(&rect);
+    AddIconFontFiles(object, host.Members());
+    WriteFileAtomically(*out, DrawPreviewPng(object, rect, dpi));
+}
+
 // Each icon font of the library with the family name it is drawn with and its font file.
 void RunFonts(const CommandLine& line)
 {

@@ -11,6 +11,8 @@
 namespace
 {
 constexpr int kDefaultCharacterHeight = 11;
+// FreeType scales a face to at most 65535 pixels per em; Pango warns and draws nothing beyond it.
+constexpr int kLargestHeight = 0xFFFF;
 
 // Font units of one face: the height of its cells as the system measures them.
 struct CellMetrics
@@ -71,7 +73,8 @@ CFont::~CFont()
 // - negative h: the em size is -h; ascent and descent are the face's, scaled to it;
 // - positive h: ascent plus descent is h, so the em size is h * units per em / (ascent + descent);
 // - 0: as -11.
-// Ascent and descent are rounded to whole pixels, as the system's text cells are.
+// Ascent and descent are rounded to whole pixels, as the system's text cells are. Heights beyond
+// 65535 pixels either way are taken as 65535.
 BOOL CFont::CreateFontIndirect(const LOGFONT* logFont)
 {
     if (!logFont)
@@ -88,7 +91,9 @@ BOOL CFont::CreateFontIndirect(const LOGFONT* logFont)
     pango_font_description_set_style(m_pDescription,
                                      m_logFont.lfItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
 
-    const int height = m_logFont.lfHeight == 0 ? -kDefaultCharacterHeight : m_logFont.lfHeight;
+    const int height = m_logFont.lfHeight == 0
+                           ? -kDefaultCharacterHeight
+                           : std::clamp(m_logFont.lfHeight, -kLargestHeight, kLargestHeight);
     const int pixels = std::abs(height);
     pango_font_description_set_absolute_size(m_pDescription, pixels * double(PANGO_SCALE));
     const CellMetrics metrics = CellMetricsOf(m_pDescription);

@@ -18,7 +18,7 @@ constexpr BYTE CLEARTYPE_NATURAL_QUALITY = 6;
 struct LOGFONT
 {
     // Pixels. Negative: the character height (the em size). Positive: the cell height, ascent plus
-    // descent. 0: the default size, a character height of 11 pixels.
+    // descent. 0: the default size, a character height of 11 pixels. At most 65535 either way.
     int lfHeight = 0;
     int lfWeight = 0; // 0 (normal) or 100 to 900; FW_NORMAL, FW_BOLD
     BYTE lfItalic = 0;

@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
@@ -32,13 +33,29 @@ COLORREF Canvas::Pixel(int x, int y) const
 
 RECT Canvas::Bounds(COLORREF background) const
 {
-    RECT bounds = {m_nWidth, m_nHeight, 0, 0};
-    for (int y = 0; y < m_nHeight; ++y)
-        for (int x = 0; x < m_nWidth; ++x)
+    return Bounds(background, {0, 0, m_nWidth, m_nHeight});
+}
+
+RECT Canvas::Bounds(COLORREF background, const RECT& within) const
+{
+    RECT bounds = {within.right, within.bottom, within.left, within.top};
+    for (int y = std::max<int>(within.top, 0); y < std::min<int>(within.bottom, m_nHeight); ++y)
+        for (int x = std::max<int>(within.left, 0); x < std::min<int>(within.right, m_nWidth); ++x)
             if (Pixel(x, y) != background)
                 bounds = {std::min<int>(bounds.left, x), std::min<int>(bounds.top, y),
                           std::max<int>(bounds.right, x + 1), std::max<int>(bounds.bottom, y + 1)};
     return bounds.right > bounds.left ? bounds : RECT{};
+}
+
+bool Canvas::SameAs(const Canvas& other) const
+{
+    if (other.m_nWidth != m_nWidth || other.m_nHeight != m_nHeight)
+        return false;
+    for (int y = 0; y < m_nHeight; ++y)
+        for (int x = 0; x < m_nWidth; ++x)
+            if (Pixel(x, y) != other.Pixel(x, y))
+                return false;
+    return true;
 }
 
 std::string Canvas::SavePng(const std::string& name) const

@@ -23,6 +23,9 @@ public:
     COLORREF Pixel(int x, int y) const;
     // The smallest rectangle holding every pixel that is not `background`; empty when none.
     RECT Bounds(COLORREF background = 0xFFFFFF) const;
+    RECT Bounds(COLORREF background, const RECT& within) const;
+    // Whether every pixel equals the other canvas's.
+    bool SameAs(const Canvas& other) const;
     // Writes BRINDLE_BINARY_DIR/test-output/NAME.png and gives its path.
     std::string SavePng(const std::string& name) const;
 

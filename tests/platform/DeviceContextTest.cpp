@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 namespace
@@ -159,6 +160,26 @@ TEST_F(DeviceContext, PositiveHeightsShrinkTheEmToFitTheCell)
     };
     EXPECT_EQ(capHeight(-20), 15);
     EXPECT_EQ(capHeight(20), 12);
+}
+
+// DejaVu Sans at an em of 65535 pixels: (1901 + 483) * 65535 / 2048 pixels high.
+TEST_F(DeviceContext, HeightsBeyondWhatFreeTypeScalesAreTakenAsTheLargestItDoes)
+{
+    struct Case
+    {
+        int height;
+        int cellHeight;
+    };
+    for (const Case& c :
+         {Case{INT_MAX, 0xFFFF}, Case{INT_MIN, 76287}, Case{-0xFFFF, 76287}, Case{100000, 0xFFFF}})
+    {
+        PangoMessageCounter messages;
+        Canvas canvas(50, 50);
+        canvas.Dc().SelectObject(&Font(u"DejaVu Sans", c.height));
+        EXPECT_EQ(canvas.Dc().GetTextExtent(u"XYxy").cy, c.cellHeight) << c.height;
+        canvas.Dc().DrawText(u"XYxy", {0, 0, 50, 50}, DT_SINGLELINE);
+        EXPECT_EQ(messages.Count(), 0) << c.height;
+    }
 }
 
 TEST_F(DeviceContext, WithoutAFontTextsUseTheDefaultGuiFontAtTheContextsResolution)

@@ -39,3 +39,16 @@ std::string MatchedFamily(const std::string& faceName)
     g_object_unref(context);
     return family;
 }
+
+PangoMessageCounter::PangoMessageCounter()
+    : m_nHandler(g_log_set_handler(
+          "Pango", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL),
+          [](const gchar*, GLogLevelFlags, const gchar*, gpointer count) { ++*static_cast<int*>(count); },
+          &m_nCount))
+{
+}
+
+PangoMessageCounter::~PangoMessageCounter()
+{
+    g_log_remove_handler("Pango", m_nHandler);
+}

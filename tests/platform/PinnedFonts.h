@@ -7,3 +7,16 @@
 
 void RegisterPinnedFonts();
 std::string MatchedFamily(const std::string& faceName);
+
+// Counts Pango's warnings and critical messages while it lives.
+class PangoMessageCounter
+{
+public:
+    PangoMessageCounter();
+    ~PangoMessageCounter();
+    int Count() const { return m_nCount; }
+
+private:
+    unsigned m_nHandler;
+    int m_nCount = 0;
+};

@@ -1,0 +1,125 @@
+// The design-view preview: a fixed sample of the listing in its own fonts, colours, spacing and
+// icons, inside its border and background.
+#include "PreviewLayout.h"
+
+#include "extension/TesseraExtension.h"
+#include "iconfont/IconFontCatalogue.h"
+#include "iconfont/IconTables.h"
+#include "platform/DeviceContext.h"
+#include "platform/TextHelpers.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace
+{
+constexpr COLORREF kNoBackground = 0xFFFFFFFF;
+
+LOGFONT StyledFont(const LOGFONT& base, int style)
+{
+    LOGFONT font = base;
+    font.lfWeight = style >= 2 ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = style == 1 || style == 3;
+    return font;
+}
+
+// Draws `text` in `font`, then puts the font that was selected back.
+void DrawInFont(CDC& dc, CFont& font, COLORREF color, const CString& text, const RECT& rect, UINT format)
+{
+    CFont* previous = dc.SelectObject(&font);
+    dc.SetTextColor(color);
+    dc.DrawText(text, rect, format);
+    dc.SelectObject(previous);
+}
+// Marks 1 x 2 pixels every 4 pixels down the row. Only those that can show are set: a tall row
+// reaches far beyond what can be drawn.
+void DrawGuideMarks(CDC& dc, const PreviewRow& row, const RECT& visible, COLORREF color)
+{
+    std::int64_t y = row.nGuideTop;
+    if (y < visible.top - 1)
+        y += (visible.top - 1 - y + 3) / 4 * 4;
+    for (; y < std::min(row.nGuideBottom, visible.bottom); y += 4)
+    {
+        dc.SetPixel(row.nGuideX, int(y), color);
+        dc.SetPixel(row.nGuideX, int(y) + 1, color);
+    }
+}
+} // namespace
+
+void CTesseraExtension::Draw(HDC dc, const RECT* bounds)
+{
+    if (!dc || !bounds)
+        return;
+    RECT rect = *bounds;
+    const int dpi = dc->GetDeviceCaps(LOGPIXELSY);
+
+    const RECT clip = dc->GetClipBox();
+    const RECT region = {rect.left - clip.left, rect.top - clip.top, rect.right - clip.left,
+                         rect.bottom - clip.top};
+    dc->SelectClipRgn(&region);
+
+    const int W = m_nBorderWidth;
+    if (W > 0)
+    {
+        dc->FrameRect(rect, m_clrBorder, W);
+        rect = {rect.left + W, rect.top + W, rect.right - W, rect.bottom - W};
+    }
+    if (m_clrBackground != kNoBackground)
+        dc->FillSolidRect(rect, m_clrBackground);
+
+    // The text fonts keep the default GUI font's other attributes.
+    LOGFONT textFont = DefaultGuiFont(dpi);
+    textFont.lfFaceName = m_strFontFamily;
+    textFont.lfHeight = TextFontHeight(m_nFontSize, dpi);
+    textFont.lfQuality = CLEARTYPE_NATURAL_QUALITY;
+    CFont folderFont;
+    CFont fileFont;
+    const LOGFONT folderRequest = StyledFont(textFont, m_nFolderStyle);
+    const LOGFONT fileRequest = StyledFont(textFont, m_nFileStyle);
+    folderFont.CreateFontIndirect(&folderRequest);
+    fileFont.CreateFontIndirect(&fileRequest);
+    LOGFONT iconRequest;
+    iconRequest.lfFaceName = GetFamilyName(m_strIconFont);
+    iconRequest.lfWeight = FW_NORMAL;
+    iconRequest.lfHeight = IconFontHeight(m_nIconSize, dpi);
+    CFont iconFont;
+    iconFont.CreateFontIndirect(&iconRequest);
+
+    const COLORREF previousColor = dc->SetTextColor(m_clrFolder);
+    const int previousMode = dc->SetBkMode(TRANSPARENT);
+
+    // Measured in the caller's font: none of the fonts above is selected yet.
+    const int textHeight = dc->GetTextExtent(u"XYxy").cy;
+
+    auto glyphOf = [&](const CString& iconName)
+    {
+        if (IsFontAwesome(m_strIconFont))
+            return GetFontAwesomeGlyph(iconName);
+        if (IsMaterialIcons(m_strIconFont))
+            return GetMaterialIconGlyph(iconName);
+        return GetIconFontGlyph(m_strIconFont, iconName);
+    };
+    const CString folderGlyph = glyphOf(m_strFolderIcon);
+    const CString fileGlyph = glyphOf(m_strFileIcon);
+    CFont* callerFont = dc->SelectObject(&iconFont);
+    const int glyphHeight = dc->GetTextExtent(folderGlyph).cy;
+    dc->SelectObject(callerFont);
+
+    const PreviewSizes sizes = {m_nPadding, m_nLineHeight, m_nTextIndent, m_nSublevelIndent, m_nIconSize};
+    const RECT visible = dc->GetClipBox();
+    for (const PreviewRow& row : LayOutPreview(rect, sizes, textHeight, glyphHeight))
+    {
+        const bool folder = row.nFile == 0;
+        if (!folder)
+            DrawGuideMarks(*dc, row, visible, m_clrLine);
+        DrawInFont(*dc, iconFont, folder ? m_clrFolderIcon : m_clrFileIcon, folder ? folderGlyph : fileGlyph,
+                   row.rcIcon, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+        DrawInFont(*dc, folder ? folderFont : fileFont, folder ? m_clrFolder : m_clrFile,
+                   folder ? CString(u"Folder") : u"File " + IntToString(row.nFile), row.rcName,
+                   DT_SINGLELINE | DT_TOP | DT_LEFT | DT_NOPREFIX);
+    }
+
+    dc->SetBkMode(previousMode);
+    dc->SetTextColor(previousColor);
+    dc->SelectClipRgn(nullptr);
+}

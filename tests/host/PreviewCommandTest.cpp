@@ -1,0 +1,125 @@
+// The preview command: the listing drawn as the design view draws it, written as a PNG file.
+#include "Canvas.h"
+#include "HostFixture.h"
+#include "PinnedFonts.h"
+
+#include "extension/TesseraExtension.h"
+
+#include <cairo.h>
+
+namespace
+{
+// The pixels of a PNG file, or a 0 x 0 canvas when it is none.
+struct Picture
+{
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels; // 0x00RRGGBB
+
+    explicit Picture(const std::string& path)
+    {
+        cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+        if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
+        {
+            width = cairo_image_surface_get_width(surface);
+            height = cairo_image_surface_get_height(surface);
+            const unsigned char* data = cairo_image_surface_get_data(surface);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    pixels.push_back(reinterpret_cast<const std::uint32_t*>(
+                                         data + y * cairo_image_surface_get_stride(surface))[x] &
+                                     0xFFFFFF);
+        }
+        cairo_surface_destroy(surface);
+    }
+};
+
+// The same listing drawn in this process, with the same font files, as the host should draw it.
+bool SameAsDrawn(const Picture& picture, CTesseraExtension& object, int dpi)
+{
+    RegisterPinnedFonts();
+    object.SetFontLibraryFolder(CString::FromUtf8(std::string(BRINDLE_BINARY_DIR) + "/bin/fontlibrary/"),
+                                CString::FromUtf8(std::string(BRINDLE_BINARY_DIR) + "/bin/fontawesome/"));
+    Canvas canvas(picture.width, picture.height, dpi);
+    const RECT rect = {0, 0, picture.width, picture.height};
+    object.Draw(&canvas.Dc(), &rect);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+        {
+            const COLORREF pixel = canvas.Pixel(x, y);
+            const std::uint32_t rgb = (pixel & 0xFF) << 16 | (pixel & 0xFF00) | pixel >> 16;
+            if (picture.pixels[size_t(y * picture.width + x)] != rgb)
+                return false;
+        }
+    return true;
+}
+} // namespace
+
+TEST_F(HostTest, PreviewDrawsTheListingAsTheDesignViewDoesAndOnlyReadsTheDocument)
+{
+    const std::string page = NewPage();
+    ASSERT_EQ(RunBrindle({"set", page, "--breakpoint", "1", "font-size=8", "icon-size=16"}).exitStatus, 0);
+    const std::string document = Read(page);
+
+    struct Case
+    {
+        std::vector<std::string> options;
+        int width, height, dpi, fontSize, iconSize;
+    };
+    const Case cases[] = {
+        {{}, 100, 100, 96, 10, 20},
+        {{"--size", "300x200"}, 300, 200, 96, 10, 20},
+        {{"--size", "300x200", "--dpi", "120"}, 300, 200, 120, 10, 20},
+        {{"--size", "240x180", "--breakpoint", "1"}, 240, 180, 96, 8, 16},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> arguments = {"preview", page, "--out", Path("preview.png")};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const ProgramRun run = RunBrindle(arguments);
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+
+        const Picture picture(Path("preview.png"));
+        EXPECT_EQ(picture.width, c.width);
+        EXPECT_EQ(picture.height, c.height);
+        CTesseraExtension expected;
+        expected.m_nFontSize = c.fontSize;
+        expected.m_nIconSize = c.iconSize;
+        EXPECT_TRUE(SameAsDrawn(picture, expected, c.dpi)) << c.width << "x" << c.height << " at " << c.dpi;
+        EXPECT_EQ(Read(page), document);
+    }
+}
+
+TEST_F(HostTest, PreviewRefusesBadOptionsAndKeepsTheOldPicture)
+{
+    const std::string page = NewPage();
+    Write(Path("old.png"), "old");
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"preview", page}, "brindle: 'preview' needs --out FILE.png\n"},
+        {{"preview", page, "--out", Path("old.png"), "--size", "0x10"},
+         "brindle: --size: '0x10' is not WxH with each from 1 to 8192\n"},
+        {{"preview", page, "--out", Path("old.png"), "--size", "300"},
+         "brindle: --size: '300' is not WxH with each from 1 to 8192\n"},
+        {{"preview", page, "--out", Path("old.png"), "--dpi", "0"},
+         "brindle: --dpi: '0' is not a positive whole number\n"},
+        {{"preview", page, "--out", Path("old.png"), "--breakpoint", "5"},
+         "brindle: " + page + " has no breakpoint 5\n"},
+        {{"preview", page, "--out", Path("old.png"), "--listing", "other"},
+         "brindle: " + page + " has no listing 'other'\n"},
+        {{"preview", page, "--out", Path("missing/new.png")},
+         "brindle: cannot write " + Path("missing/new.png") + ": No such file or directory\n"},
+    };
+    for (const Case& c : cases)
+    {
+        const ProgramRun run = RunBrindle(c.arguments);
+        EXPECT_NE(run.exitStatus, 0) << c.message;
+        EXPECT_EQ(run.err.substr(0, c.message.size()), c.message);
+        EXPECT_EQ(Read(Path("old.png")), "old");
+    }
+}
