@@ -1,4 +1,8 @@
+#include "IconGlyph.h"
+
+#include "IconFontCatalogue.h"
 #include "IconMapEntry.h"
+#include "IconTables.h"
 #include "extension/TesseraExtension.h"
 
 CString CTesseraExtension::GetIconFontGlyph(const WCHAR* iconFont, const WCHAR* iconName)
@@ -20,4 +24,13 @@ CString CTesseraExtension::GetIconFontGlyph(const WCHAR* iconFont, const WCHAR* 
     }
     // Not cached: the next lookup reads the map again.
     return {};
+}
+
+CString GetIconGlyph(CTesseraExtension& object, const CString& iconFont, const CString& iconName)
+{
+    if (IsFontAwesome(iconFont))
+        return GetFontAwesomeGlyph(iconName);
+    if (IsMaterialIcons(iconFont))
+        return GetMaterialIconGlyph(iconName);
+    return object.GetIconFontGlyph(iconFont, iconName);
 }

@@ -3,8 +3,7 @@
 #include "PreviewLayout.h"
 
 #include "extension/TesseraExtension.h"
-#include "iconfont/IconFontCatalogue.h"
-#include "iconfont/IconTables.h"
+#include "iconfont/IconGlyph.h"
 #include "platform/DeviceContext.h"
 #include "platform/TextHelpers.h"
 
@@ -91,16 +90,8 @@ void CTesseraExtension::Draw(HDC dc, const RECT* bounds)
     // Measured in the caller's font: none of the fonts above is selected yet.
     const int textHeight = dc->GetTextExtent(u"XYxy").cy;
 
-    auto glyphOf = [&](const CString& iconName)
-    {
-        if (IsFontAwesome(m_strIconFont))
-            return GetFontAwesomeGlyph(iconName);
-        if (IsMaterialIcons(m_strIconFont))
-            return GetMaterialIconGlyph(iconName);
-        return GetIconFontGlyph(m_strIconFont, iconName);
-    };
-    const CString folderGlyph = glyphOf(m_strFolderIcon);
-    const CString fileGlyph = glyphOf(m_strFileIcon);
+    const CString folderGlyph = GetIconGlyph(*this, m_strIconFont, m_strFolderIcon);
+    const CString fileGlyph = GetIconGlyph(*this, m_strIconFont, m_strFileIcon);
     CFont* callerFont = dc->SelectObject(&iconFont);
     const int glyphHeight = dc->GetTextExtent(folderGlyph).cy;
     dc->SelectObject(callerFont);

@@ -1,8 +1,7 @@
 #include "IconComboBox.h"
 
 #include "extension/TesseraExtension.h"
-#include "iconfont/IconFontCatalogue.h"
-#include "iconfont/IconTables.h"
+#include "iconfont/IconGlyph.h"
 #include "platform/DeviceContext.h"
 #include "platform/MulDiv.h"
 #include "platform/gtk/SystemMetrics.h"
@@ -43,14 +42,8 @@ void CIconComboBox::DrawItem(LPDRAWITEMSTRUCT item)
         CFont font;
         font.CreateFontIndirect(&request);
         CFont* previous = dc.SelectObject(&font);
-        CString glyph;
-        if (IsFontAwesome(m_strIconFont))
-            glyph = GetFontAwesomeGlyph(text);
-        else if (IsMaterialIcons(m_strIconFont))
-            glyph = GetMaterialIconGlyph(text);
-        else
-            glyph = extension.GetIconFontGlyph(m_strIconFont, text);
-        dc.DrawText(glyph, layout.rcGlyph, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        dc.DrawText(GetIconGlyph(extension, m_strIconFont, text), layout.rcGlyph,
+                    DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         dc.SelectObject(previous);
     }
     dc.DrawText(text, layout.rcName, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
