@@ -77,7 +77,7 @@ public:
     int m_nFontSize;
     COLORREF m_clrFolder;
     COLORREF m_clrFile;
-    COLORREF m_clrBackground; // 0xFFFFFFFF: no background
+    COLORREF m_clrBackground; // CLR_NONE: no background
     COLORREF m_clrFileIcon;
     COLORREF m_clrFolderIcon;
     COLORREF m_clrLine;

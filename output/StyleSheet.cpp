@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr COLORREF kNoColour = 0xFFFFFFFF;
-
 // "$ID$" stays for the host to replace; "#tq_$ID$" is the host's wrapper around the listing.
 constexpr std::u16string_view kStyleSheet = uR"(#tq_$ID$
 {
@@ -102,7 +100,7 @@ CString ColorDigits(COLORREF color)
 CString BoxLines(const CTesseraExtension& object)
 {
     CString lines;
-    if (object.m_clrBackground != kNoColour)
+    if (object.m_clrBackground != CLR_NONE)
         lines += u"   background-color: " + ColorToHtml(object.m_clrBackground) + u";\r\n";
     if (object.m_nBorderWidth > 0)
         lines += u"   border: " + IntToString(object.m_nBorderWidth) + u"px " +

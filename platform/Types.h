@@ -8,6 +8,8 @@ using BOOL = std::int32_t;
 using UINT = std::uint32_t;
 using BYTE = std::uint8_t;
 using COLORREF = std::uint32_t; // 0x00BBGGRR
+// The colour value that stands for no colour (as a background: none is painted).
+constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
 
 // Macros, as GLib defines them too: either header may come first, and the guards keep one definition.
 #ifndef FALSE

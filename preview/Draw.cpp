@@ -12,8 +12,6 @@
 
 namespace
 {
-constexpr COLORREF kNoBackground = 0xFFFFFFFF;
-
 LOGFONT StyledFont(const LOGFONT& base, int style)
 {
     LOGFONT font = base;
@@ -63,7 +61,7 @@ void CTesseraExtension::Draw(HDC dc, const RECT* bounds)
         dc->FrameRect(rect, m_clrBorder, W);
         rect = {rect.left + W, rect.top + W, rect.right - W, rect.bottom - W};
     }
-    if (m_clrBackground != kNoBackground)
+    if (m_clrBackground != CLR_NONE)
         dc->FillSolidRect(rect, m_clrBackground);
 
     // The text fonts keep the default GUI font's other attributes.
