@@ -50,13 +50,8 @@ private:
     HostEnvironment m_environment;
 };
 
-// A document loaded from disk with the listings opened from it.
-struct OpenedPage
-{
-    std::string path;
-    PageDocument document;
-    std::vector<std::pair<PageListing*, std::unique_ptr<HostedListing>>> listings;
-};
+// The listings of a document, each opened as an object from its record.
+using OpenedListings = std::vector<std::pair<PageListing*, std::unique_ptr<HostedListing>>>;
 
 std::string NewListingId(const CommandLine& line, const char* fallback)
 {
@@ -87,37 +82,53 @@ PageListing& FindListing(PageDocument& document, const std::string& path, const 
     throw HostError(path + " has no listing '" + id + "'");
 }
 
-OpenedPage OpenPage(Host& host, const std::string& path, const CommandLine* oneListing)
+// Adds a listing after the page's others, refusing an identifier the page holds already, also
+// one that differs only in case: the published page defines a PHP function per listing, and PHP
+// function names ignore case.
+void AddListing(PageDocument& document, const std::string& path, const std::string& id,
+                std::vector<BYTE> record)
 {
-    OpenedPage page{path, LoadPageDocument(path), {}};
-    if (oneListing)
-    {
-        PageListing& listing = FindListing(page.document, path, *oneListing);
-        page.listings.emplace_back(&listing,
-                                   host.Open(listing.id, &listing.record, ListingSource(path, listing.id)));
-        return page;
-    }
-    for (PageListing& listing : page.document.listings)
-        page.listings.emplace_back(&listing,
-                                   host.Open(listing.id, &listing.record, ListingSource(path, listing.id)));
-    return page;
+    if (document.FindListing(id))
+        throw HostError(path + " already has a listing '" + id + "'");
+    if (const PageListing* other = document.FindListingIgnoringCase(id))
+        throw HostError(path + " already has a listing '" + other->id + "'; '" + id +
+                        "' differs from it only in case, and PHP function names ignore case, so the "
+                        "published page could not hold both");
+    document.listings.push_back({id, std::move(record)});
 }
 
-// Stores every opened object and saves the document when a record differs from the one it
-// was loaded from. Only commands that change settings save: the others leave the document as it
-// is, even where the object changed its own copy (GetHtml turns the folder's backslashes into
+// Every listing of the document, or only the one --listing names when oneListing is given.
+OpenedListings OpenListings(Host& host, const std::string& path, PageDocument& document,
+                            const CommandLine* oneListing)
+{
+    OpenedListings listings;
+    if (oneListing)
+    {
+        PageListing& listing = FindListing(document, path, *oneListing);
+        listings.emplace_back(&listing,
+                              host.Open(listing.id, &listing.record, ListingSource(path, listing.id)));
+        return listings;
+    }
+    for (PageListing& listing : document.listings)
+        listings.emplace_back(&listing,
+                              host.Open(listing.id, &listing.record, ListingSource(path, listing.id)));
+    return listings;
+}
+
+// Stores every opened object into the document; true when a record differs from the one it was
+// loaded from. Only commands that change settings save: the others leave the document as it is,
+// even where the object changed its own copy (GetHtml turns the folder's backslashes into
 // slashes, and does so again at every call).
-void StoreAndSave(OpenedPage& page)
+bool StoreListings(OpenedListings& listings)
 {
     bool changed = false;
-    for (auto& [listing, hosted] : page.listings)
+    for (auto& [listing, hosted] : listings)
     {
         std::vector<BYTE> record = hosted->Store();
         changed = changed || record != listing->record;
         listing->record = std::move(record);
     }
-    if (changed)
-        SavePageDocument(page.path, page.document);
+    return changed;
 }
 
 void WriteOut(std::string_view bytes)
@@ -163,7 +174,7 @@ void PublishResources(const CStringArray& resources, const HostEnvironment& envi
                          environment.fontLibraryFolder.c_str());
             continue;
         }
-        WriteFileAtomically(folder + "/" + name, ReadFileBytes(source));
+        WriteFileAtomically(folder + "/" + name, ReadFileBytes(source, kResourceFile));
     }
 }
 
@@ -176,8 +187,8 @@ void RunNew(const CommandLine& line)
     RequireNoFile(path);
     Host host(line);
     PageDocument document = PageDocument::New();
-    document.listings.push_back({id, host.Open(id, nullptr, path)->Store()});
-    SavePageDocument(path, document);
+    AddListing(document, path, id, host.Open(id, nullptr, path)->Store());
+    SaveNewPageDocument(path, document);
 }
 
 void RunAdd(const CommandLine& line)
@@ -186,12 +197,10 @@ void RunAdd(const CommandLine& line)
     if (!line.Has("id"))
         throw UsageError("'add' needs --id ID");
     std::string id = NewListingId(line, "");
-    PageDocument document = LoadPageDocument(path);
-    if (document.FindListing(id))
-        throw HostError(path + " already has a listing '" + id + "'");
+    LockedPageDocument locked(path);
     Host host(line);
-    document.listings.push_back({id, host.Open(id, nullptr, path)->Store()});
-    SavePageDocument(path, document);
+    AddListing(locked.document, path, id, host.Open(id, nullptr, path)->Store());
+    locked.Save();
 }
 
 void RunImport(const CommandLine& line)
@@ -200,19 +209,21 @@ void RunImport(const CommandLine& line)
     const std::string& recordPath = line.operands[1];
     std::string id = NewListingId(line, kDefaultListingId);
     RequireNoFile(path);
-    std::string bytes = ReadFileBytes(recordPath);
+    std::string bytes = ReadFileBytes(recordPath, kSettingsRecordFile);
     std::vector<BYTE> record(bytes.begin(), bytes.end());
     Host host(line);
     PageDocument document = PageDocument::New();
-    document.listings.push_back({id, host.Open(id, &record, recordPath)->Store()});
-    SavePageDocument(path, document);
+    AddListing(document, path, id, host.Open(id, &record, recordPath)->Store());
+    SaveNewPageDocument(path, document);
 }
 
 void RunShow(const CommandLine& line)
 {
+    const std::string& path = line.operands[0];
     Host host(line);
-    OpenedPage page = OpenPage(host, line.operands[0], &line);
-    const CTesseraExtension& object = page.listings.front().second->Object();
+    PageDocument document = LoadPageDocument(path);
+    OpenedListings listings = OpenListings(host, path, document, &line);
+    const CTesseraExtension& object = listings.front().second->Object();
     for (const SettingInfo& setting : g_Settings)
         WriteOut(std::string(setting.hostName) + "=" + ReadSetting(object, setting) + "\n");
     for (const auto& [index, sizes] : object.m_mapBreakpoints)
@@ -235,11 +246,12 @@ void RunSet(const CommandLine& line)
         assignments.push_back(ParseSettingAssignment(line.operands[i]));
 
     Host host(line);
-    OpenedPage page = OpenPage(host, path, &line);
-    if (breakpoint != kBaseLayout && !page.document.HasBreakpoint(breakpoint))
+    LockedPageDocument locked(path);
+    OpenedListings listings = OpenListings(host, path, locked.document, &line);
+    if (breakpoint != kBaseLayout && !locked.document.HasBreakpoint(breakpoint))
         throw HostError(path + " has no breakpoint " + std::to_string(breakpoint));
 
-    HostedListing& listing = *page.listings.front().second;
+    HostedListing& listing = *listings.front().second;
     CTesseraExtension& object = listing.Object();
     object.LoadBreakpointData(breakpoint, 0);
     for (const SettingAssignment& assignment : assignments)
@@ -248,7 +260,8 @@ void RunSet(const CommandLine& line)
     // The page is stored as the editor leaves it: back at the base layout.
     if (breakpoint != kBaseLayout)
         object.LoadBreakpointData(kBaseLayout, 0);
-    StoreAndSave(page);
+    if (StoreListings(listings))
+        locked.Save();
 }
 
 void RunOutput(const CommandLine& line)
@@ -272,9 +285,11 @@ void RunOutput(const CommandLine& line)
         breakpoint = *index;
     }
 
+    const std::string& path = line.operands[0];
     Host host(line);
-    OpenedPage page = OpenPage(host, line.operands[0], &line);
-    HostedListing& listing = *page.listings.front().second;
+    PageDocument document = LoadPageDocument(path);
+    OpenedListings listings = OpenListings(host, path, document, &line);
+    HostedListing& listing = *listings.front().second;
     CTesseraExtension& object = listing.Object();
     if (kind == "html")
         WriteOut(object.GetHtml(u"").ToUtf8());
@@ -305,17 +320,25 @@ void RunPublish(const CommandLine& line)
     std::optional<std::string> folder = line.Value("out");
     if (!folder)
         throw UsageError("'publish' needs --out DIR");
+    const std::string& path = line.operands[0];
     Host host(line);
-    OpenedPage page = OpenPage(host, line.operands[0], nullptr);
+    PageDocument document = LoadPageDocument(path);
+    // Documents written before such pairs were refused may still hold one.
+    if (auto [first, second] = FindIdentifiersDifferingInCase(document); first)
+        throw HostError(path + ": the listings '" + first->id + "' and '" + second->id +
+                        "' differ only in case; PHP function names ignore case, so the published page "
+                        "would fail (remove one with 'brindle remove " +
+                        path + " --listing " + second->id + "')");
+    OpenedListings listings = OpenListings(host, path, document, nullptr);
 
     std::vector<PublishedListing> published;
     CStringArray resources;
-    for (auto& [stored, hosted] : page.listings)
+    for (auto& [stored, hosted] : listings)
     {
         CTesseraExtension& object = hosted->Object();
         PublishedListing texts{
             hosted->Id(), hosted->Published(object.GetHtml(u"")), hosted->Published(object.GetCSS()), {}, {}};
-        for (const PageBreakpoint& breakpoint : page.document.breakpoints)
+        for (const PageBreakpoint& breakpoint : document.breakpoints)
             texts.breakpointCss.push_back(
                 hosted->Published(object.GetBreakPointCSS(0, 0, breakpoint.index, 0)));
         texts.header = hosted->Published(object.GetHeaderHtml());
@@ -327,9 +350,8 @@ void RunPublish(const CommandLine& line)
     std::filesystem::create_directories(*folder, error);
     if (error)
         throw HostError("cannot create " + *folder + ": " + error.message());
-    std::string title = std::filesystem::path(page.path).stem().string();
-    WriteFileAtomically(*folder + "/index.php",
-                        ComposePublishedPage(title, page.document.breakpoints, published));
+    std::string title = std::filesystem::path(path).stem().string();
+    WriteFileAtomically(*folder + "/index.php", ComposePublishedPage(title, document.breakpoints, published));
     PublishResources(resources, host.Environment(), *folder);
 }
 // Each icon font of the library with the family name it is drawn with and its font file.
