@@ -12,6 +12,7 @@
 #include "SettingNames.h"
 #include "platform/TextHelpers.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sys/stat.h>
@@ -361,7 +362,11 @@ void RunFonts(const CommandLine& line)
     std::unique_ptr<HostedListing> listing = host.Open(kDefaultListingId, nullptr, "");
     CTesseraExtension& object = listing->Object();
     const ExportedMembers& members = host.Members();
-    for (const CString& font : ListIconFonts(object.m_strFontLibraryFolder))
+    CStringArray fonts = ListIconFonts(object.m_strFontLibraryFolder);
+    for (const CString& font : fonts)
+        if (font != u"Font Awesome")
+            RequireReadableIconFontFiles(object.m_strFontLibraryFolder, font);
+    for (const CString& font : fonts)
     {
         CString file = font == u"Font Awesome" ? (object.*members.GetFontAwesomeFileName)()
                                                : (object.*members.GetIconFontFileName)(font);
@@ -370,21 +375,34 @@ void RunFonts(const CommandLine& line)
     }
 }
 
-// The icon map of one icon font: each icon's name and code.
+// The icon map of one icon font of the library: each icon's name and code. The module offers the
+// keyboard's characters for any other name too, which would only hide a misspelt name here.
 void RunIcons(const CommandLine& line)
 {
     Host host(line);
     std::unique_ptr<HostedListing> listing = host.Open(kDefaultListingId, nullptr, "");
+    CTesseraExtension& object = listing->Object();
+    CString font = CString::FromUtf8(line.operands[0]);
+    CStringArray fonts = ListIconFonts(object.m_strFontLibraryFolder);
+    if (std::find(fonts.begin(), fonts.end(), font) == fonts.end())
+    {
+        std::string names;
+        for (const CString& name : fonts)
+            names += (names.empty() ? "" : ", ") + name.ToUtf8();
+        throw HostError("no icon font '" + line.operands[0] +
+                        "' in the font library; the fonts there are: " + names);
+    }
+    if (font != u"Font Awesome")
+        RequireReadableIconFontFiles(object.m_strFontLibraryFolder, font);
     CStringArray entries;
-    (listing->Object().*host.Members().GetIconFontMap)(CString::FromUtf8(line.operands[0]), entries);
+    (object.*host.Members().GetIconFontMap)(font, entries);
     for (const CString& entry : entries)
     {
-        CString name, code;
-        AfxExtractSubString(name, entry, 0, u'|');
-        AfxExtractSubString(code, entry, 1, u'|');
+        auto [name, code] = SplitIconMapEntry(entry);
         WriteOut(name.ToUtf8() + "\t" + code.ToUtf8() + "\n");
     }
 }
+
 void RunCommand(const CommandLine& line)
 {
     line.command->run(line);
