@@ -44,7 +44,9 @@ const CommandInfo kCommands[] = {
      "print the stored settings of a listing",
      "Prints every stored setting as NAME=VALUE, one a line, then each recorded breakpoint's\n"
      "six sizes as breakpoint.N=FONT|ICON|LINE|SUBLEVEL|PADDING|TEXT.\n"
-     "Colours read #RRGGBB (none for no colour), flags 0 or 1.",
+     "Colours read #RRGGBB (none for no colour), flags 0 or 1. In texts each control character\n"
+     "(a line break, a tab...) reads \\xHH, its code in hexadecimal, and a backslash before \"x\"\n"
+     "reads \\x5C, so every setting stays on its line; 'brindle set' takes these escapes.",
      {kListingOption},
      1,
      1,
@@ -56,7 +58,10 @@ const CommandInfo kCommands[] = {
      "object switches to the breakpoint, takes the values, and records its six sizes for it.\n"
      "Without --breakpoint the base layout (-1) is edited. After editing another breakpoint the\n"
      "object returns to the base layout before it is stored. Nothing is written when any\n"
-     "NAME=VALUE is refused.",
+     "NAME=VALUE is refused.\n"
+     "In a text value \\xHH stands for the control character of code HH (\\x0A a line break,\n"
+     "\\x09 a tab) and \\x5C for a backslash, as 'brindle show' prints them; any other\n"
+     "backslash is itself.",
      {kListingOption, {"breakpoint", "N", "a breakpoint of the page, or -1 for the base layout"}},
      2,
      kAny,

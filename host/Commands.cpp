@@ -228,7 +228,8 @@ void RunShow(const CommandLine& line)
     for (const SettingInfo& setting : g_Settings)
         WriteOut(std::string(setting.hostName) + "=" + ReadSetting(object, setting) + "\n");
     for (const auto& [index, sizes] : object.m_mapBreakpoints)
-        WriteOut("breakpoint." + index.ToUtf8() + "=" + sizes.ToUtf8() + "\n");
+        WriteOut("breakpoint." + EscapeControlCharacters(index.ToUtf8()) + "=" +
+                 EscapeControlCharacters(sizes.ToUtf8()) + "\n");
 }
 
 void RunSet(const CommandLine& line)

@@ -182,3 +182,24 @@ TEST_F(HostTest, SetAtABreakpointRecordsTheSizesThereAndKeepsTheBaseLayout)
     EXPECT_EQ(shown.substr(shown.find("breakpoint.")),
               "breakpoint.-1=11|20|24|10|10|5\nbreakpoint.0=8|16|24|10|4|2\nbreakpoint.1=10|20|18|10|10|5\n");
 }
+
+TEST_F(HostTest, WhatShowPrintsOfAControlCharacterSetTakesAgain)
+{
+    std::string page = NewPage();
+    ASSERT_EQ(RunBrindle({"set", page, "folder=a\nb\\x/", "target=\t"}).exitStatus, 0);
+    std::string record = Read(page);
+    std::string shown = RunBrindle({"show", page}).out;
+    EXPECT_EQ(shown.substr(0, 38), "folder=a\\x0Ab\\x5Cx/\nfile-types=jpg,mp3");
+    EXPECT_NE(shown.find("\ntarget=\\x09\n"), std::string::npos);
+
+    // Each line of show, given to set, changes nothing.
+    std::string other = Path("other.brindle");
+    ASSERT_EQ(RunBrindle({"new", other}).exitStatus, 0);
+    std::vector<std::string> arguments = {"set", other};
+    for (size_t start = 0, end; (end = shown.find('\n', start)) != std::string::npos; start = end + 1)
+        if (shown.compare(start, 11, "breakpoint.") != 0)
+            arguments.push_back(shown.substr(start, end - start));
+    ProgramRun run = RunBrindle(arguments);
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(Read(other), record);
+}
