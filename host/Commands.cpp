@@ -8,6 +8,8 @@
 #include "HostedListing.h"
 #include "IconFontList.h"
 #include "Numbers.h"
+#include "PublishFolder.h"
+#include "PublishReport.h"
 #include "PublishedPage.h"
 #include "SettingNames.h"
 #include "platform/TextHelpers.h"
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -145,10 +148,11 @@ void WriteLines(const CStringArray& lines)
 
 // Resource names are plain file names looked up in the host's font folders; anything with a
 // path in it could reach outside those folders or outside the published folder, so it is not
-// published.
-void PublishResources(const CStringArray& resources, const HostEnvironment& environment,
-                      const std::string& folder)
+// published. The files to copy, by name.
+std::vector<std::pair<std::string, std::string>> FindResources(const CStringArray& resources,
+                                                               const HostEnvironment& environment)
 {
+    std::vector<std::pair<std::string, std::string>> found;
     for (const CString& resource : resources)
     {
         std::string name = resource.ToUtf8();
@@ -175,8 +179,9 @@ void PublishResources(const CStringArray& resources, const HostEnvironment& envi
                          environment.fontLibraryFolder.c_str());
             continue;
         }
-        WriteFileAtomically(folder + "/" + name, ReadFileBytes(source, kResourceFile));
+        found.emplace_back(name, source);
     }
+    return found;
 }
 
 } // namespace
@@ -291,6 +296,12 @@ void RunOutput(const CommandLine& line)
     Host host(line);
     PageDocument document = LoadPageDocument(path);
     OpenedListings listings = OpenListings(host, path, document, &line);
+    if (needsIndex && breakpoint != kBaseLayout && !document.HasBreakpoint(breakpoint))
+        throw HostError(path + " has no breakpoint " + std::to_string(breakpoint));
+    // Raw bytes would garble a terminal.
+    if (kind == "record" && isatty(STDOUT_FILENO))
+        throw HostError("the record is raw bytes, not for a terminal; write it to a file: brindle output " +
+                        path + " record > FILE");
     HostedListing& listing = *listings.front().second;
     CTesseraExtension& object = listing.Object();
     if (kind == "html")
@@ -317,11 +328,8 @@ void RunOutput(const CommandLine& line)
     }
 }
 
-void RunPublish(const CommandLine& line)
+std::vector<std::string> PublishDocument(const CommandLine& line, const std::string& folder)
 {
-    std::optional<std::string> folder = line.Value("out");
-    if (!folder)
-        throw UsageError("'publish' needs --out DIR");
     const std::string& path = line.operands[0];
     Host host(line);
     PageDocument document = LoadPageDocument(path);
@@ -346,16 +354,32 @@ void RunPublish(const CommandLine& line)
         texts.header = hosted->Published(object.GetHeaderHtml());
         object.IncludeResource(resources);
         published.push_back(std::move(texts));
+        WarnAboutListingFolder(hosted->Id(), object.m_strFolder.ToUtf8(), folder);
     }
 
-    std::error_code error;
-    std::filesystem::create_directories(*folder, error);
-    if (error)
-        throw HostError("cannot create " + *folder + ": " + error.message());
+    std::vector<std::pair<std::string, std::string>> copies = FindResources(resources, host.Environment());
+    std::vector<std::string> written = {"index.php"};
+    for (const auto& [name, source] : copies)
+        written.push_back(name);
+    PublishFolder target(folder, written);
     std::string title = std::filesystem::path(path).stem().string();
-    WriteFileAtomically(*folder + "/index.php", ComposePublishedPage(title, document.breakpoints, published));
-    PublishResources(resources, host.Environment(), *folder);
+    target.Write("index.php", ComposePublishedPage(title, document.breakpoints, published));
+    for (const auto& [name, source] : copies)
+        target.Write(name, ReadFileBytes(source, kResourceFile));
+    return written;
 }
+
+void RunPublish(const CommandLine& line)
+{
+    std::optional<std::string> folder = line.Value("out");
+    if (!folder)
+        throw UsageError("'publish' needs --out DIR");
+    std::vector<std::string> written = PublishDocument(line, *folder);
+    WriteOut(DescribePublished(*folder, written));
+    WriteOut("To serve it: brindle serve " + line.operands[0] + " --out " + *folder +
+             " (or any web server that runs PHP, such as php -S 127.0.0.1:8080 -t " + *folder + ")\n");
+}
+
 // Each icon font of the library with the family name it is drawn with and its font file.
 void RunFonts(const CommandLine& line)
 {
