@@ -262,7 +262,15 @@ void RunSet(const CommandLine& line)
     CTesseraExtension& object = listing.Object();
     object.LoadBreakpointData(breakpoint, 0);
     for (const SettingAssignment& assignment : assignments)
+    {
         ApplySetting(object, assignment);
+        if (breakpoint != kBaseLayout && !IsKeptPerBreakpoint(*assignment.setting))
+            std::fprintf(stderr,
+                         "brindle: note: %.*s is not kept per breakpoint; it changed the base layout, for "
+                         "every breakpoint\n",
+                         static_cast<int>(assignment.setting->hostName.size()),
+                         assignment.setting->hostName.data());
+    }
     listing.StoreBreakpointData();
     // The page is stored as the editor leaves it: back at the base layout.
     if (breakpoint != kBaseLayout)

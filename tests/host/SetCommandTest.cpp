@@ -203,3 +203,21 @@ TEST_F(HostTest, WhatShowPrintsOfAControlCharacterSetTakesAgain)
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(Read(other), record);
 }
+
+TEST_F(HostTest, SetAtABreakpointSaysWhichSettingsChangedTheBaseLayout)
+{
+    std::string page = NewPage();
+    ProgramRun run =
+        RunBrindle({"set", page, "--breakpoint", "1", "font-size=8", "folder=./b/", "overflow=1"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err,
+              "brindle: note: folder is not kept per breakpoint; it changed the base layout, for every "
+              "breakpoint\n"
+              "brindle: note: overflow is not kept per breakpoint; it changed the base layout, for every "
+              "breakpoint\n");
+    std::string shown = RunBrindle({"show", page}).out;
+    EXPECT_EQ(shown.substr(0, 18), "folder=./b/\nfile-t");
+    EXPECT_NE(shown.find("\nfont-size=10\n"), std::string::npos);
+    EXPECT_NE(shown.find("\nbreakpoint.1=8|20|24|10|10|5\n"), std::string::npos);
+    EXPECT_EQ(RunBrindle({"set", page, "folder=./c/"}).err, "");
+}
