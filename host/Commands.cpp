@@ -8,6 +8,7 @@
 #include "HostedListing.h"
 #include "IconFontList.h"
 #include "Numbers.h"
+#include "PageHost.h"
 #include "PublishFolder.h"
 #include "PublishReport.h"
 #include "PublishedPage.h"
@@ -23,39 +24,6 @@
 namespace
 {
 constexpr const char* kDefaultListingId = "listing1";
-
-std::string WithTrailingSlash(std::string folder)
-{
-    return folder.ends_with('/') ? folder : folder + "/";
-}
-
-// The module and the environment each object is given.
-class Host
-{
-public:
-    explicit Host(const CommandLine& line)
-        : m_module(line.Value("module").value_or(ExtensionModule::DefaultPath())),
-          m_environment{
-              WithTrailingSlash(line.Value("font-library").value_or(CommandFolder() + "/fontlibrary")),
-              WithTrailingSlash(line.Value("fontawesome").value_or(CommandFolder() + "/fontawesome"))}
-    {
-    }
-
-    std::unique_ptr<HostedListing> Open(const std::string& id, const std::vector<BYTE>* record,
-                                        const std::string& source)
-    {
-        return std::make_unique<HostedListing>(m_module, m_environment, id, record, source);
-    }
-    const HostEnvironment& Environment() const { return m_environment; }
-    const ExportedMembers& Members() const { return m_module.members; }
-
-private:
-    ExtensionModule m_module;
-    HostEnvironment m_environment;
-};
-
-// The listings of a document, each opened as an object from its record.
-using OpenedListings = std::vector<std::pair<PageListing*, std::unique_ptr<HostedListing>>>;
 
 std::string NewListingId(const CommandLine& line, const char* fallback)
 {
@@ -73,19 +41,6 @@ void RequireNoFile(const std::string& path)
         throw HostError(path + " already exists");
 }
 
-std::string ListingSource(const std::string& path, const std::string& id)
-{
-    return path + ": listing '" + id + "'";
-}
-
-PageListing& FindListing(PageDocument& document, const std::string& path, const CommandLine& line)
-{
-    std::string id = line.Value("listing").value_or("");
-    if (PageListing* listing = document.FindListing(id))
-        return *listing;
-    throw HostError(path + " has no listing '" + id + "'");
-}
-
 // Adds a listing after the page's others, refusing an identifier the page holds already, also
 // one that differs only in case: the published page defines a PHP function per listing, and PHP
 // function names ignore case.
@@ -99,40 +54,6 @@ void AddListing(PageDocument& document, const std::string& path, const std::stri
                         "' differs from it only in case, and PHP function names ignore case, so the "
                         "published page could not hold both");
     document.listings.push_back({id, std::move(record)});
-}
-
-// Every listing of the document, or only the one --listing names when oneListing is given.
-OpenedListings OpenListings(Host& host, const std::string& path, PageDocument& document,
-                            const CommandLine* oneListing)
-{
-    OpenedListings listings;
-    if (oneListing)
-    {
-        PageListing& listing = FindListing(document, path, *oneListing);
-        listings.emplace_back(&listing,
-                              host.Open(listing.id, &listing.record, ListingSource(path, listing.id)));
-        return listings;
-    }
-    for (PageListing& listing : document.listings)
-        listings.emplace_back(&listing,
-                              host.Open(listing.id, &listing.record, ListingSource(path, listing.id)));
-    return listings;
-}
-
-// Stores every opened object into the document; true when a record differs from the one it was
-// loaded from. Only commands that change settings save: the others leave the document as it is,
-// even where the object changed its own copy (GetHtml turns the folder's backslashes into
-// slashes, and does so again at every call).
-bool StoreListings(OpenedListings& listings)
-{
-    bool changed = false;
-    for (auto& [listing, hosted] : listings)
-    {
-        std::vector<BYTE> record = hosted->Store();
-        changed = changed || record != listing->record;
-        listing->record = std::move(record);
-    }
-    return changed;
 }
 
 void WriteOut(std::string_view bytes)

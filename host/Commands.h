@@ -22,6 +22,8 @@ void RunOutput(const CommandLine& line);
 void RunPublish(const CommandLine& line);
 void RunFonts(const CommandLine& line);
 void RunIcons(const CommandLine& line);
+void RunList(const CommandLine& line);
+void RunRemove(const CommandLine& line);
 
 // The overview of all commands when command is null, else the command's own help.
 void PrintHelp(std::FILE* out, const CommandInfo* command);
