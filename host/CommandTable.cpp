@@ -108,6 +108,17 @@ const CommandInfo kCommands[] = {
      1,
      1,
      RunPublish},
+    {"serve",
+     "DOC --out DIR [--port N]",
+     "publish the page and serve it with PHP on 127.0.0.1",
+     "Publishes the page into DIR as 'publish' does, then serves DIR with PHP's built-in web\n"
+     "server (php-cli) on 127.0.0.1, at a free port unless --port gives one. The address is\n"
+     "printed once the server answers. Ctrl+C or SIGTERM stops the server and the command.",
+     {{"out", "DIR", "the folder to publish into and serve (required)"},
+      {"port", "N", "the port to serve on (default: a free one)"}},
+     1,
+     1,
+     RunServe},
     {"fonts",
      "",
      "list the icon fonts of the font library",

@@ -6,8 +6,8 @@ TEST_F(HostTest, HelpIsOfferedForTheCommandAndEverySubcommand)
     ProgramRun overview = RunBrindle({"--help"});
     EXPECT_EQ(overview.exitStatus, 0);
     EXPECT_EQ(overview.out.substr(0, 32), "Usage: brindle COMMAND [OPTIONS]");
-    for (std::string command :
-         {"new", "add", "import", "list", "remove", "show", "set", "output", "publish", "fonts", "icons"})
+    for (std::string command : {"new", "add", "import", "list", "remove", "show", "set", "output", "publish",
+                                "serve", "fonts", "icons"})
     {
         SCOPED_TRACE(command);
         EXPECT_NE(overview.out.find("\n  " + command + " "), std::string::npos);
