@@ -124,8 +124,8 @@ void RunAdd(const CommandLine& line)
     if (!line.Has("id"))
         throw UsageError("'add' needs --id ID");
     std::string id = NewListingId(line, "");
-    LockedPageDocument locked(path);
     Host host(line);
+    LockedPageDocument locked(path);
     AddListing(locked.document, path, id, host.Open(id, nullptr, path)->Store());
     locked.Save();
 }

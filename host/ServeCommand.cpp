@@ -177,8 +177,8 @@ void RunServe(const CommandLine& line)
     {
         // A free port may be taken by another program before PHP binds it: then try another.
         int candidate = givenPort;
-        if (!givenPort && TryBind(candidate) != 0)
-            throw HostError(std::string("no free port on 127.0.0.1: ") + std::strerror(errno));
+        if (int error = givenPort ? 0 : TryBind(candidate); error != 0)
+            throw HostError(std::string("no free port on 127.0.0.1: ") + std::strerror(error));
         server = StartServer(*folder, candidate, callerMask);
         port = AwaitListening(server, candidate, signals);
         if (port < 0)
