@@ -25,7 +25,8 @@ const CommandInfo kCommands[] = {
      "DOC --id ID",
      "add a listing to the page",
      "Adds a listing with default settings after the page's other listings. Identifiers are\n"
-     "unique within a page.",
+     "unique within a page, also when case is ignored: each listing defines a PHP function in the\n"
+     "published page, and PHP function names ignore case.",
      {{"id", "ID", "identifier of the new listing (required)"}},
      1,
      1,
@@ -103,7 +104,9 @@ const CommandInfo kCommands[] = {
      "DOC --out DIR",
      "publish the page as DIR/index.php",
      "Writes the published page DIR/index.php with every listing of the page, and copies the\n"
-     "files the listings ask to publish into DIR. DIR is created when missing.",
+     "files the listings ask to publish into DIR. DIR is created when missing. Says what it wrote\n"
+     "and how to serve it, and warns when a listing's folder, which the page reads relative to\n"
+     "DIR, is not there or lies outside DIR.",
      {{"out", "DIR", "the folder to publish into (required)"}},
      1,
      1,
