@@ -11,6 +11,7 @@ constexpr OptionInfo kGlobalOptions[] = {
     {"font-library", "DIR", "the font library folder (default: fontlibrary beside this command)"},
     {"fontawesome", "DIR", "the Font Awesome folder (default: fontawesome beside this command)"},
     {"help", "", "show this help"},
+    {"version", "", "print the version of this command"},
 };
 
 const OptionInfo* FindOption(std::span<const OptionInfo> options, std::string_view name)
@@ -90,7 +91,8 @@ CommandLine ParseCommandLine(std::span<const std::string> words, std::span<const
     }
 
     line.help = line.Has("help");
-    if (line.help)
+    line.version = line.Has("version");
+    if (line.help || line.version)
         return line;
     if (!line.command)
         throw UsageError("no command given");

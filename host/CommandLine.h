@@ -36,6 +36,7 @@ struct CommandLine
     std::vector<std::string> operands;
     std::map<std::string, std::string, std::less<>> options;
     bool help = false;
+    bool version = false;
 
     bool Has(std::string_view option) const { return options.contains(option); }
     std::optional<std::string> Value(std::string_view option) const;
@@ -47,5 +48,5 @@ std::span<const OptionInfo> GlobalOptions();
 // Options take their value as the next word or after "=" ("--id x", "--id=x"). Options may
 // stand before or after the command word. Throws UsageError for an unknown command or
 // option, a missing value, an option given twice or a wrong number of operands (the count
-// is not checked when --help is given).
+// is not checked when --help or --version is given).
 CommandLine ParseCommandLine(std::span<const std::string> words, std::span<const CommandInfo> commands);

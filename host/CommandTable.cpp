@@ -28,7 +28,8 @@ const CommandInfo kCommands[] = {
      "DOC --id ID",
      "add a listing to the page",
      "Adds a listing with default settings after the page's other listings. Identifiers are\n"
-     "unique within a page.",
+     "unique within a page, also when case is ignored: each listing defines a PHP function in the\n"
+     "published page, and PHP function names ignore case.",
      {{"id", "ID", "identifier of the new listing (required)"}},
      1,
      1,
@@ -42,13 +43,32 @@ const CommandInfo kCommands[] = {
      2,
      2,
      RunImport},
+    {"list",
+     "DOC",
+     "list the page's listings and breakpoints",
+     "Prints each listing of the page in page order as 'listing ID folder=FOLDER', then each\n"
+     "breakpoint of the page as 'breakpoint N max-width=WIDTHpx'.",
+     {},
+     1,
+     1,
+     RunList},
+    {"remove",
+     "DOC --listing ID",
+     "remove a listing from the page",
+     "Removes the listing ID and its settings from the page. A page keeps at least one listing.",
+     {{"listing", "ID", "the listing to remove (required)"}},
+     1,
+     1,
+     RunRemove},
     {"show",
      "DOC [--listing ID]",
      "print the stored settings of a listing",
      "Prints every stored setting as NAME=VALUE, one a line, then each recorded breakpoint's\n"
      "six sizes as breakpoint.N=FONT|ICON|LINE|SUBLEVEL|PADDING|TEXT, and last the page's\n"
      "breakpoint widths as page-breakpoints=WIDTH,... (breakpoint 0 first).\n"
-     "Colours read #RRGGBB (none for no colour), flags 0 or 1.",
+     "Colours read #RRGGBB (none for no colour), flags 0 or 1. In texts each control character\n"
+     "(a line break, a tab...) reads \\xHH, its code in hexadecimal, and a backslash before \"x\"\n"
+     "reads \\x5C, so every setting stays on its line; 'brindle set' takes these escapes.",
      {kListingOption},
      1,
      1,
@@ -60,7 +80,10 @@ const CommandInfo kCommands[] = {
      "object switches to the breakpoint, takes the values, and records its six sizes for it.\n"
      "Without --breakpoint the base layout (-1) is edited. After editing another breakpoint the\n"
      "object returns to the base layout before it is stored. Nothing is written when any\n"
-     "NAME=VALUE is refused.",
+     "NAME=VALUE is refused.\n"
+     "In a text value \\xHH stands for the control character of code HH (\\x0A a line break,\n"
+     "\\x09 a tab) and \\x5C for a backslash, as 'brindle show' prints them; any other\n"
+     "backslash is itself.",
      {kListingOption, {"breakpoint", "N", "a breakpoint of the page, or -1 for the base layout"}},
      2,
      kAny,
@@ -85,11 +108,24 @@ const CommandInfo kCommands[] = {
      "DOC --out DIR",
      "publish the page as DIR/index.php",
      "Writes the published page DIR/index.php with every listing of the page, and copies the\n"
-     "files the listings ask to publish into DIR. DIR is created when missing.",
+     "files the listings ask to publish into DIR. DIR is created when missing. Says what it wrote\n"
+     "and how to serve it, and warns when a listing's folder, which the page reads relative to\n"
+     "DIR, is not there or lies outside DIR.",
      {{"out", "DIR", "the folder to publish into (required)"}},
      1,
      1,
      RunPublish},
+    {"serve",
+     "DOC --out DIR [--port N]",
+     "publish the page and serve it with PHP on 127.0.0.1",
+     "Publishes the page into DIR as 'publish' does, then serves DIR with PHP's built-in web\n"
+     "server (php-cli) on 127.0.0.1, at a free port unless --port gives one. The address is\n"
+     "printed once the server answers. Ctrl+C or SIGTERM stops the server and the command.",
+     {{"out", "DIR", "the folder to publish into and serve (required)"},
+      {"port", "N", "the port to serve on (default: a free one)"}},
+     1,
+     1,
+     RunServe},
     {"fonts",
      "",
      "list the icon fonts of the font library",

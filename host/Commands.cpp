@@ -9,56 +9,23 @@
 #include "IconFontList.h"
 #include "Numbers.h"
 #include "PreviewImage.h"
+#include "PageHost.h"
+#include "PublishFolder.h"
+#include "PublishReport.h"
 #include "PublishedPage.h"
 #include "SettingNames.h"
 #include "platform/FontResources.h"
 #include "platform/TextHelpers.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
 constexpr const char* kDefaultListingId = "listing1";
-
-std::string WithTrailingSlash(std::string folder)
-{
-    return folder.ends_with('/') ? folder : folder + "/";
-}
-
-// The module and the environment each object is given.
-class Host
-{
-public:
-    explicit Host(const CommandLine& line)
-        : m_module(line.Value("module").value_or(ExtensionModule::DefaultPath())),
-          m_environment{
-              WithTrailingSlash(line.Value("font-library").value_or(CommandFolder() + "/fontlibrary")),
-              WithTrailingSlash(line.Value("fontawesome").value_or(CommandFolder() + "/fontawesome"))}
-    {
-    }
-
-    std::unique_ptr<HostedListing> Open(const std::string& id, const std::vector<BYTE>* record,
-                                        const std::string& source)
-    {
-        return std::make_unique<HostedListing>(m_module, m_environment, id, record, source);
-    }
-    const HostEnvironment& Environment() const { return m_environment; }
-    const ExportedMembers& Members() const { return m_module.members; }
-
-private:
-    ExtensionModule m_module;
-    HostEnvironment m_environment;
-};
-
-// A document loaded from disk with the listings opened from it.
-struct OpenedPage
-{
-    std::string path;
-    PageDocument document;
-    std::vector<std::pair<PageListing*, std::unique_ptr<HostedListing>>> listings;
-};
 
 std::string NewListingId(const CommandLine& line, const char* fallback)
 {
@@ -76,50 +43,19 @@ void RequireNoFile(const std::string& path)
         throw HostError(path + " already exists");
 }
 
-std::string ListingSource(const std::string& path, const std::string& id)
+// Adds a listing after the page's others, refusing an identifier the page holds already, also
+// one that differs only in case: the published page defines a PHP function per listing, and PHP
+// function names ignore case.
+void AddListing(PageDocument& document, const std::string& path, const std::string& id,
+                std::vector<BYTE> record)
 {
-    return path + ": listing '" + id + "'";
-}
-
-PageListing& FindListing(PageDocument& document, const std::string& path, const CommandLine& line)
-{
-    std::string id = line.Value("listing").value_or("");
-    if (PageListing* listing = document.FindListing(id))
-        return *listing;
-    throw HostError(path + " has no listing '" + id + "'");
-}
-
-OpenedPage OpenPage(Host& host, const std::string& path, const CommandLine* oneListing)
-{
-    OpenedPage page{path, LoadPageDocument(path), {}};
-    if (oneListing)
-    {
-        PageListing& listing = FindListing(page.document, path, *oneListing);
-        page.listings.emplace_back(&listing,
-                                   host.Open(listing.id, &listing.record, ListingSource(path, listing.id)));
-        return page;
-    }
-    for (PageListing& listing : page.document.listings)
-        page.listings.emplace_back(&listing,
-                                   host.Open(listing.id, &listing.record, ListingSource(path, listing.id)));
-    return page;
-}
-
-// Stores every opened object and saves the document when a record differs from the one it
-// was loaded from. Only commands that change settings save: the others leave the document as it
-// is, even where the object changed its own copy (GetHtml turns the folder's backslashes into
-// slashes, and does so again at every call).
-void StoreAndSave(OpenedPage& page)
-{
-    bool changed = false;
-    for (auto& [listing, hosted] : page.listings)
-    {
-        std::vector<BYTE> record = hosted->Store();
-        changed = changed || record != listing->record;
-        listing->record = std::move(record);
-    }
-    if (changed)
-        SavePageDocument(page.path, page.document);
+    if (document.FindListing(id))
+        throw HostError(path + " already has a listing '" + id + "'");
+    if (const PageListing* other = document.FindListingIgnoringCase(id))
+        throw HostError(path + " already has a listing '" + other->id + "'; '" + id +
+                        "' differs from it only in case, and PHP function names ignore case, so the "
+                        "published page could not hold both");
+    document.listings.push_back({id, std::move(record)});
 }
 
 void WriteOut(std::string_view bytes)
@@ -135,10 +71,11 @@ void WriteLines(const CStringArray& lines)
 
 // Resource names are plain file names looked up in the host's font folders; anything with a
 // path in it could reach outside those folders or outside the published folder, so it is not
-// published.
-void PublishResources(const CStringArray& resources, const HostEnvironment& environment,
-                      const std::string& folder)
+// published. The files to copy, by name.
+std::vector<std::pair<std::string, std::string>> FindResources(const CStringArray& resources,
+                                                               const HostEnvironment& environment)
 {
+    std::vector<std::pair<std::string, std::string>> found;
     for (const CString& resource : resources)
     {
         std::string name = resource.ToUtf8();
@@ -165,8 +102,9 @@ void PublishResources(const CStringArray& resources, const HostEnvironment& envi
                          environment.fontLibraryFolder.c_str());
             continue;
         }
-        WriteFileAtomically(folder + "/" + name, ReadFileBytes(source));
+        found.emplace_back(name, source);
     }
+    return found;
 }
 
 // Widths in pixels above 0, each narrower than the one before, so breakpoint 0 is the widest.
@@ -204,10 +142,10 @@ int ParseBreakpoint(const CommandLine& line)
     return *index;
 }
 
-void RequireBreakpoint(const OpenedPage& page, int breakpoint)
+void RequireBreakpoint(const PageDocument& document, const std::string& path, int breakpoint)
 {
-    if (breakpoint != kBaseLayout && !page.document.HasBreakpoint(breakpoint))
-        throw HostError(page.path + " has no breakpoint " + std::to_string(breakpoint));
+    if (breakpoint != kBaseLayout && !document.HasBreakpoint(breakpoint))
+        throw HostError(path + " has no breakpoint " + std::to_string(breakpoint));
 }
 
 constexpr int kLargestPicture = 8192;
@@ -249,8 +187,8 @@ void RunNew(const CommandLine& line)
     PageDocument document = widths ? PageDocument::New(ParseBreakpointWidths(*widths)) : PageDocument::New();
     RequireNoFile(path);
     Host host(line);
-    document.listings.push_back({id, host.Open(id, nullptr, path)->Store()});
-    SavePageDocument(path, document);
+    AddListing(document, path, id, host.Open(id, nullptr, path)->Store());
+    SaveNewPageDocument(path, document);
 }
 
 void RunAdd(const CommandLine& line)
@@ -259,12 +197,10 @@ void RunAdd(const CommandLine& line)
     if (!line.Has("id"))
         throw UsageError("'add' needs --id ID");
     std::string id = NewListingId(line, "");
-    PageDocument document = LoadPageDocument(path);
-    if (document.FindListing(id))
-        throw HostError(path + " already has a listing '" + id + "'");
     Host host(line);
-    document.listings.push_back({id, host.Open(id, nullptr, path)->Store()});
-    SavePageDocument(path, document);
+    LockedPageDocument locked(path);
+    AddListing(locked.document, path, id, host.Open(id, nullptr, path)->Store());
+    locked.Save();
 }
 
 void RunImport(const CommandLine& line)
@@ -273,25 +209,28 @@ void RunImport(const CommandLine& line)
     const std::string& recordPath = line.operands[1];
     std::string id = NewListingId(line, kDefaultListingId);
     RequireNoFile(path);
-    std::string bytes = ReadFileBytes(recordPath);
+    std::string bytes = ReadFileBytes(recordPath, kSettingsRecordFile);
     std::vector<BYTE> record(bytes.begin(), bytes.end());
     Host host(line);
     PageDocument document = PageDocument::New();
-    document.listings.push_back({id, host.Open(id, &record, recordPath)->Store()});
-    SavePageDocument(path, document);
+    AddListing(document, path, id, host.Open(id, &record, recordPath)->Store());
+    SaveNewPageDocument(path, document);
 }
 
 void RunShow(const CommandLine& line)
 {
+    const std::string& path = line.operands[0];
     Host host(line);
-    OpenedPage page = OpenPage(host, line.operands[0], &line);
-    const CTesseraExtension& object = page.listings.front().second->Object();
+    PageDocument document = LoadPageDocument(path);
+    OpenedListings listings = OpenListings(host, path, document, &line);
+    const CTesseraExtension& object = listings.front().second->Object();
     for (const SettingInfo& setting : g_Settings)
         WriteOut(std::string(setting.hostName) + "=" + ReadSetting(object, setting) + "\n");
     for (const auto& [index, sizes] : object.m_mapBreakpoints)
-        WriteOut("breakpoint." + index.ToUtf8() + "=" + sizes.ToUtf8() + "\n");
+        WriteOut("breakpoint." + EscapeControlCharacters(index.ToUtf8()) + "=" +
+                 EscapeControlCharacters(sizes.ToUtf8()) + "\n");
     std::string widths;
-    for (const PageBreakpoint& breakpoint : page.document.breakpoints)
+    for (const PageBreakpoint& breakpoint : document.breakpoints)
         widths += (widths.empty() ? "" : ",") + std::to_string(breakpoint.maxWidth);
     WriteOut("page-breakpoints=" + widths + "\n");
 }
@@ -305,19 +244,29 @@ void RunSet(const CommandLine& line)
         assignments.push_back(ParseSettingAssignment(line.operands[i]));
 
     Host host(line);
-    OpenedPage page = OpenPage(host, path, &line);
-    RequireBreakpoint(page, breakpoint);
+    LockedPageDocument locked(path);
+    OpenedListings listings = OpenListings(host, path, locked.document, &line);
+    RequireBreakpoint(locked.document, path, breakpoint);
 
-    HostedListing& listing = *page.listings.front().second;
+    HostedListing& listing = *listings.front().second;
     CTesseraExtension& object = listing.Object();
     object.LoadBreakpointData(breakpoint, 0);
     for (const SettingAssignment& assignment : assignments)
+    {
         ApplySetting(object, assignment);
+        if (breakpoint != kBaseLayout && !IsKeptPerBreakpoint(*assignment.setting))
+            std::fprintf(stderr,
+                         "brindle: note: %.*s is not kept per breakpoint; it changed the base layout, for "
+                         "every breakpoint\n",
+                         static_cast<int>(assignment.setting->hostName.size()),
+                         assignment.setting->hostName.data());
+    }
     listing.StoreBreakpointData();
     // The page is stored as the editor leaves it: back at the base layout.
     if (breakpoint != kBaseLayout)
         object.LoadBreakpointData(kBaseLayout, 0);
-    StoreAndSave(page);
+    if (StoreListings(listings))
+        locked.Save();
 }
 
 void RunOutput(const CommandLine& line)
@@ -341,9 +290,17 @@ void RunOutput(const CommandLine& line)
         breakpoint = *index;
     }
 
+    const std::string& path = line.operands[0];
     Host host(line);
-    OpenedPage page = OpenPage(host, line.operands[0], &line);
-    HostedListing& listing = *page.listings.front().second;
+    PageDocument document = LoadPageDocument(path);
+    OpenedListings listings = OpenListings(host, path, document, &line);
+    if (needsIndex)
+        RequireBreakpoint(document, path, breakpoint);
+    // Raw bytes would garble a terminal.
+    if (kind == "record" && isatty(STDOUT_FILENO))
+        throw HostError("the record is raw bytes, not for a terminal; write it to a file: brindle output " +
+                        path + " record > FILE");
+    HostedListing& listing = *listings.front().second;
     CTesseraExtension& object = listing.Object();
     if (kind == "html")
         WriteOut(object.GetHtml(u"").ToUtf8());
@@ -369,38 +326,57 @@ void RunOutput(const CommandLine& line)
     }
 }
 
-void RunPublish(const CommandLine& line)
+std::vector<std::string> PublishDocument(const CommandLine& line, const std::string& folder)
 {
-    std::optional<std::string> folder = line.Value("out");
-    if (!folder)
-        throw UsageError("'publish' needs --out DIR");
+    const std::string& path = line.operands[0];
     Host host(line);
-    OpenedPage page = OpenPage(host, line.operands[0], nullptr);
+    PageDocument document = LoadPageDocument(path);
+    // Documents written before such pairs were refused may still hold one.
+    if (auto [first, second] = FindIdentifiersDifferingInCase(document); first)
+        throw HostError(path + ": the listings '" + first->id + "' and '" + second->id +
+                        "' differ only in case; PHP function names ignore case, so the published page "
+                        "would fail (remove one with 'brindle remove " +
+                        path + " --listing " + second->id + "')");
+    OpenedListings listings = OpenListings(host, path, document, nullptr);
 
     std::vector<PublishedListing> published;
     CStringArray resources;
-    for (auto& [stored, hosted] : page.listings)
+    for (auto& [stored, hosted] : listings)
     {
         CTesseraExtension& object = hosted->Object();
         PublishedListing texts{
             hosted->Id(), hosted->Published(object.GetHtml(u"")), hosted->Published(object.GetCSS()), {}, {}};
-        for (const PageBreakpoint& breakpoint : page.document.breakpoints)
+        for (const PageBreakpoint& breakpoint : document.breakpoints)
             texts.breakpointCss.push_back(
                 hosted->Published(object.GetBreakPointCSS(0, 0, breakpoint.index, 0)));
         texts.header = hosted->Published(object.GetHeaderHtml());
         object.IncludeResource(resources);
         published.push_back(std::move(texts));
+        WarnAboutListingFolder(hosted->Id(), object.m_strFolder.ToUtf8(), folder);
     }
 
-    std::error_code error;
-    std::filesystem::create_directories(*folder, error);
-    if (error)
-        throw HostError("cannot create " + *folder + ": " + error.message());
-    std::string title = std::filesystem::path(page.path).stem().string();
-    WriteFileAtomically(*folder + "/index.php",
-                        ComposePublishedPage(title, page.document.breakpoints, published));
-    PublishResources(resources, host.Environment(), *folder);
+    std::vector<std::pair<std::string, std::string>> copies = FindResources(resources, host.Environment());
+    std::vector<std::string> written = {"index.php"};
+    for (const auto& [name, source] : copies)
+        written.push_back(name);
+    PublishFolder target(folder, written);
+    std::string title = std::filesystem::path(path).stem().string();
+    target.Write("index.php", ComposePublishedPage(title, document.breakpoints, published));
+    for (const auto& [name, source] : copies)
+        target.Write(name, ReadFileBytes(source, kResourceFile));
+    return written;
 }
+void RunPublish(const CommandLine& line)
+{
+    std::optional<std::string> folder = line.Value("out");
+    if (!folder)
+        throw UsageError("'publish' needs --out DIR");
+    std::vector<std::string> written = PublishDocument(line, *folder);
+    WriteOut(DescribePublished(*folder, written));
+    WriteOut("To serve it: brindle serve " + line.operands[0] + " --out " + *folder +
+             " (or any web server that runs PHP, such as php -S 127.0.0.1:8080 -t " + *folder + ")\n");
+}
+
 // The listing as the design view draws it, written as a PNG picture; the document is only read.
 void RunPreview(const CommandLine& line)
 {
@@ -422,10 +398,12 @@ void RunPreview(const CommandLine& line)
             throw HostError("--size: '" + *given + "' is not WxH with each from 1 to " +
                             std::to_string(kLargestPicture));
 
+    const std::string& path = line.operands[0];
     Host host(line);
-    OpenedPage page = OpenPage(host, line.operands[0], &line);
-    RequireBreakpoint(page, breakpoint);
-    CTesseraExtension& object = page.listings.front().second->Object();
+    PageDocument document = LoadPageDocument(path);
+    OpenedListings listings = OpenListings(host, path, document, &line);
+    RequireBreakpoint(document, path, breakpoint);
+    CTesseraExtension& object = listings.front().second->Object();
     object.LoadBreakpointData(breakpoint, 0);
     if (!size)
     {
@@ -445,7 +423,11 @@ void RunFonts(const CommandLine& line)
     std::unique_ptr<HostedListing> listing = host.Open(kDefaultListingId, nullptr, "");
     CTesseraExtension& object = listing->Object();
     const ExportedMembers& members = host.Members();
-    for (const CString& font : ListIconFonts(object.m_strFontLibraryFolder))
+    CStringArray fonts = ListIconFonts(object.m_strFontLibraryFolder);
+    for (const CString& font : fonts)
+        if (font != u"Font Awesome")
+            RequireReadableIconFontFiles(object.m_strFontLibraryFolder, font);
+    for (const CString& font : fonts)
     {
         CString file = font == u"Font Awesome" ? (object.*members.GetFontAwesomeFileName)()
                                                : (object.*members.GetIconFontFileName)(font);
@@ -454,21 +436,34 @@ void RunFonts(const CommandLine& line)
     }
 }
 
-// The icon map of one icon font: each icon's name and code.
+// The icon map of one icon font of the library: each icon's name and code. The module offers the
+// keyboard's characters for any other name too, which would only hide a misspelt name here.
 void RunIcons(const CommandLine& line)
 {
     Host host(line);
     std::unique_ptr<HostedListing> listing = host.Open(kDefaultListingId, nullptr, "");
+    CTesseraExtension& object = listing->Object();
+    CString font = CString::FromUtf8(line.operands[0]);
+    CStringArray fonts = ListIconFonts(object.m_strFontLibraryFolder);
+    if (std::find(fonts.begin(), fonts.end(), font) == fonts.end())
+    {
+        std::string names;
+        for (const CString& name : fonts)
+            names += (names.empty() ? "" : ", ") + name.ToUtf8();
+        throw HostError("no icon font '" + line.operands[0] +
+                        "' in the font library; the fonts there are: " + names);
+    }
+    if (font != u"Font Awesome")
+        RequireReadableIconFontFiles(object.m_strFontLibraryFolder, font);
     CStringArray entries;
-    (listing->Object().*host.Members().GetIconFontMap)(CString::FromUtf8(line.operands[0]), entries);
+    (object.*host.Members().GetIconFontMap)(font, entries);
     for (const CString& entry : entries)
     {
-        CString name, code;
-        AfxExtractSubString(name, entry, 0, u'|');
-        AfxExtractSubString(code, entry, 1, u'|');
+        auto [name, code] = SplitIconMapEntry(entry);
         WriteOut(name.ToUtf8() + "\t" + code.ToUtf8() + "\n");
     }
 }
+
 void RunCommand(const CommandLine& line)
 {
     line.command->run(line);

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <span>
+#include <string>
+#include <vector>
 
 std::span<const CommandInfo> CommandTable();
 
@@ -23,6 +25,13 @@ void RunPublish(const CommandLine& line);
 void RunFonts(const CommandLine& line);
 void RunIcons(const CommandLine& line);
 void RunPreview(const CommandLine& line);
+void RunList(const CommandLine& line);
+void RunRemove(const CommandLine& line);
+void RunServe(const CommandLine& line);
+
+// Publishes the page of line's document into folder as publish does; the names written, the page
+// first.
+std::vector<std::string> PublishDocument(const CommandLine& line, const std::string& folder);
 
 // The overview of all commands when command is null, else the command's own help.
 void PrintHelp(std::FILE* out, const CommandInfo* command);

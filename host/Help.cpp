@@ -20,13 +20,20 @@ void PrintOptions(std::FILE* out, std::span<const OptionInfo> options)
 
 void PrintSettingNames(std::FILE* out)
 {
-    std::fprintf(out, "\nSettings:\n");
+    std::fprintf(out, "\nSettings (NAME: its values; its default):\n");
+    std::string perBreakpoint;
     for (const SettingInfo& setting : g_Settings)
     {
-        std::string_view form = DescribeSettingKind(setting.kind);
-        std::fprintf(out, "  %-20.*s %.*s\n", static_cast<int>(setting.hostName.size()),
-                     setting.hostName.data(), static_cast<int>(form.size()), form.data());
+        std::string text = DescribeSettingValues(setting) + "; default " + FormatSettingDefault(setting);
+        std::fprintf(out, "  %-20.*s %s\n", static_cast<int>(setting.hostName.size()),
+                     setting.hostName.data(), text.c_str());
+        if (IsKeptPerBreakpoint(setting))
+            perBreakpoint += (perBreakpoint.empty() ? "" : ", ") + std::string(setting.hostName);
     }
+    std::fprintf(out,
+                 "\nKept per breakpoint of the page (set --breakpoint N):\n  %s.\n"
+                 "Every other setting belongs to the base layout, whatever the breakpoint.\n",
+                 perBreakpoint.c_str());
 }
 } // namespace
 

@@ -17,6 +17,11 @@ int main(int argc, char** argv)
             PrintHelp(stdout, line.command);
             return 0;
         }
+        if (line.version)
+        {
+            std::printf("brindle %s\n", BRINDLE_VERSION);
+            return 0;
+        }
         RunCommand(line);
         return 0;
     }

@@ -23,6 +23,14 @@ std::vector<std::string_view> SplitFields(std::string_view line)
     }
 }
 
+// Identifiers are ASCII letters, digits and "_".
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 int HexDigit(char ch)
 {
     if (ch >= '0' && ch <= '9')
@@ -112,6 +120,13 @@ PageListing* PageDocument::FindListing(std::string_view id)
     return found == listings.end() ? nullptr : &*found;
 }
 
+const PageListing* PageDocument::FindListingIgnoringCase(std::string_view id) const
+{
+    auto found = std::find_if(listings.begin(), listings.end(),
+                              [&](const PageListing& l) { return EqualIgnoringAsciiCase(l.id, id); });
+    return found == listings.end() ? nullptr : &*found;
+}
+
 bool PageDocument::HasBreakpoint(int index) const
 {
     return std::any_of(breakpoints.begin(), breakpoints.end(),
@@ -125,6 +140,15 @@ bool IsListingIdentifier(std::string_view id)
     return !id.empty() && isAsciiLetter(id[0]) &&
            std::all_of(id.begin() + 1, id.end(),
                        [&](char ch) { return isAsciiLetter(ch) || isAsciiDigit(ch) || ch == '_'; });
+}
+
+std::pair<const PageListing*, const PageListing*> FindIdentifiersDifferingInCase(const PageDocument& document)
+{
+    for (auto later = document.listings.begin(); later != document.listings.end(); ++later)
+        for (auto earlier = document.listings.begin(); earlier != later; ++earlier)
+            if (EqualIgnoringAsciiCase(earlier->id, later->id))
+                return {&*earlier, &*later};
+    return {nullptr, nullptr};
 }
 
 std::string FormatPageDocument(const PageDocument& document)

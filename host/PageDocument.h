@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct PageBreakpoint
@@ -44,6 +45,8 @@ struct PageDocument
     // The listing with this identifier, or the first one when the identifier is empty; null
     // when there is none.
     PageListing* FindListing(std::string_view id);
+    // The first listing whose identifier equals id when upper and lower case are taken as one.
+    const PageListing* FindListingIgnoringCase(std::string_view id) const;
     bool HasBreakpoint(int index) const;
 
     friend bool operator==(const PageDocument&, const PageDocument&) = default;
@@ -52,6 +55,11 @@ struct PageDocument
 // A letter, then letters, digits or "_": the identifier becomes part of element ids and of
 // the listing's PHP function name in the published page.
 bool IsListingIdentifier(std::string_view id);
+
+// The first two listings whose identifiers differ only in case; null when there are none. PHP
+// function names ignore case, so a published page cannot hold both listings' functions.
+std::pair<const PageListing*, const PageListing*>
+FindIdentifiersDifferingInCase(const PageDocument& document);
 
 class MalformedDocument : public std::runtime_error
 {

@@ -4,6 +4,14 @@
 
 #include <algorithm>
 
+namespace
+{
+using E = CTesseraExtension;
+
+const SettingMember kPerBreakpointMembers[] = {&E::m_nFontSize,       &E::m_nIconSize, &E::m_nLineHeight,
+                                               &E::m_nSublevelIndent, &E::m_nPadding,  &E::m_nTextIndent};
+} // namespace
+
 const SettingInfo* FindSetting(std::string_view hostName)
 {
     auto found = std::find_if(std::begin(g_Settings), std::end(g_Settings),
@@ -44,4 +52,32 @@ void ApplySetting(CTesseraExtension& object, const SettingAssignment& assignment
             object.*member = std::get<Value>(assignment.value);
         },
         assignment.setting->member);
+}
+
+bool IsKeptPerBreakpoint(const SettingInfo& setting)
+{
+    return std::find(std::begin(kPerBreakpointMembers), std::end(kPerBreakpointMembers), setting.member) !=
+           std::end(kPerBreakpointMembers);
+}
+
+std::string DescribeSettingValues(const SettingInfo& setting)
+{
+    if (setting.kind != SettingKind::Code)
+        return std::string(DescribeSettingKind(setting.kind));
+    if (setting.member == SettingMember(&E::m_nOverflow))
+        return "0 visible, 1 hidden, 2 scroll, 3 auto";
+    return "0 normal, 1 italic, 2 bold, 3 bold italic";
+}
+
+std::string FormatSettingDefault(const SettingInfo& setting)
+{
+    return std::visit(
+        [&](auto value)
+        {
+            if constexpr (std::is_same_v<decltype(value), std::u16string_view>)
+                return FormatSettingValue(setting.kind, CString(value));
+            else
+                return FormatSettingValue(setting.kind, value);
+        },
+        setting.defaultValue);
 }

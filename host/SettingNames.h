@@ -23,4 +23,12 @@ struct SettingAssignment
 SettingAssignment ParseSettingAssignment(std::string_view text);
 
 std::string ReadSetting(const CTesseraExtension& object, const SettingInfo& setting);
+
+// The six sizes the object records per breakpoint of the page; every other setting belongs to the
+// base layout.
+bool IsKeptPerBreakpoint(const SettingInfo& setting);
+// The values a setting takes, for help: the kind's form, or what each code means.
+std::string DescribeSettingValues(const SettingInfo& setting);
+// The setting's default as "show" prints it.
+std::string FormatSettingDefault(const SettingInfo& setting);
 void ApplySetting(CTesseraExtension& object, const SettingAssignment& assignment);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the project needs on a Debian machine, fetches the pinned font packages and
-# builds everything into build/. Safe to run again: it installs only what is missing.
+# builds into build/: everything, or the targets given (tools/setup.sh brindle). Safe to run
+# again, also twice at once: it installs only what is missing, one run after the other.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +13,10 @@ packages=(
     fonts-dejavu-core fonts-liberation
     php-cli php8.2-fpm nginx-light wrk chromium xvfb xdotool imagemagick python3-webcolors python3-fonttools
 )
+
+mkdir -p build
+exec 9>build/.setup-lock
+flock 9
 
 missing=()
 for package in "${packages[@]}"; do
@@ -34,4 +39,6 @@ if ! cmp -s package-lock.json node_modules/.brindle-lock 2>/dev/null; then
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build build -j "$(nproc)" "${targets[@]}"

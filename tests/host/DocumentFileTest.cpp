@@ -34,10 +34,10 @@ TEST_F(DocumentFileTest, AtomicWritesReplaceTheContentAndKeepTheFilesMode)
 {
     std::string path = folder + "/doc";
     WriteFileAtomically(path, "first");
-    EXPECT_EQ(ReadFileBytes(path), "first");
+    EXPECT_EQ(ReadFileBytes(path, kPageDocumentFile), "first");
     chmod(path.c_str(), 0640);
     WriteFileAtomically(path, std::string("sec\0ond", 7));
-    EXPECT_EQ(ReadFileBytes(path), std::string("sec\0ond", 7));
+    EXPECT_EQ(ReadFileBytes(path, kPageDocumentFile), std::string("sec\0ond", 7));
     struct stat file;
     ASSERT_EQ(stat(path.c_str(), &file), 0);
     EXPECT_EQ(file.st_mode & 07777, 0640u);
@@ -46,9 +46,10 @@ TEST_F(DocumentFileTest, AtomicWritesReplaceTheContentAndKeepTheFilesMode)
 
 TEST_F(DocumentFileTest, FaultsNameTheFile)
 {
-    EXPECT_EQ(MessageOf([&] { ReadFileBytes(folder + "/none"); }),
+    EXPECT_EQ(MessageOf([&] { ReadFileBytes(folder + "/none", kPageDocumentFile); }),
               "cannot read " + folder + "/none: No such file or directory");
-    EXPECT_EQ(MessageOf([&] { ReadFileBytes(folder); }), "cannot read " + folder + ": Is a directory");
+    EXPECT_EQ(MessageOf([&] { ReadFileBytes(folder, kPageDocumentFile); }),
+              "cannot read " + folder + ": Is a directory");
     EXPECT_EQ(MessageOf([&] { WriteFileAtomically(folder + "/no/doc", "x"); }),
               "cannot write " + folder + "/no/doc: No such file or directory");
     // A folder in the document's place cannot be replaced; the temporary file goes again.
@@ -69,6 +70,6 @@ TEST_F(DocumentFileTest, MalformedDocumentsNameThePathAndLine)
 
     PageDocument document = PageDocument::New();
     document.listings.push_back({"a", {1, 2, 3}});
-    SavePageDocument(path, document);
-    EXPECT_EQ(LoadPageDocument(path), document);
+    SaveNewPageDocument(folder + "/new", document);
+    EXPECT_EQ(LoadPageDocument(folder + "/new"), document);
 }

@@ -2,6 +2,7 @@
 #include "HostFixture.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace
 {
@@ -49,8 +50,11 @@ TEST_F(HostTest, FontsReadsTheTitleOfAnUnknownFontFromItsFile)
 TEST_F(HostTest, IconsListsTheIconMapOfAFont)
 {
     std::filesystem::create_directories(Path("library/Mapped"));
+    std::filesystem::create_directories(Path("library/Material Icons"));
+    std::filesystem::create_directories(Path("library/Unmapped"));
     Write(Path("library/Mapped/map.json"),
-          R"({"icons":{"e900":{"name":"home","tags":"house"},"f":{"name":"eff"}}})");
+          R"({"icons":{"e900":{"name":"home","tags":"house"},"f":{"name":"eff"},"e901":{"name":"a|b"},)"
+          R"("|":{"name":"pipe"}}})");
     struct Case
     {
         std::string font;
@@ -59,8 +63,9 @@ TEST_F(HostTest, IconsListsTheIconMapOfAFont)
     } cases[] = {
         {"Font Awesome", 636, {"500px\tf26e", "adjust\tf042"}},
         {"Material Icons", 932, {"3d rotation\te84d", "ac unit\teb3b"}},
-        {"Mapped", 3, {"home\te900", "house\te900", "eff\tf"}},
-        {"No Such Font", 94, {"a\ta", "b\tb"}},
+        // A name or a code may hold the separator "|".
+        {"Mapped", 5, {"home\te900", "house\te900", "eff\tf", "a|b\te901", "pipe\t|"}},
+        {"Unmapped", 94, {"a\ta", "b\tb"}},
     };
     for (const Case& c : cases)
     {
@@ -71,5 +76,46 @@ TEST_F(HostTest, IconsListsTheIconMapOfAFont)
         ASSERT_EQ(lines.size(), c.count);
         EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(c.first.size())),
                   c.first);
+    }
+    // The keyboard's symbols, the vertical line among them.
+    std::vector<std::string> keyboard =
+        Lines(RunBrindle({"icons", "Unmapped", "--font-library", Path("library")}).out);
+    EXPECT_EQ(std::vector<std::string>(keyboard.begin() + 86, keyboard.begin() + 90),
+              (std::vector<std::string>{"{\t{", "}\t}", "|\t|", ":\t:"}));
+}
+
+TEST_F(HostTest, IconsRefusesAFontTheLibraryDoesNotHave)
+{
+    std::filesystem::create_directories(Path("library/Material Icons"));
+    // The message names the fonts in the order "fonts" lists them.
+    std::string fonts;
+    for (const std::string& entry : Lines(RunBrindle({"fonts", "--font-library", Path("library")}).out))
+        fonts += (fonts.empty() ? "" : ", ") + entry.substr(0, entry.find('\t'));
+    ASSERT_EQ(fonts, "Font Awesome, Material Icons");
+    for (std::string font : {"Nope", "material icons", "FontAwesome", ""})
+    {
+        ProgramRun run = RunBrindle({"icons", font, "--font-library", Path("library")});
+        EXPECT_EQ(run.exitStatus, 1) << font;
+        EXPECT_EQ(run.err, "brindle: no icon font '" + font +
+                               "' in the font library; the fonts there are: " + fonts + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST_F(HostTest, IconFontFilesThatAreNotRegularFilesAreNotRead)
+{
+    for (std::string file : {"map.json", "font.ttf", "map.ijmap"})
+    {
+        SCOPED_TRACE(file);
+        std::string folder = Path("library-" + file);
+        std::filesystem::create_directories(folder + "/Odd");
+        ASSERT_EQ(mkfifo((folder + "/Odd/" + file).c_str(), 0644), 0);
+        std::string message = "brindle: cannot read " + folder + "/Odd/" + file + ": not a regular file\n";
+        ProgramRun icons = RunBrindle({"icons", "Odd", "--font-library", folder});
+        EXPECT_EQ(icons.exitStatus, 1);
+        EXPECT_EQ(icons.err, message);
+        ProgramRun fonts = RunBrindle({"fonts", "--font-library", folder});
+        EXPECT_EQ(fonts.exitStatus, 1);
+        EXPECT_EQ(fonts.err, message);
     }
 }

@@ -1,6 +1,11 @@
 // output and publish: the object's texts as the host hands them on.
 #include "HostFixture.h"
 
+#include "support/ChildProcess.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,7 +81,7 @@ TEST_F(HostTest, ReadingCommandsWorkOnAReadOnlyDocumentAndLeaveItAsItIs)
     const std::string before = Read(page);
     ASSERT_EQ(chmod(page.c_str(), 0444), 0);
     const std::string site = Path("site");
-    ASSERT_TRUE(std::filesystem::create_directory(site));
+    ASSERT_TRUE(std::filesystem::create_directories(site + "/files/docs"));
     std::filesystem::permissions(site, std::filesystem::perms::all);
 
     // Root may write a read-only file, so the commands then run as a user who cannot.
@@ -178,4 +183,117 @@ TEST_F(HostTest, PublishCopiesTheResourcesTheListingsAskFor)
     std::sort(published.begin(), published.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(published, expected);
+}
+
+TEST_F(HostTest, OutputOfABreakpointThePageDoesNotHaveIsRefused)
+{
+    std::string page = NewPage();
+    for (std::string index : {"2", "-2"})
+    {
+        ProgramRun output = RunBrindle({"output", page, "breakpoint", index});
+        ProgramRun set = RunBrindle({"set", page, "--breakpoint", index, "font-size=9"});
+        EXPECT_EQ(output.exitStatus, 1);
+        EXPECT_EQ(output.err, "brindle: " + page + " has no breakpoint " + index + "\n");
+        EXPECT_EQ(output.out, "");
+        EXPECT_EQ(output.err, set.err);
+    }
+}
+
+TEST_F(HostTest, PublishSaysWhatItWroteAndWarnsOfFoldersThePageCannotList)
+{
+    std::string page = NewPage();
+    const std::string site = Path("site");
+    std::filesystem::create_directories(site + "/files");
+    std::filesystem::create_directories(Path("outside"));
+    struct Case
+    {
+        std::string folder;
+        std::string warning; // empty: none
+    } cases[] = {
+        {"./files/", ""},
+        {"files\\", ""},
+        {"./missing/", "is not a folder in " + site + " yet: the page lists nothing until it is"},
+        {"../outside/",
+         "lies outside " + site +
+             ": the web server does not serve its files, so the page's links to them would fail"},
+        {"files/../../outside", "lies outside " + site +
+                                    ": the web server does not serve its files, so the page's links to them "
+                                    "would fail"},
+        {"/srv/", "lies outside " + site +
+                      ": the web server does not serve its files, so the page's links to them would fail"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.folder);
+        ASSERT_EQ(RunBrindle({"set", page, "folder=" + c.folder}).exitStatus, 0);
+        ProgramRun run = RunBrindle({"publish", page, "--out", site});
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(run.out, "Published " + site +
+                               "/index.php and 1 file it needs: fontawesome-webfont.ttf\n"
+                               "To serve it: brindle serve " +
+                               page + " --out " + site +
+                               " (or any web server that runs PHP, such as php -S 127.0.0.1:8080 -t " + site +
+                               ")\n");
+        EXPECT_EQ(run.err, c.warning.empty() ? ""
+                                             : "brindle: warning: listing 'listing1': folder '" + c.folder +
+                                                   "' " + c.warning + "\n");
+    }
+}
+
+TEST_F(HostTest, PublishLeavesNoTemporaryFileAndRemovesThoseAStoppedPublishLeft)
+{
+    std::string page = NewPage();
+    const std::string site = Path("site");
+    std::filesystem::create_directories(site + "/files/.brindle-publish-keepme/x");
+    // What earlier publishes stopped midway left, beside what a site may hold of its own.
+    for (std::string name : {"index.php.a1B2c3", ".brindle-publish-Zx9Yw8/index.php", "index.php.old",
+                             "notes.txt.a1B2c3", "index.php.a1B2c3d"})
+        WriteFile(site + "/" + name, "x");
+    ProgramRun run = RunBrindle({"publish", page, "--out", site});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(site))
+        left.push_back(entry.path().string().substr(site.size() + 1));
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"files", "files/.brindle-publish-keepme",
+                                              "files/.brindle-publish-keepme/x", "fontawesome-webfont.ttf",
+                                              "index.php", "index.php.a1B2c3d", "index.php.old",
+                                              "notes.txt.a1B2c3"}));
+
+    // A publish that cannot finish leaves the old page and no part of the new one.
+    std::string before = Read(site + "/index.php");
+    ASSERT_EQ(RunBrindle({"set", page, "folder=./" + std::string(5000, 'f') + "/"}).exitStatus, 0);
+    RunOptions limited;
+    limited.fileSizeLimit = 6000;
+    run = RunBrindle({"publish", page, "--out", site}, limited);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err.substr(run.err.find("brindle: cannot")),
+              "brindle: cannot write " + site + "/index.php: File too large\n");
+    EXPECT_EQ(Read(site + "/index.php"), before);
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(site), {}), 8);
+}
+
+TEST_F(HostTest, OutputOfTheRecordIsNotWrittenToATerminal)
+{
+    std::string page = NewPage();
+    int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    int screen = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+    ASSERT_GE(screen, 0);
+    ChildProcess::Options options;
+    options.arguments = {BrindlePath(), "output", page, "record"};
+    options.errorPath = Path("err");
+    options.descriptors = {{1, screen}};
+    EXPECT_EQ(ChildProcess(options).Wait(), 1);
+    close(screen);
+    close(terminal);
+    EXPECT_EQ(Read(Path("err")), "brindle: the record is raw bytes, not for a terminal; write it to a file: "
+                                 "brindle output " +
+                                     page + " record > FILE\n");
+    // Into a file or a pipe it goes as ever.
+    Bytes record = StoredSettings().Record();
+    EXPECT_EQ(RunBrindle({"output", page, "record"}).out,
+              std::string(reinterpret_cast<const char*>(record.data()), record.size()));
 }

@@ -1,7 +1,9 @@
 // output and publish with the listing's published look: style sheets, head script, resources, and
 // the page's own breakpoints.
 #include "HostFixture.h"
+
 #include "extension/TesseraExtension.h"
+#include <filesystem>
 
 namespace
 {
@@ -65,6 +67,7 @@ TEST_F(HostTest, PublishWritesEachListingsTextsAndCopiesTheFontFile)
     ASSERT_EQ(RunBrindle({"add", page, "--id", "docs"}).exitStatus, 0);
     ASSERT_EQ(RunBrindle({"set", page, "--listing", "docs", "icon-font=Material Icons"}).exitStatus, 0);
     std::string site = Path("site");
+    std::filesystem::create_directories(site + "/files");
     ProgramRun run = RunBrindle({"publish", page, "--out", site});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.err, "");

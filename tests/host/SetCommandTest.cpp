@@ -185,3 +185,43 @@ TEST_F(HostTest, SetAtABreakpointRecordsTheSizesThereAndKeepsTheBaseLayout)
               "breakpoint.-1=11|20|24|10|10|5\nbreakpoint.0=8|16|24|10|4|2\nbreakpoint.1=10|20|18|10|10|5\n"
               "page-breakpoints=768,480\n");
 }
+
+TEST_F(HostTest, WhatShowPrintsOfAControlCharacterSetTakesAgain)
+{
+    std::string page = NewPage();
+    ASSERT_EQ(RunBrindle({"set", page, "folder=a\nb\\x/", "target=\t"}).exitStatus, 0);
+    std::string record = Read(page);
+    std::string shown = RunBrindle({"show", page}).out;
+    EXPECT_EQ(shown.substr(0, 38), "folder=a\\x0Ab\\x5Cx/\nfile-types=jpg,mp3");
+    EXPECT_NE(shown.find("\ntarget=\\x09\n"), std::string::npos);
+
+    // Each setting line of show, given to set, changes nothing.
+    std::string other = Path("other.brindle");
+    ASSERT_EQ(RunBrindle({"new", other}).exitStatus, 0);
+    std::vector<std::string> arguments = {"set", other};
+    for (size_t start = 0, end; (end = shown.find('\n', start)) != std::string::npos; start = end + 1)
+        if (shown.compare(start, 11, "breakpoint.") != 0 &&
+            shown.compare(start, 17, "page-breakpoints=") != 0)
+            arguments.push_back(shown.substr(start, end - start));
+    ProgramRun run = RunBrindle(arguments);
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(Read(other), record);
+}
+
+TEST_F(HostTest, SetAtABreakpointSaysWhichSettingsChangedTheBaseLayout)
+{
+    std::string page = NewPage();
+    ProgramRun run =
+        RunBrindle({"set", page, "--breakpoint", "1", "font-size=8", "folder=./b/", "overflow=1"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err,
+              "brindle: note: folder is not kept per breakpoint; it changed the base layout, for every "
+              "breakpoint\n"
+              "brindle: note: overflow is not kept per breakpoint; it changed the base layout, for every "
+              "breakpoint\n");
+    std::string shown = RunBrindle({"show", page}).out;
+    EXPECT_EQ(shown.substr(0, 18), "folder=./b/\nfile-t");
+    EXPECT_NE(shown.find("\nfont-size=10\n"), std::string::npos);
+    EXPECT_NE(shown.find("\nbreakpoint.1=8|20|24|10|10|5\n"), std::string::npos);
+    EXPECT_EQ(RunBrindle({"set", page, "folder=./c/"}).err, "");
+}

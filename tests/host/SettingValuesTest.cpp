@@ -87,3 +87,32 @@ TEST(SettingValuesTest, AcceptedTextsReadBackAsWritten)
     // Any non-zero flag a record holds reads as set.
     EXPECT_EQ(FormatSettingValue(SettingKind::Flag, SettingValue(7)), "1");
 }
+
+TEST(SettingValuesTest, ControlCharactersInTextsAreEscapedAndReadBack)
+{
+    struct Case
+    {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"a\nb", "a\\x0Ab"},
+        {std::string("\0\t\r\x1F\x7F", 5), "\\x00\\x09\\x0D\\x1F\\x7F"},
+        {"\xC2\x85\xC2\x9F\xC2\xA0", "\\x85\\x9F\xC2\xA0"}, // C1 controls; U+00A0 is no control
+        {"files\\docs\\", "files\\docs\\"},
+        {"\\x41 \\x0a", "\\x5Cx41 \\x5Cx0a"},
+        {"\\\\x", "\\\\x5Cx"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(EscapeControlCharacters(c.text), c.shown);
+        EXPECT_EQ(UnescapeControlCharacters(c.shown), c.text);
+        std::optional<SettingValue> parsed = ParseSettingValue(SettingKind::Text, c.shown);
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(std::get<CString>(*parsed), CString::FromUtf8(c.text));
+        EXPECT_EQ(FormatSettingValue(SettingKind::Text, *parsed), c.shown);
+    }
+    // Escapes of other characters, and broken ones, are plain text.
+    for (std::string text : {"\\x41", "\\x2", "\\xZZ", "\\", "\\n"})
+        EXPECT_EQ(UnescapeControlCharacters(text), text);
+}

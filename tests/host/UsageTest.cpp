@@ -6,7 +6,8 @@ TEST_F(HostTest, HelpIsOfferedForTheCommandAndEverySubcommand)
     ProgramRun overview = RunBrindle({"--help"});
     EXPECT_EQ(overview.exitStatus, 0);
     EXPECT_EQ(overview.out.substr(0, 32), "Usage: brindle COMMAND [OPTIONS]");
-    for (std::string command : {"new", "add", "import", "show", "set", "output", "publish", "fonts", "icons"})
+    for (std::string command : {"new", "add", "import", "list", "remove", "show", "set", "output", "publish",
+                                "serve", "fonts", "icons"})
     {
         SCOPED_TRACE(command);
         EXPECT_NE(overview.out.find("\n  " + command + " "), std::string::npos);
@@ -16,10 +17,31 @@ TEST_F(HostTest, HelpIsOfferedForTheCommandAndEverySubcommand)
         EXPECT_NE(help.out.find("  --module PATH"), std::string::npos);
         EXPECT_EQ(help.err, "");
     }
-    // The settings list of set's help names every setting show prints.
+}
+
+TEST_F(HostTest, SetHelpGivesEachSettingsValuesAndTheDefaultShowPrints)
+{
     std::string setHelp = RunBrindle({"set", "--help"}).out;
-    EXPECT_NE(setHelp.find("  folder-icon-color    #RRGGBB or none\n"), std::string::npos);
-    EXPECT_NE(setHelp.find("  skip-font-library    0 or 1\n"), std::string::npos);
+    std::string shown = RunBrindle({"show", NewPage()}).out;
+    for (size_t start = 0, end; (end = shown.find('\n', start)) != std::string::npos; start = end + 1)
+    {
+        std::string line = shown.substr(start, end - start);
+        if (line.starts_with("breakpoint.") || line.starts_with("page-breakpoints="))
+            continue;
+        std::string name = line.substr(0, line.find('='));
+        size_t entry = setHelp.find("\n  " + name + std::string(21 - name.size(), ' '));
+        ASSERT_NE(entry, std::string::npos) << name;
+        std::string described = setHelp.substr(entry + 24, setHelp.find('\n', entry + 1) - entry - 24);
+        EXPECT_TRUE(described.ends_with("; default " + line.substr(name.size() + 1))) << described;
+    }
+    for (std::string entry :
+         {"  folder-icon-color    #RRGGBB or none; default #F4D26E\n",
+          "  skip-font-library    0 or 1; default 0\n",
+          "  folder-style         0 normal, 1 italic, 2 bold, 3 bold italic; default 2\n",
+          "  overflow             0 visible, 1 hidden, 2 scroll, 3 auto; default 3\n",
+          "\nKept per breakpoint of the page (set --breakpoint N):\n"
+          "  font-size, icon-size, line-height, sublevel-indent, padding, text-indent.\n"})
+        EXPECT_NE(setHelp.find(entry), std::string::npos) << entry;
 }
 
 TEST_F(HostTest, WrongCommandLinesAreRefusedWithAHint)

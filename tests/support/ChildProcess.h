@@ -31,6 +31,7 @@ public:
     bool Running();
     // SIGTERM, then waits.
     int Stop();
+    pid_t Pid() const { return m_pid; }
 
 private:
     pid_t m_pid = -1;

@@ -1,0 +1,14 @@
+// What publish tells its user: what it wrote, and where the page would list nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// "Published FOLDER/index.php and N files it needs: A, B\n"; written[0] is the page.
+std::string DescribePublished(const std::string& folder, const std::vector<std::string>& written);
+
+// Warns on standard error when the listing's folder, which the page's PHP reads relative to the
+// published folder, is not a folder there or lies outside the published folder: the page would
+// list nothing, or links whose files the web server does not serve.
+void WarnAboutListingFolder(const std::string& id, const std::string& listingFolder,
+                            const std::string& publishFolder);

@@ -1,0 +1,92 @@
+// tools/demo.sh as a user runs it: twice at once, each on a free port, and once on a taken port.
+#include "HostFixture.h"
+
+#include "support/ChildProcess.h"
+#include "support/HttpClient.h"
+
+#include <chrono>
+#include <csignal>
+#include <memory>
+#include <regex>
+#include <thread>
+
+namespace
+{
+struct Demo
+{
+    std::unique_ptr<ChildProcess> process;
+    std::string outputPath;
+    std::string errorPath;
+};
+
+Demo StartDemo(const std::string& outputPath, const std::string& errorPath, const std::string& port)
+{
+    ChildProcess::Options options;
+    options.arguments = {"env", "-u", "PORT"};
+    if (!port.empty())
+        options.arguments.push_back("PORT=" + port);
+    options.arguments.insert(options.arguments.end(), {"bash", "tools/demo.sh"});
+    options.workingFolder = BRINDLE_SOURCE_DIR;
+    options.outputPath = outputPath;
+    options.errorPath = errorPath;
+    WriteFile(outputPath, "");
+    return {std::make_unique<ChildProcess>(options), outputPath, errorPath};
+}
+
+// The port the demo serves on, once it says so; 0 when it ends first.
+int AwaitAddress(Demo& demo)
+{
+    static const std::regex kServing(
+        "\nServing .* at http://127\\.0\\.0\\.1:([0-9]+)/ \\(Ctrl\\+C stops it\\)\n");
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+         std::chrono::steady_clock::now() < deadline;)
+    {
+        std::smatch match;
+        std::string output = ReadFile(demo.outputPath);
+        if (std::regex_search(output, match, kServing))
+            return std::stoi(match[1]);
+        if (!demo.process->Running())
+            return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return 0;
+}
+} // namespace
+
+TEST_F(HostTest, DemosRunSideBySideOnFreePortsAndATakenPortIsRefusedClearly)
+{
+    Demo first = StartDemo(Path("first.out"), Path("first.err"), "");
+    Demo second = StartDemo(Path("second.out"), Path("second.err"), "");
+    int firstPort = AwaitAddress(first);
+    int secondPort = AwaitAddress(second);
+    ASSERT_NE(firstPort, 0) << ReadFile(first.errorPath);
+    ASSERT_NE(secondPort, 0) << ReadFile(second.errorPath);
+    EXPECT_NE(firstPort, secondPort);
+    const std::string start =
+        "demo: setting up and building brindle...\n"
+        "demo: serving on a free port; set PORT to choose one (PORT=8080 bash tools/demo.sh)\n"
+        "Published ";
+    EXPECT_EQ(ReadFile(first.outputPath).substr(0, start.size()), start);
+    for (int port : {firstPort, secondPort})
+    {
+        HttpResponse page = HttpGet(port, "/");
+        EXPECT_EQ(page.status, 200);
+        EXPECT_NE(page.body.find(">readme.pdf</a>"), std::string::npos);
+    }
+
+    Demo taken = StartDemo(Path("taken.out"), Path("taken.err"), std::to_string(firstPort));
+    EXPECT_EQ(taken.process->Wait(), 1);
+    std::string port = std::to_string(firstPort);
+    EXPECT_EQ(
+        ReadFile(taken.errorPath),
+        "brindle: cannot serve on 127.0.0.1:" + port +
+            ": Address already in use; choose another port with --port N, or leave --port out for a free "
+            "one\n"
+            "demo: the server did not run; set PORT to another port, or leave it unset for a free one\n");
+    EXPECT_EQ(ReadFile(taken.outputPath).find("Serving"), std::string::npos);
+
+    for (Demo* demo : {&first, &second})
+        EXPECT_EQ(demo->process->Stop(), 0);
+    EXPECT_FALSE(PortAccepts(firstPort));
+    EXPECT_FALSE(PortAccepts(secondPort));
+}
