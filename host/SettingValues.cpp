@@ -22,7 +22,7 @@ bool IsEscaped(unsigned code)
 std::optional<COLORREF> ParseColour(std::string_view text)
 {
     if (text == "none")
-        return kNoColour;
+        return CLR_NONE;
     if (text.size() != 7 || text[0] != '#')
         return std::nullopt;
     COLORREF rgb = 0;
@@ -97,7 +97,7 @@ std::string FormatSettingValue(SettingKind kind, const SettingValue& value)
     case SettingKind::Code:
         return std::to_string(std::get<int>(value));
     case SettingKind::Colour:
-        if (std::get<COLORREF>(value) == kNoColour)
+        if (std::get<COLORREF>(value) == CLR_NONE)
             return "none";
         return ColorToHtml(std::get<COLORREF>(value)).ToUtf8();
     }

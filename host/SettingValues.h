@@ -12,14 +12,13 @@
 // Text settings hold CString, flags, numbers and codes int, colours COLORREF (0x00BBGGRR).
 using SettingValue = std::variant<CString, int, COLORREF>;
 
-constexpr COLORREF kNoColour = 0xFFFFFFFF;
 
 // nullopt when the text is not of the kind's form. Text takes the escapes EscapeControlCharacters
 // writes.
 std::optional<SettingValue> ParseSettingValue(SettingKind kind, std::string_view text);
 // The form a kind accepts, for messages: "0 or 1", "#RRGGBB or none", ...
 std::string_view DescribeSettingKind(SettingKind kind);
-// Flags read 0 or 1, colours #RRGGBB with red first (none for kNoColour), text with its control
+// Flags read 0 or 1, colours #RRGGBB with red first (none for CLR_NONE), text with its control
 // characters escaped.
 std::string FormatSettingValue(SettingKind kind, const SettingValue& value);
 

@@ -12,7 +12,7 @@ TEST(SettingValuesTest, ColoursMapBetweenRedFirstTextAndRedInTheLowByte)
     } cases[] = {
         {"#FF0000", 0x0000FF, "#FF0000"}, {"#00FF00", 0x00FF00, "#00FF00"}, {"#0000FF", 0xFF0000, "#0000FF"},
         {"#f4d26e", 0x6ED2F4, "#F4D26E"}, {"#000000", 0, "#000000"},        {"#FFFFFF", 0xFFFFFF, "#FFFFFF"},
-        {"none", kNoColour, "none"},
+        {"none", CLR_NONE, "none"},
     };
     for (const Case& c : cases)
     {

@@ -24,7 +24,6 @@ constexpr COLORREF kRed = 0x0000FF;
 constexpr COLORREF kGreen = 0x00FF00;
 constexpr COLORREF kBlue = 0xFF0000;
 constexpr COLORREF kMagenta = 0xFF00FF;
-constexpr COLORREF kNoColour = 0xFFFFFFFF;
 
 // The size of a glyph's ink as FreeType renders it at an em of `pixels`.
 SIZE GlyphInk(const std::filesystem::path& fontFile, unsigned code, int pixels)
@@ -161,7 +160,7 @@ TEST_F(Preview, BorderInsideContentMovedInAndGuideMarksOnlyBesideFileRows)
 
 TEST_F(Preview, NoBackgroundColourLeavesTheHostsBackground)
 {
-    m_object.m_clrBackground = kNoColour;
+    m_object.m_clrBackground = CLR_NONE;
     EXPECT_EQ(Render({0, 0, 300, 200}, 96, kGreen)->Pixel(290, 190), kGreen);
     m_object.m_clrBackground = kBlue;
     EXPECT_EQ(Render({0, 0, 300, 200}, 96, kGreen)->Pixel(290, 190), kBlue);
