@@ -12,7 +12,6 @@
 // Text settings hold CString, flags, numbers and codes int, colours COLORREF (0x00BBGGRR).
 using SettingValue = std::variant<CString, int, COLORREF>;
 
-
 // nullopt when the text is not of the kind's form. Text takes the escapes EscapeControlCharacters
 // writes.
 std::optional<SettingValue> ParseSettingValue(SettingKind kind, std::string_view text);
