@@ -123,9 +123,10 @@ void CXmlDocument::ParseStoredText()
         {
             const std::u16string_view buffer =
                 bInsideTag ? text.substr(tagStart, next + 1 - tagStart) : std::u16string_view(u">");
+            const bool bPlain = bInsideTag && bPlainTag;
             std::u16string_view tag;
-            const int kind = bPlainTag ? ClassifyPlainTag(buffer, tag) : ClassifyTag(buffer, tagText);
-            if (!bPlainTag)
+            const int kind = bPlain ? ClassifyPlainTag(buffer, tag) : ClassifyTag(buffer, tagText);
+            if (!bPlain)
                 tag = tagText;
             if (kind == TAG_START || kind == TAG_EMPTY)
                 AddElement(tag);
