@@ -1,7 +1,7 @@
 // The attributes of one element in name order: names and values in one character buffer and an
 // index of entries sorted by name, so that an element costs two allocations for all its
-// attributes and none when it has none. Attributes come in a start tag's worth at a time and are
-// sorted once per batch: adding k attributes to n costs O((n + k) log (n + k)), finding one
+// attributes, and none when it has none, rather than a few for each. Attributes come in a start tag's worth
+// at a time and are sorted once per batch: adding k attributes to n costs O((n + k) log (n + k)), finding one
 // O(log n).
 #pragma once
 

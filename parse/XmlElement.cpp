@@ -11,7 +11,7 @@ namespace
 {
 // Elements deleted on this thread, kept for the elements of the next tree: glibc serves blocks of
 // an element's size slowly when a whole tree comes and goes at once, and reading the icon map
-// takes half as long with them (see bench/parse). Up to this many are kept, about 1.7 MiB; none
+// takes 30% less time with them (bench/parse). Up to this many are kept, about 1.7 MiB; none
 // under AddressSanitizer, which then sees every element come and go.
 #if defined(__SANITIZE_ADDRESS__)
 #define BRINDLE_ADDRESS_SANITIZER 1

@@ -4,8 +4,9 @@
 // and belongs to the list of its parent, m_listChildren, which deletes it with its subtree. So a
 // caller may take any element out of its parent's list and delete it, keep it past the document,
 // or add elements of its own made with new. Every string of an element is its own copy: nothing in
-// a tree points into the parsed text, into another element or into the document. The one economy:
-// the memory of deleted elements is kept per thread for the next ones (operator new below).
+// a tree points into the parsed text, into another element or into the document; an element's
+// attributes share one character buffer of its own. The one economy: the memory of deleted
+// elements is kept per thread for the next ones (operator new below).
 #pragma once
 
 #include "parse/XmlAttributes.h"
