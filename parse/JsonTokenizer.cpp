@@ -17,8 +17,6 @@ public:
     // Fills the token array; JSON_OK, JSON_INVALID or JSON_UNCLOSED.
     int Run()
     {
-        // Icon maps and most other JSON texts spend more than six characters on a token.
-        m_tokens.reserve(m_text.size() / 6 + 1);
         for (size_t i = 0; i < m_text.size(); ++i)
         {
             const char16_t ch = m_text[i];
@@ -183,6 +181,6 @@ int CXmlDocument::ParseJson(CString strText)
     if (const int result = tokenizer.Run(); result != JSON_OK)
         return result;
     m_root.m_strName = u"JSON";
-    BuildJsonRoot(strText.View(), tokenizer.Tokens());
+    BuildJsonTree(strText, tokenizer.Tokens(), 0, static_cast<int>(tokenizer.Tokens().size()), &m_root);
     return JSON_OK;
 }

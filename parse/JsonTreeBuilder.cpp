@@ -37,8 +37,8 @@ struct Container
 class CJsonTreeBuilder
 {
 public:
-    CJsonTreeBuilder(std::u16string_view text, const std::vector<CJsonToken>& tokens, CElementArena* pArena)
-        : m_text(text), m_tokens(tokens), m_pArena(pArena)
+    CJsonTreeBuilder(std::u16string_view text, const std::vector<CJsonToken>& tokens)
+        : m_text(text), m_tokens(tokens)
     {
     }
 
@@ -74,13 +74,13 @@ private:
         {
         case JSON_PRIMITIVE:
             if (token.m_nSize == 0 && pElement)
-                pElement->m_strValue.SetString(TokenText(m_text, token));
+                pElement->m_strValue = CString(TokenText(m_text, token));
             nTaken = 1;
             return true;
         case JSON_STRING:
             if (pElement)
-                (token.m_nSize == 0 ? pElement->m_strValue : pElement->m_strName)
-                    .SetString(TokenText(m_text, token));
+                (token.m_nSize == 0 ? pElement->m_strValue : pElement->m_strName) =
+                    CString(TokenText(m_text, token));
             nTaken = 1;
             return true;
         case JSON_OBJECT:
@@ -95,10 +95,6 @@ private:
     void Push(int nIndex, int nCount, CXmlElement* pElement)
     {
         const CJsonToken& token = m_tokens[static_cast<size_t>(nIndex)];
-        // Each member or item usually makes one child. Only an empty list is sized, so that arrays
-        // joining one object one after another still grow it geometrically.
-        if (pElement && pElement->m_listChildren.empty() && token.m_nSize > 0)
-            pElement->m_listChildren.reserve(static_cast<size_t>(token.m_nSize));
         Container& container = m_stack.emplace_back(Container{.nIndex = nIndex,
                                                               .nCount = nCount,
                                                               .pElement = pElement,
@@ -138,7 +134,7 @@ private:
                 if (IsArray(nKey + 1))
                     object.pValueTarget = object.pElement;
                 else
-                    pKeyTarget = object.pValueTarget = AppendJsonChild(m_pArena, object.pElement, {});
+                    pKeyTarget = object.pValueTarget = AppendJsonChild(object.pElement, {});
                 object.bValueNext = true;
                 if (!BuildScalar(nKey, object.nCount - object.nConsumed, pKeyTarget, nTaken))
                     return PushNested(nKey, object.nCount - object.nConsumed, pKeyTarget);
@@ -158,7 +154,7 @@ private:
         {
             ++array.nBegun;
             const int nItem = array.nIndex + 1 + array.nConsumed;
-            CXmlElement* pItem = AppendJsonChild(m_pArena, array.pElement, array.itemName);
+            CXmlElement* pItem = AppendJsonChild(array.pElement, array.itemName);
             int nTaken = 0;
             if (!BuildScalar(nItem, array.nCount - array.nConsumed, pItem, nTaken))
                 return PushNested(nItem, array.nCount - array.nConsumed, pItem);
@@ -175,7 +171,6 @@ private:
 
     std::u16string_view m_text;
     const std::vector<CJsonToken>& m_tokens;
-    CElementArena* m_pArena;
     std::vector<Container> m_stack;
 };
 } // namespace
@@ -183,10 +178,5 @@ private:
 int CXmlDocument::BuildJsonTree(const CString& strText, const std::vector<CJsonToken>& tokens, int nIndex,
                                 int nCount, CXmlElement* pElement)
 {
-    return CJsonTreeBuilder(strText.View(), tokens, nullptr).Build(nIndex, nCount, pElement);
-}
-
-void CXmlDocument::BuildJsonRoot(std::u16string_view text, const std::vector<CJsonToken>& tokens)
-{
-    CJsonTreeBuilder(text, tokens, &m_arena).Build(0, static_cast<int>(tokens.size()), &m_root);
+    return CJsonTreeBuilder(strText.View(), tokens).Build(nIndex, nCount, pElement);
 }

@@ -19,7 +19,7 @@ namespace
 class CPlainJsonReader
 {
 public:
-    CPlainJsonReader(std::u16string_view text, CElementArena& arena) : m_text(text), m_arena(arena) {}
+    explicit CPlainJsonReader(std::u16string_view text) : m_text(text) {}
 
     bool Read(CXmlElement& root)
     {
@@ -51,9 +51,9 @@ public:
             }
             top.bHasMembers = true;
             // Either may open a container, which moves top.
-            const bool bRead =
-                top.bObject ? ReadMember(top.pElement)
-                            : ReadValue(AppendJsonChild(&m_arena, top.pElement, top.itemName), u"unknown");
+            const bool bRead = top.bObject
+                                   ? ReadMember(top.pElement)
+                                   : ReadValue(AppendJsonChild(top.pElement, top.itemName), u"unknown");
             if (!bRead)
                 return false;
         }
@@ -98,7 +98,7 @@ private:
             Open(pObject, false, TrimmedView(*key));
             return true;
         }
-        return ReadValue(AppendJsonChild(&m_arena, pObject, *key), u"unknown");
+        return ReadValue(AppendJsonChild(pObject, *key), u"unknown");
     }
 
     // At a character other than white space: a scalar into pTarget, or the opening bracket of a
@@ -116,7 +116,7 @@ private:
         {
             const std::optional<std::u16string_view> value = ReadString();
             if (value)
-                pTarget->m_strValue.SetString(*value);
+                pTarget->m_strValue = CString(*value);
             return value.has_value();
         }
         case u'}':
@@ -133,7 +133,7 @@ private:
                 if (!IsPrimitiveCharacter(m_text[m_position]))
                     return false;
             }
-            pTarget->m_strValue.SetString(m_text.substr(start, m_position - start));
+            pTarget->m_strValue = CString(m_text.substr(start, m_position - start));
             return true;
         }
         }
@@ -182,7 +182,6 @@ private:
     }
 
     std::u16string_view m_text;
-    CElementArena& m_arena;
     size_t m_position = 0;
     // The open containers, innermost last: nesting costs heap memory, not call stack.
     std::vector<Container> m_open;
@@ -191,5 +190,5 @@ private:
 
 bool CXmlDocument::ReadPlainJson(std::u16string_view text)
 {
-    return CPlainJsonReader(text, m_arena).Read(m_root);
+    return CPlainJsonReader(text).Read(m_root);
 }

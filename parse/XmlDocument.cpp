@@ -1,37 +1,90 @@
 #include "XmlDocument.h"
 
 #include "parse/DocumentText.h"
-#include "parse/TagText.h"
 #include "parse/TextSearch.h"
 #include "parse/TextView.h"
 
 #include <algorithm>
 
-CXmlDocument::CXmlDocument() : m_root(CXmlElement::Maker::Document), m_pCurrent(&m_root) {}
-
-CXmlDocument::~CXmlDocument()
+namespace
 {
-    // The root's list points into the arena, which goes first.
-    Clear();
+// ParseTag into a buffer that the parser reuses for every tag. A "<" or ">" inside the buffer is
+// dropped and changes how the character after it reads.
+int ClassifyTag(std::u16string_view buffer, std::u16string& tagText)
+{
+    tagText.clear();
+    if (buffer.empty())
+        return CXmlDocument::TAG_SKIP;
+    int kind = CXmlDocument::TAG_START;
+    // Any character but "<" and "/" will do as the one before the first.
+    char16_t previous = u'0';
+    size_t i = 0;
+    while (i < buffer.size())
+    {
+        const char16_t ch = buffer[i];
+        if (previous == u'<' && (ch == u'!' || ch == u'?'))
+            return CXmlDocument::TAG_SKIP;
+        if (previous == u'<' && ch == u'/')
+            kind = CXmlDocument::TAG_END;
+        else if (previous == u'/' && ch == u'>')
+        {
+            if (!tagText.empty())
+                tagText.pop_back();
+            kind = CXmlDocument::TAG_EMPTY;
+        }
+        else if (ch != u'<' && ch != u'>')
+        {
+            // Every character up to the next bracket is kept as it stands; copy the run at once.
+            const size_t end = std::min(FindEither(buffer, i + 1, u'<', u'>'), buffer.size());
+            tagText.append(buffer.substr(i, end - i));
+            previous = buffer[end - 1];
+            i = end;
+            continue;
+        }
+        previous = ch;
+        ++i;
+    }
+    return kind;
 }
+// The same for the usual tag, "<" and ">" with neither bracket between them: its text is the
+// inside, less the slashes that mark end and empty-element tags, and so a view of the buffer.
+int ClassifyPlainTag(std::u16string_view buffer, std::u16string_view& tagText)
+{
+    std::u16string_view inside = buffer.substr(1, buffer.size() - 2);
+    tagText = {};
+    if (!inside.empty() && (inside.front() == u'!' || inside.front() == u'?'))
+        return CXmlDocument::TAG_SKIP;
+    int kind = CXmlDocument::TAG_START;
+    if (!inside.empty() && inside.front() == u'/')
+    {
+        kind = CXmlDocument::TAG_END;
+        inside.remove_prefix(1);
+    }
+    if (buffer[buffer.size() - 2] == u'/')
+    {
+        kind = CXmlDocument::TAG_EMPTY;
+        if (!inside.empty())
+            inside.remove_suffix(1);
+    }
+    tagText = inside;
+    return kind;
+}
+} // namespace
+
+CXmlDocument::CXmlDocument() : m_pCurrent(&m_root) {}
 
 bool CXmlDocument::Load(const CString& strPath)
 {
     CString text;
     if (!ReadDocumentTextWithoutLineBreaks(strPath, text))
         return false;
-    Clear();
-    m_strText = std::move(text);
-    ParseStoredText();
-    return true;
+    return Parse(std::move(text));
 }
 
-bool CXmlDocument::Parse(const CString& strText)
+bool CXmlDocument::Parse(CString strText)
 {
-    // Copied before the old tree goes, in case the text lives in it.
-    CString strCopy = strText;
     Clear();
-    m_strText = std::move(strCopy);
+    m_strText = std::move(strText);
     ParseStoredText();
     return true;
 }
@@ -39,14 +92,12 @@ bool CXmlDocument::Parse(const CString& strText)
 void CXmlDocument::ParseStoredText()
 {
     const std::u16string_view text = m_strText.View();
-
-    // The tag buffer always runs from the first "<" after the previous ">" up to the current ">",
-    // so it is a view of the text; text content skips stray ">" and is gathered in a buffer.
+    // The tag buffer runs from the first "<" after the previous ">" up to the current ">", so it is
+    // a view of the text. Text content skips stray ">" and so is gathered in a buffer.
     std::u16string textBuffer;
-    std::u16string tagScratch;
     textBuffer.reserve(4096);
+    std::u16string tagText;
     bool bInsideTag = false;
-    // A tag with one "<" (nearly all of them) needs no character-by-character reading.
     bool bPlainTag = false;
     size_t tagStart = 0;
     size_t i = 0;
@@ -60,8 +111,9 @@ void CXmlDocument::ParseStoredText()
         if (text[next] == u'<')
         {
             // Each "<" overwrites the current element's text, even one inside a tag.
-            m_pCurrent->m_strValue.SetString(TrimmedView(textBuffer));
+            m_pCurrent->m_strValue = CString(TrimmedView(textBuffer));
             textBuffer.clear();
+            // A tag with one "<", as nearly all are, is read as a whole.
             bPlainTag = !bInsideTag;
             if (!bInsideTag)
                 tagStart = next;
@@ -71,11 +123,13 @@ void CXmlDocument::ParseStoredText()
         {
             const std::u16string_view buffer =
                 bInsideTag ? text.substr(tagStart, next + 1 - tagStart) : std::u16string_view(u">");
-            std::u16string_view tagText;
-            const int kind = bInsideTag && bPlainTag ? ClassifyPlainTag(buffer, tagText)
-                                                     : ClassifyTag(buffer, tagScratch, tagText);
+            const bool bPlain = bInsideTag && bPlainTag;
+            std::u16string_view tag;
+            const int kind = bPlain ? ClassifyPlainTag(buffer, tag) : ClassifyTag(buffer, tagText);
+            if (!bPlain)
+                tag = tagText;
             if (kind == TAG_START || kind == TAG_EMPTY)
-                AddElement(tagText);
+                AddElement(tag);
             if ((kind == TAG_END || kind == TAG_EMPTY) && m_pCurrent->m_pParent)
                 m_pCurrent = m_pCurrent->m_pParent;
             bInsideTag = false;
@@ -90,34 +144,33 @@ void CXmlDocument::AddElement(std::u16string_view tagText)
     CXmlElement* pElement = &m_root;
     if (!m_root.m_strName.IsEmpty())
     {
-        pElement = m_arena.New();
+        pElement = new CXmlElement;
         pElement->m_pParent = m_pCurrent;
         m_pCurrent->m_listChildren.push_back(pElement);
+        m_pCurrent = pElement;
     }
     const size_t space = tagText.find(u' ');
-    pElement->m_strName.SetString(tagText.substr(0, space));
+    pElement->m_strName = CString(tagText.substr(0, space));
     if (space != std::u16string_view::npos)
     {
-        pElement->m_strAttributes.SetString(TrimmedView(tagText.substr(space + 1)));
+        pElement->m_strAttributes = CString(TrimmedView(tagText.substr(space + 1)));
         pElement->ParseAttributes(pElement->m_strAttributes);
     }
-    if (pElement != &m_root)
-        m_pCurrent = pElement;
 }
 
 int CXmlDocument::ParseTag(std::u16string_view strBuffer, CString& strTag)
 {
-    std::u16string scratch;
-    std::u16string_view tagText;
-    const int kind = ClassifyTag(strBuffer, scratch, tagText);
-    strTag = CString(tagText);
+    std::u16string tagText;
+    const int kind = ClassifyTag(strBuffer, tagText);
+    strTag = CString(std::move(tagText));
     return kind;
 }
 
 void CXmlDocument::Clear()
 {
-    m_root.DeleteChildren();
-    m_arena.Release();
+    for (CXmlElement* pChild : m_root.m_listChildren)
+        delete pChild;
+    m_root.m_listChildren.clear();
     m_pCurrent = &m_root;
     m_root.m_pParent = nullptr;
     m_root.m_posChild.reset();

@@ -1,9 +1,8 @@
 // A forgiving XML reader (SVG font files) and a lenient JSON reader (icon maps) that both build
-// one element tree under m_root. Neither reports malformed input: XML never fails, JSON gives a
-// result code.
+// one element tree under m_root; who owns its elements is told in XmlElement.h. Neither reports
+// malformed input: XML never fails, JSON gives a result code.
 #pragma once
 
-#include "parse/ElementArena.h"
 #include "parse/JsonToken.h"
 #include "parse/XmlElement.h"
 
@@ -16,13 +15,14 @@ public:
     CXmlDocument();
     CXmlDocument(const CXmlDocument&) = delete;
     CXmlDocument& operator=(const CXmlDocument&) = delete;
-    virtual ~CXmlDocument();
+    virtual ~CXmlDocument() = default;
 
     // Reads the file as Windows-1252 text without line breaks and tabs, then parses it. False only
     // when the file cannot be read; the previous tree is then kept.
     bool Load(const CString& strPath);
-    // Replaces the tree by the one built from the text; always true.
-    bool Parse(const CString& strText);
+    // Replaces the tree by the one built from the text; always true. Takes the text by value: it
+    // may live in the tree that the parse replaces.
+    bool Parse(CString strText);
     void Clear();
 
     // Walks the children of a parent with a cursor kept in the parent itself.
@@ -39,7 +39,7 @@ public:
     // Classifies the characters from "<" to ">" and yields the tag text without brackets and slashes.
     static int ParseTag(std::u16string_view strBuffer, CString& strTag);
 
-    // Result codes of the JSON readers.
+    // Result codes of the JSON reader.
     enum
     {
         JSON_OK = 0,
@@ -47,7 +47,7 @@ public:
         JSON_UNCLOSED = -3,
     };
     int LoadJson(const CString& strPath);
-    // Takes the text by value: it may live in the tree that the parse replaces.
+    // Takes the text by value, as Parse does.
     int ParseJson(CString strText);
     // Builds the value at token nIndex into pElement (null: build nothing) and returns how many
     // tokens it occupies.
@@ -62,12 +62,7 @@ private:
     // Builds the tree from m_strText.
     void ParseStoredText();
     void AddElement(std::u16string_view tagText);
-    // BuildJsonTree of all tokens into m_root, with elements from the arena.
-    void BuildJsonRoot(std::u16string_view text, const std::vector<CJsonToken>& tokens);
     // Builds the tree of text that is plain JSON in one pass, without tokens; false, leaving part of
     // a tree perhaps, for any other text.
     bool ReadPlainJson(std::u16string_view text);
-
-    // The elements below m_root that parsing made.
-    CElementArena m_arena;
 };

@@ -1,27 +1,34 @@
 // One element of a document tree built from XML or JSON: name, attributes, text and children.
+//
+// Memory: a document's root is a member of the document; every other element is made with new
+// and belongs to the list of its parent, m_listChildren, which deletes it with its subtree. So a
+// caller may take any element out of its parent's list and delete it, keep it past the document,
+// or add elements of its own made with new. Every string of an element is its own copy: nothing in
+// a tree points into the parsed text, into another element or into the document; an element's
+// attributes share one character buffer of its own. The one economy: the memory of deleted
+// elements is kept per thread for the next ones (operator new below).
 #pragma once
 
 #include "parse/XmlAttributes.h"
 #include "platform/CObject.h"
 #include "platform/CString.h"
 
-#include <atomic>
 #include <cstddef>
-#include <memory_resource>
 #include <optional>
 #include <vector>
 
-class CElementArena;
-
-class CXmlElement : public CObject
+class CXmlElement final : public CObject
 {
 public:
-    CXmlElement() { s_nCallerElements.fetch_add(1, std::memory_order_relaxed); }
+    CXmlElement() = default;
     CXmlElement(const CXmlElement&) = delete;
     CXmlElement& operator=(const CXmlElement&) = delete;
-    // Deletes the children made with new, with their subtrees, without recursing, so trees of any
-    // depth can be released. Children made by a document's arena are left to the arena.
+    // Deletes the children with their subtrees, without recursing, so trees of any depth can go.
     ~CXmlElement() override;
+    // Elements are made and deleted like any other object; these only keep the memory of deleted
+    // ones for the next, on the same thread.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* pElement) noexcept;
 
     // The raw stored value, or an empty string when the element has no such attribute.
     CString GetAttribute(const CString& strName) const;
@@ -31,47 +38,15 @@ public:
     // Adds the name="value" pairs of a start tag's attribute text; only double quotes delimit values.
     void ParseAttributes(const CString& strAttributes);
 
-private:
-    enum class Maker : unsigned char
-    {
-        Caller,
-        Arena,
-        Document, // a document's root
-    };
-
-    // Releasing a tree reads this of every child and the child list of every element, so both come
-    // first, where they share a cache line.
-    Maker m_maker = Maker::Caller;
-
-public:
-    // Children in document order, owned by this element or, in a document's tree, by its arena.
-    std::pmr::vector<CXmlElement*> m_listChildren;
-    CXmlElement* m_pParent = nullptr;
     CString m_strName;
-    CString m_strValue;
     CString m_strAttributes;
+    // Children in document order, owned by this element.
+    std::vector<CXmlElement*> m_listChildren;
+    // Case-sensitive names; iteration follows name order.
     CXmlAttributes m_mapAttributes;
+    CXmlElement* m_pParent = nullptr;
     // Index of the next child of a GetFirstChild / GetNextChild walk; empty when no walk is under way
     // or the walk has ended.
     std::optional<std::size_t> m_posChild;
-
-private:
-    friend class CElementArena;
-    friend class CXmlDocument;
-    // An element of an arena keeps its child list, texts and attributes in the arena's memory.
-    explicit CXmlElement(std::pmr::memory_resource* pMemory)
-        : m_maker(Maker::Arena), m_listChildren(pMemory), m_strName(pMemory), m_strValue(pMemory),
-          m_strAttributes(pMemory), m_mapAttributes(pMemory)
-    {
-    }
-    explicit CXmlElement(Maker maker) : m_maker(maker) {}
-
-    bool IsInArena() const { return m_maker == Maker::Arena; }
-    // Whether any element exists that neither an arena nor a document made: only such an element
-    // can be a child that a tree must delete.
-    static bool CallerElementsExist() { return s_nCallerElements.load(std::memory_order_relaxed) != 0; }
-    // Deletes the children made with new and empties the list.
-    void DeleteChildren();
-
-    static std::atomic<long> s_nCallerElements;
+    CString m_strValue;
 };

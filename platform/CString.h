@@ -4,39 +4,18 @@
 #include "Types.h"
 
 #include <functional>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 
-// Text lives on the heap unless the string is made with a memory resource of its own, as the
-// elements of a parsed document are: it then keeps that resource for as long as it lives, and a
-// copy or a move out of it goes back to the heap, so no other string depends on that memory.
 class CString
 {
 public:
     CString() = default;
-    explicit CString(std::pmr::memory_resource* pMemory) : m_str(pMemory) {}
     CString(const WCHAR* text) : m_str(text ? text : u"") {}
     CString(const WCHAR* text, int length) : m_str(text, static_cast<size_t>(length)) {}
-    CString(const std::u16string& text) : m_str(text) {}
+    CString(std::u16string text) : m_str(std::move(text)) {}
     CString(std::u16string_view text) : m_str(text) {}
     explicit CString(WCHAR ch, int repeat = 1) : m_str(static_cast<size_t>(repeat), ch) {}
-    CString(const CString&) = default;
-    // Takes the other's buffer, unless that lives in a memory resource of its own: the text is then
-    // copied to the heap, and a copy that fails for want of memory ends the program.
-    CString(CString&& other) noexcept : m_str(std::move(other.m_str), Allocator()) {}
-    CString& operator=(const CString&) = default;
-    CString& operator=(CString&&) = default;
-
-    // Replaces the text in place, in the string's own memory.
-    void SetString(std::u16string_view text)
-    {
-        // Appending to an empty string skips the checks for text that overlaps the string's own.
-        if (m_str.empty())
-            m_str.append(text);
-        else
-            m_str.assign(text);
-    }
 
     static CString FromUtf8(std::string_view utf8);
     std::string ToUtf8() const;
@@ -88,9 +67,7 @@ public:
     CString& TrimRight(WCHAR ch);
 
 private:
-    using Allocator = std::pmr::polymorphic_allocator<WCHAR>;
-
-    std::pmr::u16string m_str;
+    std::u16string m_str;
 };
 
 bool IsWhiteSpace(WCHAR ch);
