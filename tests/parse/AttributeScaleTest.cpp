@@ -2,7 +2,7 @@
 // insertion or lookup costs in proportion to the attributes already there fails.
 #include "parse/XmlDocument.h"
 
-#include "CStringPrinter.h"
+#include "support/PrintCString.h"
 
 #include <gtest/gtest.h>
 

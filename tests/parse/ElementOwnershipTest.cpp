@@ -2,7 +2,7 @@
 // of a parsed tree out of that list and delete it, or add elements of its own.
 #include "parse/XmlDocument.h"
 
-#include "CStringPrinter.h"
+#include "support/PrintCString.h"
 #include "TreeText.h"
 
 #include <gtest/gtest.h>
