@@ -67,7 +67,6 @@ CString CTesseraExtension::GetFontLibrary()
 // Pieces of the published page and the editor that this build does not produce yet: they
 // give nothing, so the page simply lacks them.
 void CTesseraExtension::Draw(HDC, const RECT*) {}
-void CTesseraExtension::Properties(HWND) {}
 CString CTesseraExtension::GetHeaderHtml()
 {
     return {};

@@ -2,6 +2,8 @@
 
 #include "GtkPeers.h"
 
+#include "Wnd.h"
+
 #include "platform/DeviceContext.h"
 
 #include <gtkmm.h>
@@ -59,6 +61,29 @@ bool CGtkBackend::RunColorDialog(CWnd*, COLORREF& color)
             static_cast<COLORREF>(chosen.get_green_u() / 257) << 8 |
             static_cast<COLORREF>(chosen.get_blue_u() / 257) << 16;
     return true;
+}
+
+void CGtkBackend::RunModalLoop(CWnd&, const std::function<bool()>& ended)
+{
+    while (!ended())
+        gtk_main_iteration();
+}
+
+void CGtkBackend::MessageBox(CWnd* owner, const CString& text)
+{
+    CWnd* top = owner;
+    while (top && top->GetParent())
+        top = top->GetParent();
+    Gtk::MessageDialog dialog(text.ToUtf8(), false, Gtk::MESSAGE_WARNING, Gtk::BUTTONS_OK, true);
+    dialog.set_title(top ? top->GetWindowText().ToUtf8() : std::string());
+    dialog.run();
+}
+
+std::unique_ptr<CGtkBackend> OpenGtkBackendIfNone()
+{
+    if (!IsHeadless() || !gtk_init_check(nullptr, nullptr))
+        return nullptr;
+    return std::make_unique<CGtkBackend>();
 }
 
 void CGtkBackend::DrawComboButton(CDC& dc, const RECT& rect, bool pressed)
