@@ -219,7 +219,7 @@ void RunShow(const CommandLine& line)
         WriteOut("breakpoint." + index.ToUtf8() + "=" + sizes.ToUtf8() + "\n");
 }
 
-void RunSet(const CommandLine& line)
+void EditListing(const CommandLine& line, const std::function<void(HostedListing&)>& edit)
 {
     const std::string& path = line.operands[0];
     int breakpoint = kBaseLayout;
@@ -230,9 +230,6 @@ void RunSet(const CommandLine& line)
             throw HostError("--breakpoint: '" + *given + "' is not a whole number");
         breakpoint = *index;
     }
-    std::vector<SettingAssignment> assignments;
-    for (size_t i = 1; i < line.operands.size(); ++i)
-        assignments.push_back(ParseSettingAssignment(line.operands[i]));
 
     Host host(line);
     OpenedPage page = OpenPage(host, path, &line);
@@ -242,13 +239,25 @@ void RunSet(const CommandLine& line)
     HostedListing& listing = *page.listings.front().second;
     CTesseraExtension& object = listing.Object();
     object.LoadBreakpointData(breakpoint, 0);
-    for (const SettingAssignment& assignment : assignments)
-        ApplySetting(object, assignment);
-    listing.StoreBreakpointData();
+    edit(listing);
     // The page is stored as the editor leaves it: back at the base layout.
     if (breakpoint != kBaseLayout)
         object.LoadBreakpointData(kBaseLayout, 0);
     StoreAndSave(page);
+}
+
+void RunSet(const CommandLine& line)
+{
+    std::vector<SettingAssignment> assignments;
+    for (size_t i = 1; i < line.operands.size(); ++i)
+        assignments.push_back(ParseSettingAssignment(line.operands[i]));
+    EditListing(line,
+                [&](HostedListing& listing)
+                {
+                    for (const SettingAssignment& assignment : assignments)
+                        ApplySetting(listing.Object(), assignment);
+                    listing.StoreBreakpointData();
+                });
 }
 
 void RunOutput(const CommandLine& line)

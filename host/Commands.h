@@ -4,7 +4,10 @@
 #include "CommandLine.h"
 
 #include <cstdio>
+#include <functional>
 #include <span>
+
+class HostedListing;
 
 std::span<const CommandInfo> CommandTable();
 
@@ -22,6 +25,12 @@ void RunOutput(const CommandLine& line);
 void RunPublish(const CommandLine& line);
 void RunFonts(const CommandLine& line);
 void RunIcons(const CommandLine& line);
+void RunProperties(const CommandLine& line);
+
+// Opens the listing of DOC (operand 0) that --listing names, switches it to the breakpoint
+// --breakpoint names, runs `edit`, returns it to the base layout and saves the document when
+// its record changed.
+void EditListing(const CommandLine& line, const std::function<void(HostedListing&)>& edit);
 
 // The overview of all commands when command is null, else the command's own help.
 void PrintHelp(std::FILE* out, const CommandInfo* command);

@@ -426,7 +426,10 @@ public:
         m_store = Gtk::ListStore::create(m_columns);
         m_widget.set_model(m_store);
         if (combo.HasEditField())
+        {
             m_widget.set_entry_text_column(m_text);
+            m_widget.get_entry()->set_width_chars(1);
+        }
         else if (combo.IsOwnerDrawn())
         {
             m_renderer = std::make_unique<CItemRenderer>(combo);
@@ -502,6 +505,8 @@ class CGtkEditPeer : public CGtkPeer
 public:
     explicit CGtkEditPeer(CEdit& edit) : CGtkPeer(edit), m_edit(edit)
     {
+        // The template gives the width; the theme's minimum of characters would widen it.
+        m_entry.set_width_chars(1);
         m_entry.signal_changed().connect(
             [this]
             {
@@ -535,8 +540,11 @@ class CGtkUpDownPeer : public CGtkPeer
 public:
     explicit CGtkUpDownPeer(CSpinButtonCtrl& spin) : CGtkPeer(spin), m_box(Gtk::ORIENTATION_VERTICAL)
     {
+        m_upArrow.set_pixel_size(8);
+        m_downArrow.set_pixel_size(8);
         m_up.add(m_upArrow);
         m_down.add(m_downArrow);
+        m_box.get_style_context()->add_class("updown");
         m_box.pack_start(m_up, true, true);
         m_box.pack_start(m_down, true, true);
         m_up.signal_clicked().connect([&spin] { spin.Step(1); });
@@ -551,8 +559,9 @@ private:
     Gtk::Box m_box;
     Gtk::Button m_up;
     Gtk::Button m_down;
-    Gtk::Arrow m_upArrow{Gtk::ARROW_UP, Gtk::SHADOW_NONE};
-    Gtk::Arrow m_downArrow{Gtk::ARROW_DOWN, Gtk::SHADOW_NONE};
+    // Small enough for the two halves of a control one edit line tall.
+    Gtk::Image m_upArrow{"pan-up-symbolic", Gtk::ICON_SIZE_MENU};
+    Gtk::Image m_downArrow{"pan-down-symbolic", Gtk::ICON_SIZE_MENU};
 };
 class CGtkLabelPeer : public CGtkPeer
 {

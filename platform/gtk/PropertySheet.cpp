@@ -63,8 +63,9 @@ void CPropertySheet::CreateControls(SIZE page)
 {
     int dpi = GetWindowBackend().GetScreenDpi();
     m_tabs.Create(
-        0, MapDialogRect(kMargin, kMargin, page.cx + 2 * kPageInset, page.cy + kTabRow + kPageInset, dpi),
-        this, kTabsId);
+        WS_VISIBLE,
+        MapDialogRect(kMargin, kMargin, page.cx + 2 * kPageInset, page.cy + kTabRow + kPageInset, dpi), this,
+        kTabsId);
     for (int i = 0; i < GetPageCount(); ++i)
         m_tabs.InsertItem(i, GetPage(i)->GetCaption());
     m_rcPage = MapDialogRect(kMargin + kPageInset, kMargin + kTabRow, page.cx, page.cy, dpi);
