@@ -86,6 +86,9 @@ void DDX_CBString(CDataExchange* pDX, int id, CString& value)
         return;
     if (pDX->m_bSaveAndValidate)
         value = combo->HasEditField() ? combo->GetWindowText() : combo->GetLBText(combo->GetCurSel());
+    // An empty text begins every item, but in an editable field it is a value of its own.
+    else if (value.IsEmpty() && combo->HasEditField())
+        combo->OnUserEdit(value);
     else if (combo->SelectString(-1, value) == CB_ERR && combo->HasEditField())
         combo->OnUserEdit(value);
 }

@@ -25,8 +25,8 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value);
 // An edit's text as a signed decimal integer; any other text fails.
 void DDX_Text(CDataExchange* pDX, int id, int& value);
 // To the control: selects the first item that begins with `value`, ignoring case; a combo box
-// with an editable field shows `value` when none does. From it: the field's text, or for a
-// drop-down list the selected item's text, empty when none is selected.
+// with an editable field shows `value` when none does or when it is empty. From it: the field's text, or for
+// a drop-down list the selected item's text, empty when none is selected.
 void DDX_CBString(CDataExchange* pDX, int id, CString& value);
 // The selected item's index; -1 or an index past the last item selects nothing.
 void DDX_CBIndex(CDataExchange* pDX, int id, int& value);
