@@ -63,7 +63,3 @@ CString CTesseraExtension::GetFontLibrary()
 {
     return m_bSkipFontLibrary ? CString() : m_strIconFont;
 }
-
-// Pieces of the published page and the editor that this build does not produce yet: they
-// give nothing, so the page simply lacks them.
-void CTesseraExtension::Properties(HWND) {}

@@ -162,6 +162,16 @@ const CommandInfo kCommands[] = {
      1,
      1,
      RunPreview},
+    {"properties",
+     "DOC [--listing ID] [--breakpoint N]",
+     "edit a listing in its property sheet",
+     "Opens the listing's property sheet in a window, at a breakpoint of the page as 'set' does.\n"
+     "OK saves the document with the edited settings and records the six sizes for the\n"
+     "breakpoint; Cancel or closing the window leaves the document as it was. Needs a display.",
+     {kListingOption, {"breakpoint", "N", "a breakpoint of the page, or -1 for the base layout"}},
+     1,
+     1,
+     RunProperties},
 };
 } // namespace
 

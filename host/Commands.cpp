@@ -235,13 +235,10 @@ void RunShow(const CommandLine& line)
     WriteOut("page-breakpoints=" + widths + "\n");
 }
 
-void RunSet(const CommandLine& line)
+void EditListing(const CommandLine& line, const std::function<void(HostedListing&)>& edit)
 {
     const std::string& path = line.operands[0];
     const int breakpoint = ParseBreakpoint(line);
-    std::vector<SettingAssignment> assignments;
-    for (size_t i = 1; i < line.operands.size(); ++i)
-        assignments.push_back(ParseSettingAssignment(line.operands[i]));
 
     Host host(line);
     LockedPageDocument locked(path);
@@ -251,22 +248,35 @@ void RunSet(const CommandLine& line)
     HostedListing& listing = *listings.front().second;
     CTesseraExtension& object = listing.Object();
     object.LoadBreakpointData(breakpoint, 0);
-    for (const SettingAssignment& assignment : assignments)
-    {
-        ApplySetting(object, assignment);
-        if (breakpoint != kBaseLayout && !IsKeptPerBreakpoint(*assignment.setting))
-            std::fprintf(stderr,
-                         "brindle: note: %.*s is not kept per breakpoint; it changed the base layout, for "
-                         "every breakpoint\n",
-                         static_cast<int>(assignment.setting->hostName.size()),
-                         assignment.setting->hostName.data());
-    }
-    listing.StoreBreakpointData();
+    edit(listing);
     // The page is stored as the editor leaves it: back at the base layout.
     if (breakpoint != kBaseLayout)
         object.LoadBreakpointData(kBaseLayout, 0);
     if (StoreListings(listings))
         locked.Save();
+}
+
+void RunSet(const CommandLine& line)
+{
+    std::vector<SettingAssignment> assignments;
+    for (size_t i = 1; i < line.operands.size(); ++i)
+        assignments.push_back(ParseSettingAssignment(line.operands[i]));
+    const int breakpoint = ParseBreakpoint(line);
+    EditListing(line,
+                [&](HostedListing& listing)
+                {
+                    for (const SettingAssignment& assignment : assignments)
+                    {
+                        ApplySetting(listing.Object(), assignment);
+                        if (breakpoint != kBaseLayout && !IsKeptPerBreakpoint(*assignment.setting))
+                            std::fprintf(stderr,
+                                         "brindle: note: %.*s is not kept per breakpoint; it changed the base "
+                                         "layout, for every breakpoint\n",
+                                         static_cast<int>(assignment.setting->hostName.size()),
+                                         assignment.setting->hostName.data());
+                    }
+                    listing.StoreBreakpointData();
+                });
 }
 
 void RunOutput(const CommandLine& line)

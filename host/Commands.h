@@ -4,9 +4,12 @@
 #include "CommandLine.h"
 
 #include <cstdio>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
+
+class HostedListing;
 
 std::span<const CommandInfo> CommandTable();
 
@@ -32,6 +35,12 @@ void RunServe(const CommandLine& line);
 // Publishes the page of line's document into folder as publish does; the names written, the page
 // first.
 std::vector<std::string> PublishDocument(const CommandLine& line, const std::string& folder);
+void RunProperties(const CommandLine& line);
+
+// Opens the listing of DOC (operand 0) that --listing names, switches it to the breakpoint
+// --breakpoint names, runs `edit`, returns it to the base layout and saves the document when
+// its record changed.
+void EditListing(const CommandLine& line, const std::function<void(HostedListing&)>& edit);
 
 // The overview of all commands when command is null, else the command's own help.
 void PrintHelp(std::FILE* out, const CommandInfo* command);

@@ -3,6 +3,7 @@
 #include "ToolbarBitmap.h"
 
 #include "platform/Resources.h"
+#include "ui/DialogResources.h"
 
 #include <algorithm>
 #include <iterator>
@@ -14,7 +15,8 @@ constexpr BitmapResource kBitmaps[] = {
     {IDB_TOOLBAR, CreateToolbarBitmap},
 };
 
-AFX_EXTENSION_MODULE g_module = {false, nullptr, nullptr, kBitmaps, std::size(kBitmaps)};
+AFX_EXTENSION_MODULE g_module = {
+    false, nullptr, nullptr, kBitmaps, std::size(kBitmaps), g_DialogResources, std::size(g_DialogResources)};
 CDynLinkLibrary* g_resourceLink = nullptr;
 
 constexpr char16_t kDescription[] = u"Display online files in a directy tree-like format.";

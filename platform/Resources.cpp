@@ -63,6 +63,20 @@ HBITMAP LoadBitmapResource(UINT id)
     return nullptr;
 }
 
+const DLGTEMPLATE* FindDialogResource(UINT id)
+{
+    for (CDynLinkLibrary* dll = g_firstDLL; dll; dll = dll->m_pNextDLL)
+    {
+        const AFX_EXTENSION_MODULE& module = dll->m_module;
+        if (!module.bInitialized)
+            continue;
+        for (size_t i = 0; i < module.dialogCount; ++i)
+            if (module.dialogs[i]->id == id)
+                return module.dialogs[i];
+    }
+    return nullptr;
+}
+
 HINSTANCE ModuleHandleOf(const void* address)
 {
     Dl_info info{};

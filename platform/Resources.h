@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Bitmap.h"
+#include "DialogTemplate.h"
 
 #include <cstddef>
 
@@ -23,6 +24,8 @@ struct AFX_EXTENSION_MODULE
     HINSTANCE hResource;
     const BitmapResource* bitmaps;
     size_t bitmapCount;
+    const DLGTEMPLATE* const* dialogs;
+    size_t dialogCount;
 };
 
 // Records the module's handle; false when the handle is null.
@@ -40,12 +43,16 @@ public:
 
 private:
     friend HBITMAP LoadBitmapResource(UINT id);
+    friend const DLGTEMPLATE* FindDialogResource(UINT id);
     AFX_EXTENSION_MODULE& m_module;
     CDynLinkLibrary* m_pNextDLL = nullptr;
 };
 
 // The bitmap from the first module on the chain that holds `id`, or null. The caller owns it.
 HBITMAP LoadBitmapResource(UINT id);
+
+// The dialog template `id` from the first module on the chain that holds it, or null.
+const DLGTEMPLATE* FindDialogResource(UINT id);
 
 // The handle of the loaded file that contains `address`.
 HINSTANCE ModuleHandleOf(const void* address);

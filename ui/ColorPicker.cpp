@@ -129,7 +129,8 @@ LRESULT CColorPicker::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void DDX_ColorPicker(CDataExchange* pDX, int controlId, COLORREF& value)
 {
-    auto* picker = dynamic_cast<CColorPicker*>(pDX->m_pDlgWnd->GetDlgItem(controlId));
+    auto* picker =
+        pDX->m_bFailed ? nullptr : dynamic_cast<CColorPicker*>(pDX->m_pDlgWnd->GetDlgItem(controlId));
     if (!picker)
         return;
     if (pDX->m_bSaveAndValidate)

@@ -1,5 +1,7 @@
 #include "HelpFile.h"
 
+#include "platform/gtk/Messages.h"
+
 #include <dlfcn.h>
 #include <glib.h>
 
@@ -27,4 +29,10 @@ void OpenHelpFile()
     if (!dladdr(reinterpret_cast<void*>(&OpenHelpFile), &info) || !info.dli_fname)
         return;
     OpenWithSystemViewer(HelpFilePathFor(CString::FromUtf8(info.dli_fname)));
+}
+
+void OpenHelpFileOnRequest(LPARAM notification)
+{
+    if (notification && reinterpret_cast<const NMHDR*>(notification)->code == PSN_HELP)
+        OpenHelpFile();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/gtk/WindowTypes.h"
 
 // The module file's path with ".tqx64", then ".tqx", then ".utqx" replaced by ".pdf" wherever
 // they occur.
@@ -10,3 +11,6 @@ CString HelpFilePathFor(const CString& modulePath);
 void OpenWithSystemViewer(const CString& path);
 // Opens the help document of the module file that holds this code; nothing is reported.
 void OpenHelpFile();
+// The pages' help command: opens the help document when `notification` (a WM_NOTIFY record,
+// or 0) is the sheet's PSN_HELP.
+void OpenHelpFileOnRequest(LPARAM notification);

@@ -18,3 +18,9 @@ void CButton::SetCheck(int check)
     if (GetPeer())
         GetPeer()->Refresh();
 }
+
+void CButton::TakeOverContent(CWnd& placeholder)
+{
+    if (auto* button = dynamic_cast<CButton*>(&placeholder))
+        m_nCheck = button->m_nCheck;
+}

@@ -1,5 +1,5 @@
-// A push button, an owner-drawn button (BS_OWNERDRAW: painted by DrawItem) or an automatic
-// check box.
+// A push button, an owner-drawn button (BS_OWNERDRAW: painted by DrawItem), an automatic
+// check box or a group box (BS_GROUPBOX: a frame with its text, no input).
 #pragma once
 
 #include "Wnd.h"
@@ -18,6 +18,7 @@ public:
 
 protected:
     WindowKind GetWindowKind() const override { return WindowKind::Button; }
+    void TakeOverContent(CWnd& placeholder) override;
 
 private:
     int m_nCheck = 0;

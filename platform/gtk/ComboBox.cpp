@@ -82,6 +82,8 @@ CString CComboBox::GetLBText(int index) const
 int CComboBox::SetCurSel(int index)
 {
     m_nCurSel = index >= 0 && index < GetCount() ? index : CB_ERR;
+    if (HasEditField())
+        SetWindowText(GetLBText(m_nCurSel));
     ItemsChanged();
     return m_nCurSel;
 }
@@ -147,6 +149,22 @@ void CComboBox::ItemsChanged()
 {
     if (m_bRedraw && GetPeer())
         GetPeer()->Refresh();
+}
+
+void CComboBox::OnUserEdit(const WCHAR* text)
+{
+    m_nCurSel = CB_ERR;
+    SetWindowText(text);
+}
+
+void CComboBox::TakeOverContent(CWnd& placeholder)
+{
+    if (auto* combo = dynamic_cast<CComboBox*>(&placeholder))
+    {
+        m_items = combo->m_items;
+        m_nCurSel = combo->m_nCurSel;
+        m_nFieldHeight = combo->m_nFieldHeight;
+    }
 }
 
 void CComboBox::OnUserSelect(int index)

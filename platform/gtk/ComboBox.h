@@ -1,4 +1,5 @@
-// A drop-down list: items with texts and heights, one selection, prefix and exact search.
+// A drop-down list: items with texts and heights, one selection, prefix and exact search. A
+// drop-down combo box (CBS_DROPDOWN) also has an editable field, its window text.
 // Owner-drawn lists (CBS_OWNERDRAWVARIABLE) measure each item as it is added and paint items
 // through DrawItem.
 #pragma once
@@ -42,6 +43,9 @@ public:
 
     // The user picked an item: selects it and notifies the parent (CBN_SELCHANGE).
     void OnUserSelect(int index);
+    // The user typed into the editable field: the text stands, no item is selected.
+    void OnUserEdit(const WCHAR* text);
+    BOOL HasEditField() const { return (GetStyle() & 0x3) == CBS_DROPDOWN; }
 
     virtual void DrawItem(LPDRAWITEMSTRUCT) {}
     virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
@@ -49,6 +53,7 @@ public:
 
 protected:
     WindowKind GetWindowKind() const override { return WindowKind::ComboBox; }
+    void TakeOverContent(CWnd& placeholder) override;
 
 private:
     struct Item

@@ -2,6 +2,8 @@
 
 #include "GtkPeers.h"
 
+#include "Wnd.h"
+
 #include "platform/DeviceContext.h"
 
 #include <gtkmm.h>
@@ -9,9 +11,22 @@
 CGtkBackend::CGtkBackend()
 {
     Gtk::Main::init_gtkmm_internals();
-    // Drop-down lists open as a scrolled list, as the dialogs' lists do, not as a menu.
+    // Drop-down lists open as a scrolled list, as the dialogs' lists do, not as a menu. Controls
+    // take the sizes their dialog templates give them: the dialog font's 8 points, and no
+    // minimum sizes or padding of the theme's that would make them taller.
     auto css = Gtk::CssProvider::create();
-    css->load_from_data("combobox { -GtkComboBox-appears-as-list: 1; }");
+    css->load_from_data(R"(
+        combobox { -GtkComboBox-appears-as-list: 1; }
+        * { font-size: 8pt; }
+        entry, button, combobox button, combobox entry, notebook tab {
+            min-height: 0; min-width: 0; padding-top: 0; padding-bottom: 0;
+        }
+        entry, combobox entry { padding-left: 3px; padding-right: 3px; }
+        button { padding-left: 4px; padding-right: 4px; }
+        notebook tab { padding: 3px 8px; }
+        check { min-width: 12px; min-height: 12px; }
+        .updown button { padding: 0; }
+    )");
     Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), css,
                                                GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     SetWindowBackend(this);
@@ -59,6 +74,29 @@ bool CGtkBackend::RunColorDialog(CWnd*, COLORREF& color)
             static_cast<COLORREF>(chosen.get_green_u() / 257) << 8 |
             static_cast<COLORREF>(chosen.get_blue_u() / 257) << 16;
     return true;
+}
+
+void CGtkBackend::RunModalLoop(CWnd&, const std::function<bool()>& ended)
+{
+    while (!ended())
+        gtk_main_iteration();
+}
+
+void CGtkBackend::MessageBox(CWnd* owner, const CString& text)
+{
+    CWnd* top = owner;
+    while (top && top->GetParent())
+        top = top->GetParent();
+    Gtk::MessageDialog dialog(text.ToUtf8(), false, Gtk::MESSAGE_WARNING, Gtk::BUTTONS_OK, true);
+    dialog.set_title(top ? top->GetWindowText().ToUtf8() : std::string());
+    dialog.run();
+}
+
+std::unique_ptr<CGtkBackend> OpenGtkBackendIfNone()
+{
+    if (!IsHeadless() || !gtk_init_check(nullptr, nullptr))
+        return nullptr;
+    return std::make_unique<CGtkBackend>();
 }
 
 void CGtkBackend::DrawComboButton(CDC& dc, const RECT& rect, bool pressed)

@@ -5,6 +5,7 @@
 #include "WindowBackend.h"
 
 #include <cairo.h>
+#include <memory>
 
 class CComboBox;
 class CButton;
@@ -21,7 +22,14 @@ public:
     bool RunColorDialog(CWnd* owner, COLORREF& color) override;
     bool HasTheme() override { return true; }
     void DrawComboButton(CDC& dc, const RECT& rect, bool pressed) override;
+    void RunModalLoop(CWnd& window, const std::function<bool()>& ended) override;
+    void MessageBox(CWnd* owner, const CString& text) override;
 };
+
+// For windows shown from code that may run where nobody opened GTK, such as the module inside
+// its host: opens GTK and installs its backend when no backend is installed and a display can be
+// opened. Null when there is one already or no display.
+std::unique_ptr<CGtkBackend> OpenGtkBackendIfNone();
 
 // Painting through the drawing layer, for a cairo context in client coordinates.
 void PaintWindow(CWnd& window, cairo_t* cr);

@@ -5,6 +5,8 @@
 #include "Edit.h"
 #include "GtkBackend.h"
 #include "SpinButtonCtrl.h"
+#include "Static.h"
+#include "TabCtrl.h"
 #include "ToolTipCtrl.h"
 
 #include <gtkmm.h>
@@ -40,6 +42,25 @@ std::string Utf8(const CString& text)
     return text.ToUtf8();
 }
 
+// "&" marks a label's mnemonic where GTK takes "_"; "&&" is a plain "&".
+std::string Mnemonic(const CString& text)
+{
+    std::string out;
+    std::string in = Utf8(text);
+    for (size_t i = 0; i < in.size(); ++i)
+    {
+        if (in[i] == '_')
+            out += "__";
+        else if (in[i] == '&' && i + 1 < in.size() && in[i + 1] == '&')
+            out += in[++i];
+        else if (in[i] == '&')
+            out += '_';
+        else
+            out += in[i];
+    }
+    return out;
+}
+
 // Common to every peer: where the widget sits and how it repaints.
 class CGtkPeer : public CWindowPeer
 {
@@ -61,6 +82,7 @@ public:
             window->process_updates(true);
     }
     void SetCapture(bool) override {}
+    void SetFocus() override { Widget().grab_focus(); }
 
 protected:
     // A child goes into its parent's container at its rectangle.
@@ -114,7 +136,14 @@ public:
           m_gtkWindow(window.GetStyle() & WS_POPUP ? Gtk::WINDOW_POPUP : Gtk::WINDOW_TOPLEVEL)
     {
         m_gtkWindow.set_title(Utf8(window.GetWindowText()));
-        m_gtkWindow.set_decorated(false);
+        m_gtkWindow.set_decorated((window.GetStyle() & WS_CAPTION) == WS_CAPTION);
+        m_gtkWindow.set_resizable(false);
+        m_gtkWindow.signal_delete_event().connect(
+            [this](GdkEventAny*)
+            {
+                m_window.SendMessage(WM_CLOSE);
+                return true;
+            });
         m_gtkWindow.add(m_fixed);
         m_fixed.put(m_area, 0, 0);
         m_area.set_has_tooltip(true);
@@ -151,7 +180,9 @@ public:
             [this](GdkEventKey* event)
             {
                 UINT key = VirtualKey(event->keyval);
-                if (!key)
+                // A window with controls leaves every key but Escape and Return to them.
+                bool dialog = (m_window.GetStyle() & WS_CAPTION) == WS_CAPTION;
+                if (!key || (dialog && key != VK_ESCAPE && key != VK_RETURN))
                     return false;
                 Input(WM_KEYDOWN, key, 0, 0);
                 return true;
@@ -245,6 +276,8 @@ public:
     {
         if (button.IsOwnerDrawn())
             BuildOwnerDrawn();
+        else if ((button.GetStyle() & BS_TYPEMASK) == BS_GROUPBOX)
+            m_widget.reset(new Gtk::Frame(Utf8(button.GetWindowText())));
         else if ((button.GetStyle() & BS_TYPEMASK) == BS_AUTOCHECKBOX)
         {
             auto* check = new Gtk::CheckButton(Utf8(button.GetWindowText()));
@@ -258,7 +291,7 @@ public:
         }
         else
         {
-            auto* push = new Gtk::Button(Utf8(button.GetWindowText()));
+            auto* push = new Gtk::Button(Mnemonic(button.GetWindowText()), true);
             push->signal_clicked().connect([this] { m_button.Click(); });
             m_widget.reset(push);
         }
@@ -386,13 +419,18 @@ private:
 class CGtkComboPeer : public CGtkPeer
 {
 public:
-    explicit CGtkComboPeer(CComboBox& combo) : CGtkPeer(combo), m_combo(combo)
+    explicit CGtkComboPeer(CComboBox& combo) : CGtkPeer(combo), m_combo(combo), m_widget(combo.HasEditField())
     {
         m_columns.add(m_text);
         m_columns.add(m_index);
         m_store = Gtk::ListStore::create(m_columns);
         m_widget.set_model(m_store);
-        if (combo.IsOwnerDrawn())
+        if (combo.HasEditField())
+        {
+            m_widget.set_entry_text_column(m_text);
+            m_widget.get_entry()->set_width_chars(1);
+        }
+        else if (combo.IsOwnerDrawn())
         {
             m_renderer = std::make_unique<CItemRenderer>(combo);
             m_widget.pack_start(*m_renderer, true);
@@ -406,8 +444,13 @@ public:
         m_widget.signal_changed().connect(
             [this]
             {
-                if (!m_bRefreshing)
-                    m_combo.OnUserSelect(m_widget.get_active_row_number());
+                if (m_bRefreshing)
+                    return;
+                int row = m_widget.get_active_row_number();
+                if (row < 0 && m_combo.HasEditField())
+                    m_combo.OnUserEdit(CString::FromUtf8(m_widget.get_entry()->get_text().raw()));
+                else
+                    m_combo.OnUserSelect(row);
             });
         Refresh();
         m_widget.show();
@@ -434,6 +477,9 @@ public:
         }
         if (m_widget.get_active_row_number() != m_combo.GetCurSel())
             m_widget.set_active(m_combo.GetCurSel());
+        if (Gtk::Entry* entry = m_combo.HasEditField() ? m_widget.get_entry() : nullptr)
+            if (entry->get_text().raw() != Utf8(m_combo.GetWindowText()))
+                entry->set_text(Utf8(m_combo.GetWindowText()));
         m_bRefreshing = false;
         PlaceChild();
         m_widget.set_size_request(-1, -1);
@@ -459,6 +505,8 @@ class CGtkEditPeer : public CGtkPeer
 public:
     explicit CGtkEditPeer(CEdit& edit) : CGtkPeer(edit), m_edit(edit)
     {
+        // The template gives the width; the theme's minimum of characters would widen it.
+        m_entry.set_width_chars(1);
         m_entry.signal_changed().connect(
             [this]
             {
@@ -492,8 +540,11 @@ class CGtkUpDownPeer : public CGtkPeer
 public:
     explicit CGtkUpDownPeer(CSpinButtonCtrl& spin) : CGtkPeer(spin), m_box(Gtk::ORIENTATION_VERTICAL)
     {
+        m_upArrow.set_pixel_size(8);
+        m_downArrow.set_pixel_size(8);
         m_up.add(m_upArrow);
         m_down.add(m_downArrow);
+        m_box.get_style_context()->add_class("updown");
         m_box.pack_start(m_up, true, true);
         m_box.pack_start(m_down, true, true);
         m_up.signal_clicked().connect([&spin] { spin.Step(1); });
@@ -508,8 +559,80 @@ private:
     Gtk::Box m_box;
     Gtk::Button m_up;
     Gtk::Button m_down;
-    Gtk::Arrow m_upArrow{Gtk::ARROW_UP, Gtk::SHADOW_NONE};
-    Gtk::Arrow m_downArrow{Gtk::ARROW_DOWN, Gtk::SHADOW_NONE};
+    // Small enough for the two halves of a control one edit line tall.
+    Gtk::Image m_upArrow{"pan-up-symbolic", Gtk::ICON_SIZE_MENU};
+    Gtk::Image m_downArrow{"pan-down-symbolic", Gtk::ICON_SIZE_MENU};
+};
+class CGtkLabelPeer : public CGtkPeer
+{
+public:
+    explicit CGtkLabelPeer(CStatic& label) : CGtkPeer(label)
+    {
+        m_label.set_xalign(0);
+        m_label.set_yalign(0);
+        Refresh();
+        m_label.show();
+    }
+    Gtk::Widget& Widget() override { return m_label; }
+    void Refresh() override
+    {
+        m_label.set_text_with_mnemonic(Mnemonic(m_window.GetWindowText()));
+        PlaceChild();
+    }
+
+private:
+    Gtk::Label m_label;
+};
+
+// Only the tabs show; the pages are windows of their own over the notebook's empty pages.
+class CGtkTabPeer : public CGtkPeer
+{
+public:
+    explicit CGtkTabPeer(CTabCtrl& tabs) : CGtkPeer(tabs), m_tabs(tabs)
+    {
+        m_notebook.signal_switch_page().connect(
+            [this](Gtk::Widget*, guint page)
+            {
+                if (!m_bRefreshing)
+                    m_tabs.OnUserSelect(static_cast<int>(page));
+            });
+        Refresh();
+        m_notebook.show();
+    }
+    Gtk::Widget& Widget() override { return m_notebook; }
+    void Refresh() override
+    {
+        m_bRefreshing = true;
+        while (static_cast<int>(m_pages.size()) < m_tabs.GetItemCount())
+        {
+            auto& page = m_pages.emplace_back(std::make_unique<Gtk::Box>());
+            m_notebook.append_page(*page, Utf8(m_tabs.GetItemText(static_cast<int>(m_pages.size()) - 1)));
+            page->show();
+        }
+        if (m_tabs.GetCurSel() >= 0 && m_notebook.get_current_page() != m_tabs.GetCurSel())
+            m_notebook.set_current_page(m_tabs.GetCurSel());
+        m_bRefreshing = false;
+        PlaceChild();
+    }
+
+private:
+    CTabCtrl& m_tabs;
+    Gtk::Notebook m_notebook;
+    std::vector<std::unique_ptr<Gtk::Box>> m_pages;
+    bool m_bRefreshing = false;
+};
+
+// A window inside another, such as a dialog page in its sheet: a container for its controls.
+class CGtkChildWindowPeer : public CGtkPeer
+{
+public:
+    explicit CGtkChildWindowPeer(CWnd& window) : CGtkPeer(window) { Refresh(); }
+    Gtk::Widget& Widget() override { return m_fixed; }
+    Gtk::Fixed* Container() override { return &m_fixed; }
+    void Refresh() override { PlaceChild(); }
+
+private:
+    Gtk::Fixed m_fixed;
 };
 } // namespace
 
@@ -525,7 +648,13 @@ std::unique_ptr<CWindowPeer> CreateGtkPeer(CWnd& window, WindowKind kind)
         return std::make_unique<CGtkEditPeer>(static_cast<CEdit&>(window));
     case WindowKind::UpDown:
         return std::make_unique<CGtkUpDownPeer>(static_cast<CSpinButtonCtrl&>(window));
+    case WindowKind::Label:
+        return std::make_unique<CGtkLabelPeer>(static_cast<CStatic&>(window));
+    case WindowKind::TabControl:
+        return std::make_unique<CGtkTabPeer>(static_cast<CTabCtrl&>(window));
     default:
+        if (window.GetStyle() & WS_CHILD)
+            return std::make_unique<CGtkChildWindowPeer>(window);
         return std::make_unique<CGtkWindowPeer>(window);
     }
 }

@@ -8,6 +8,7 @@ constexpr UINT WM_DESTROY = 0x0002;
 constexpr UINT WM_SETFOCUS = 0x0007;
 constexpr UINT WM_KILLFOCUS = 0x0008;
 constexpr UINT WM_PAINT = 0x000F;
+constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_ACTIVATEAPP = 0x001C;
 constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_NCDESTROY = 0x0082;
@@ -41,8 +42,15 @@ constexpr DWORD WS_POPUP = 0x80000000;
 constexpr DWORD WS_CHILD = 0x40000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;
 constexpr DWORD WS_DISABLED = 0x08000000;
+constexpr DWORD WS_CAPTION = 0x00C00000;
+constexpr DWORD WS_BORDER = 0x00800000;
+constexpr DWORD WS_VSCROLL = 0x00200000;
+constexpr DWORD WS_SYSMENU = 0x00080000;
 constexpr DWORD WS_TABSTOP = 0x00010000;
+constexpr DWORD DS_MODALFRAME = 0x0080;
+constexpr DWORD BS_PUSHBUTTON = 0x0000;
 constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
+constexpr DWORD BS_GROUPBOX = 0x0007;
 constexpr DWORD BS_OWNERDRAW = 0x000B;
 constexpr DWORD BS_TYPEMASK = 0x000F;
 constexpr DWORD CBS_DROPDOWN = 0x0002;
@@ -50,10 +58,25 @@ constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
 constexpr DWORD CBS_OWNERDRAWVARIABLE = 0x0020;
 constexpr DWORD CBS_SORT = 0x0100;
 constexpr DWORD CBS_HASSTRINGS = 0x0200;
+constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+constexpr DWORD UDS_SETBUDDYINT = 0x0002;
+constexpr DWORD UDS_ALIGNRIGHT = 0x0004;
+constexpr DWORD UDS_AUTOBUDDY = 0x0010;
+constexpr DWORD UDS_ARROWKEYS = 0x0020;
 
 // Notifications in the high word of WM_COMMAND's wParam.
 constexpr UINT BN_CLICKED = 0;
 constexpr UINT CBN_SELCHANGE = 1;
+
+// WM_NOTIFY: lParam points to the record; codes of the tab control and of property pages.
+struct NMHDR
+{
+    HWND hwndFrom;
+    std::uintptr_t idFrom;
+    int code;
+};
+constexpr int TCN_SELCHANGE = -551;
+constexpr int PSN_HELP = -205;
 
 // Owner drawing.
 constexpr UINT ODT_COMBOBOX = 3;
@@ -67,6 +90,8 @@ constexpr UINT ODS_COMBOBOXEDIT = 0x1000;
 constexpr int CB_ERR = -1;
 constexpr INT_PTR IDOK = 1;
 constexpr INT_PTR IDCANCEL = 2;
+constexpr INT_PTR IDHELP = 9;
+constexpr UINT ID_APPLY_NOW = 0x3021;
 
 struct DRAWITEMSTRUCT
 {

@@ -52,3 +52,14 @@ void CSpinButtonCtrl::Step(int delta)
     }
     SetPos(m_nPos + (m_nUpper >= m_nLower ? delta : -delta));
 }
+
+void CSpinButtonCtrl::TakeOverContent(CWnd& placeholder)
+{
+    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(&placeholder))
+    {
+        m_pBuddy = spin->m_pBuddy;
+        m_nLower = spin->m_nLower;
+        m_nUpper = spin->m_nUpper;
+        m_nPos = spin->m_nPos;
+    }
+}

@@ -19,6 +19,7 @@ public:
 
 protected:
     WindowKind GetWindowKind() const override { return WindowKind::UpDown; }
+    void TakeOverContent(CWnd& placeholder) override;
 
 private:
     CWnd* m_pBuddy = nullptr;

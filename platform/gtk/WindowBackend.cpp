@@ -33,9 +33,18 @@ bool CWindowBackend::HasTheme()
 
 void CWindowBackend::DrawComboButton(CDC&, const RECT&, bool) {}
 
+void CWindowBackend::RunModalLoop(CWnd&, const std::function<bool()>&) {}
+
+void CWindowBackend::MessageBox(CWnd*, const CString&) {}
+
 CWindowBackend& GetWindowBackend()
 {
     return *g_backend;
+}
+
+bool IsHeadless()
+{
+    return g_backend == &g_headless;
 }
 
 void SetWindowBackend(CWindowBackend* backend)

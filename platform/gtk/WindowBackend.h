@@ -5,9 +5,11 @@
 
 #include "WindowTypes.h"
 
+#include <functional>
 #include <memory>
 
 class CDC;
+class CString;
 class CWnd;
 
 enum class WindowKind
@@ -17,6 +19,8 @@ enum class WindowKind
     ComboBox,
     Edit,
     UpDown,
+    Label,
+    TabControl,
 };
 
 class CWindowPeer
@@ -30,6 +34,7 @@ public:
     // Repaints what is invalid now.
     virtual void Update() = 0;
     virtual void SetCapture(bool captured) = 0;
+    virtual void SetFocus() {}
 };
 
 class CWindowBackend
@@ -47,9 +52,16 @@ public:
     // Whether native parts are drawn in the toolkit's theme; without one they look classic.
     virtual bool HasTheme();
     virtual void DrawComboButton(CDC& dc, const RECT& rect, bool pressed);
+    // Handles input for the modal `window` until `ended` holds. Without a display nothing can
+    // end it: it returns at once.
+    virtual void RunModalLoop(CWnd& window, const std::function<bool()>& ended);
+    // A modal message with an OK button, owned by `owner`.
+    virtual void MessageBox(CWnd* owner, const CString& text);
 };
 
 // The headless backend unless another one is installed.
 CWindowBackend& GetWindowBackend();
+// True while no other backend is installed.
+bool IsHeadless();
 // Installs `backend` (not owned) for as long as it lives; null restores the headless one.
 void SetWindowBackend(CWindowBackend* backend);

@@ -36,6 +36,30 @@ BOOL CWnd::CreateEx(DWORD, const WCHAR* title, DWORD style, const RECT& rect, CW
     return TRUE;
 }
 
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
+{
+    CWnd* placeholder = parent ? parent->GetDlgItem(static_cast<int>(id)) : nullptr;
+    if (m_hWnd || !placeholder)
+        return FALSE;
+    m_hWnd = placeholder->m_hWnd;
+    g_windows[m_hWnd] = this;
+    m_nID = id;
+    m_dwStyle = placeholder->m_dwStyle;
+    m_strText = placeholder->m_strText;
+    m_rect = placeholder->m_rect;
+    m_pParent = parent;
+    *std::find(parent->m_children.begin(), parent->m_children.end(), placeholder) = this;
+    TakeOverContent(*placeholder);
+    if (g_focus == placeholder)
+        g_focus = this;
+    placeholder->m_hWnd = nullptr;
+    placeholder->m_pParent = nullptr;
+    placeholder->m_pPeer.reset();
+    PreSubclassWindow();
+    m_pPeer = GetWindowBackend().CreatePeer(*this, GetWindowKind());
+    return TRUE;
+}
+
 BOOL CWnd::DestroyWindow()
 {
     if (!m_hWnd)
@@ -235,6 +259,8 @@ CWnd* CWnd::SetFocus()
     if (previous == this)
         return previous;
     g_focus = this;
+    if (m_pPeer)
+        m_pPeer->SetFocus();
     if (previous)
         previous->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(m_hWnd));
     SendMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(previous ? previous->m_hWnd : nullptr));

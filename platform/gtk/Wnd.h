@@ -25,6 +25,9 @@ public:
     // A child's rectangle is in its parent's client coordinates, a popup's on the screen, where
     // `parent` is its owner. False, with nothing created, when the window exists already.
     BOOL CreateEx(DWORD exStyle, const WCHAR* title, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    // Takes over the dialog's control `id`, made from the template: its handle, place in the tab
+    // order, style, rectangle, text and content; the control it replaces is left without a window.
+    BOOL SubclassDlgItem(UINT id, CWnd* parent);
     // Destroys the children, then the window: WM_DESTROY, then WM_NCDESTROY, whose default
     // handling detaches the object and calls PostNcDestroy.
     BOOL DestroyWindow();
@@ -80,6 +83,8 @@ protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL PreTranslateMessage(MSG*) { return FALSE; }
     virtual void PreSubclassWindow() {}
+    // SubclassDlgItem: what a control holds beyond its window state (items, buddy, check).
+    virtual void TakeOverContent(CWnd&) {}
     virtual void PostNcDestroy() {}
     virtual WindowKind GetWindowKind() const { return WindowKind::Popup; }
     // A control's own notification (WM_COMMAND code) before its parent gets it; TRUE keeps it.

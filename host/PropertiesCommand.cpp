@@ -1,0 +1,19 @@
+// brindle properties: the listing's own property sheet, as the editor opens it.
+#include "Commands.h"
+#include "HostError.h"
+#include "HostedListing.h"
+
+#include <cstdlib>
+
+void RunProperties(const CommandLine& line)
+{
+    auto isSet = [](const char* name)
+    {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
+        throw HostError("'properties' needs a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    // The host has no window of its own to give: the sheet is a window of its own.
+    EditListing(line, [](HostedListing& listing) { listing.Object().Properties(nullptr); });
+}

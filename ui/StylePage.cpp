@@ -1,0 +1,228 @@
+#include "StylePage.h"
+
+#include "DialogResources.h"
+#include "HelpFile.h"
+
+#include "extension/TesseraExtension.h"
+#include "iconfont/IconFontCatalogue.h"
+#include "iconfont/IconTables.h"
+#include "platform/CFileFind.h"
+#include "platform/TextHelpers.h"
+
+#include <iterator>
+
+namespace
+{
+constexpr int kFontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 20,
+                              22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
+constexpr int kSpinLower = 0;
+constexpr int kSpinUpper = 99;
+
+template <size_t N> void AddIconNames(CIconComboBox& folder, CIconComboBox& file, const ICONENTRY (&icons)[N])
+{
+    for (const ICONENTRY& icon : icons)
+    {
+        folder.AddString(icon.pszName);
+        file.AddString(icon.pszName);
+    }
+}
+
+// An icon picker shows the stored icon, or its first item when no name begins with it.
+void SelectIcon(CIconComboBox& icons, const CString& name)
+{
+    if (icons.SelectString(0, name) == CB_ERR)
+        icons.SetCurSel(0);
+}
+} // namespace
+
+CStylePage::CStylePage() : CPropertyPage(IDD_STYLE_PAGE) {}
+
+BOOL CStylePage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    OpenHelpFileOnRequest(lParam);
+    return CPropertyPage::OnNotify(wParam, lParam, result);
+}
+
+void CStylePage::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Control(pDX, 725, m_spinIconSize);
+    DDX_Control(pDX, 277, m_cmbIconFont);
+    DDX_Control(pDX, 724, m_spinSublevelIndent);
+    DDX_Control(pDX, 718, m_spinLineHeight);
+    DDX_Control(pDX, 5064, m_cmbFolderIcon);
+    DDX_Control(pDX, 5063, m_cmbFileIcon);
+    DDX_Control(pDX, 154, m_btnBorder);
+    DDX_Control(pDX, 155, m_btnLine);
+    DDX_Control(pDX, 5061, m_spinBorderWidth);
+    DDX_Control(pDX, 151, m_btnFileColor);
+    DDX_Control(pDX, 149, m_btnFolderColor);
+    DDX_Control(pDX, 152, m_btnFolderIcon);
+    DDX_Control(pDX, 158, m_btnFileIcon);
+    DDX_Control(pDX, 153, m_btnBackground);
+    DDX_Control(pDX, 5042, m_cmbFontSize);
+    DDX_Control(pDX, 5043, m_cmbFontFamily);
+    DDX_CBIndex(pDX, 276, m_nFolderStyle);
+    DDX_CBIndex(pDX, 858, m_nOverflow);
+    DDX_Text(pDX, 5060, m_nBorderWidth);
+    DDX_Control(pDX, 723, m_spinTextIndent);
+    DDX_Control(pDX, 719, m_spinPadding);
+    DDX_Text(pDX, 720, m_nPadding);
+    DDX_Text(pDX, 169, m_nTextIndent);
+    DDX_Text(pDX, 721, m_nLineHeight);
+    DDX_Text(pDX, 162, m_nSublevelIndent);
+    DDX_CBString(pDX, 277, m_strIconFont);
+    DDX_CBIndex(pDX, 278, m_nFileStyle);
+    DDX_Text(pDX, 722, m_nIconSize);
+    DDX_ColorPicker(pDX, 153, m_clrBackground);
+    DDX_ColorPicker(pDX, 149, m_clrFolder);
+    DDX_ColorPicker(pDX, 151, m_clrFile);
+    DDX_ColorPicker(pDX, 154, m_clrBorder);
+    DDX_ColorPicker(pDX, 152, m_clrFolderIcon);
+    DDX_ColorPicker(pDX, 158, m_clrFileIcon);
+    DDX_ColorPicker(pDX, 155, m_clrLine);
+}
+
+BOOL CStylePage::OnInitDialog()
+{
+    // The icon font list gets the library's fonts only below, after the transfer has looked
+    // for the stored name in it.
+    CString storedIconFont = m_strIconFont;
+    CPropertyPage::OnInitDialog();
+    int fieldHeight = m_cmbFontFamily.GetItemHeight(-1);
+
+    if (m_cmbFontFamily.SelectString(-1, m_strFontFamily) == CB_ERR)
+        m_cmbFontFamily.SelectString(-1, u"Arial");
+
+    int sizeIndex = CB_ERR;
+    for (int size : kFontSizes)
+    {
+        int index = m_cmbFontSize.AddString(IntToString(size));
+        if (size == m_nFontSize && sizeIndex == CB_ERR)
+            sizeIndex = index;
+    }
+    m_cmbFontSize.SetCurSel(sizeIndex);
+
+    m_spinBorderWidth.SetRange(kSpinLower, kSpinUpper);
+    m_cmbFolderIcon.SetItemHeight(-1, fieldHeight);
+    m_cmbFileIcon.SetItemHeight(-1, fieldHeight);
+    FillIconFontList(storedIconFont);
+    FillIconCombos();
+    for (CSpinButtonCtrl* spin :
+         {&m_spinLineHeight, &m_spinTextIndent, &m_spinPadding, &m_spinSublevelIndent, &m_spinIconSize})
+        spin->SetRange(kSpinLower, kSpinUpper);
+    return TRUE;
+}
+
+void CStylePage::FillIconFontList(const CString& storedIconFont)
+{
+    if (m_strFontLibraryFolder.IsEmpty())
+        m_cmbIconFont.EnableWindow(FALSE);
+    else
+    {
+        CFileFind finder;
+        CString pattern = m_strFontLibraryFolder + u"*.*";
+        BOOL more = finder.FindFile(pattern);
+        while (more)
+        {
+            more = finder.FindNextFile();
+            if (!finder.IsDirectory() || finder.IsDots())
+                continue;
+            CString title = finder.GetFileTitle();
+            if (title.IsEmpty() || title[0] != u'_')
+                m_cmbIconFont.AddString(title);
+        }
+    }
+    // Without a selection OK would store an empty icon font, so a name that is not listed
+    // gives way to the first item.
+    int found = m_cmbIconFont.FindStringExact(-1, storedIconFont);
+    m_cmbIconFont.SetCurSel(found == CB_ERR ? 0 : found);
+}
+
+void CStylePage::FillIconCombos()
+{
+    for (CIconComboBox* icons : {&m_cmbFolderIcon, &m_cmbFileIcon})
+    {
+        icons->SetRedraw(FALSE);
+        icons->ResetContent();
+        icons->m_strIconFont = m_strIconFont;
+        icons->m_strFontLibraryFolder = m_strFontLibraryFolder;
+    }
+    if (IsFontAwesome(m_strIconFont))
+        AddIconNames(m_cmbFolderIcon, m_cmbFileIcon, g_FontAwesomeIcons);
+    else if (IsMaterialIcons(m_strIconFont))
+        AddIconNames(m_cmbFolderIcon, m_cmbFileIcon, g_MaterialIcons);
+    else
+    {
+        CTesseraExtension extension;
+        extension.m_strFontLibraryFolder = m_strFontLibraryFolder;
+        CStringArray entries;
+        extension.GetIconFontMap(m_strIconFont, entries);
+        for (const CString& entry : entries)
+        {
+            int separator = entry.Find(u'|');
+            CString name = separator < 0 ? entry : entry.Left(separator);
+            m_cmbFolderIcon.AddString(name);
+            m_cmbFileIcon.AddString(name);
+        }
+    }
+    m_cmbFolderIcon.SetRedraw(TRUE);
+    m_cmbFileIcon.SetRedraw(TRUE);
+    SelectIcon(m_cmbFolderIcon, m_strFolderIcon);
+    SelectIcon(m_cmbFileIcon, m_strFileIcon);
+}
+
+BOOL CStylePage::OnCommand(WPARAM wParam, LPARAM)
+{
+    if (HIWORD(wParam) != CBN_SELCHANGE)
+        return FALSE;
+    switch (LOWORD(wParam))
+    {
+    case 277:
+        OnSelchangeIconFont();
+        return TRUE;
+    case 5043:
+        OnSelchangeFontFamily();
+        return TRUE;
+    case 5042:
+        OnSelchangeFontSize();
+        return TRUE;
+    case 5063:
+        OnSelchangeFileIcon();
+        return TRUE;
+    case 5064:
+        OnSelchangeFolderIcon();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CStylePage::OnSelchangeIconFont()
+{
+    UpdateData(TRUE);
+    FillIconCombos();
+}
+
+void CStylePage::OnSelchangeFontFamily()
+{
+    int selected = m_cmbFontFamily.GetCurSel();
+    if (selected != CB_ERR)
+        m_strFontFamily = m_cmbFontFamily.GetLBText(selected);
+}
+
+void CStylePage::OnSelchangeFontSize()
+{
+    int selected = m_cmbFontSize.GetCurSel();
+    if (selected != CB_ERR)
+        m_nFontSize = WideToInt(m_cmbFontSize.GetLBText(selected));
+}
+
+void CStylePage::OnSelchangeFileIcon()
+{
+    m_strFileIcon = m_cmbFileIcon.GetLBText(m_cmbFileIcon.GetCurSel());
+}
+
+void CStylePage::OnSelchangeFolderIcon()
+{
+    m_strFolderIcon = m_cmbFolderIcon.GetLBText(m_cmbFolderIcon.GetCurSel());
+}
