@@ -6,15 +6,15 @@
 #include "HostError.h"
 #include "HostFolders.h"
 #include "HostedListing.h"
+#include "IconFontFiles.h"
 #include "IconFontList.h"
 #include "Numbers.h"
-#include "PreviewImage.h"
 #include "PageHost.h"
+#include "PreviewImage.h"
 #include "PublishFolder.h"
 #include "PublishReport.h"
 #include "PublishedPage.h"
 #include "SettingNames.h"
-#include "platform/FontResources.h"
 #include "platform/TextHelpers.h"
 
 #include <algorithm>
@@ -130,7 +130,6 @@ std::vector<int> ParseBreakpointWidths(const std::string& list)
     }
 }
 
-
 int ParseBreakpoint(const CommandLine& line)
 {
     std::optional<std::string> given = line.Value("breakpoint");
@@ -164,19 +163,6 @@ std::optional<SIZE> ParsePictureSize(const std::string& text)
     return SIZE{*width, *height};
 }
 
-// The Font Awesome file and each font of the library, so that their icons draw by family name.
-void AddIconFontFiles(CTesseraExtension& object, const ExportedMembers& members)
-{
-    for (const CString& font : ListIconFonts(object.m_strFontLibraryFolder))
-    {
-        CString file = font == u"Font Awesome" ? (object.*members.GetFontAwesomeFileName)()
-                                               : (object.*members.GetIconFontFileName)(font);
-        if (!file.IsEmpty() && !AddFontResource(file))
-            std::fprintf(stderr,
-                         "brindle: warning: cannot use the font file %s; '%s' draws in another font\n",
-                         file.ToUtf8().c_str(), font.ToUtf8().c_str());
-    }
-}
 } // namespace
 
 void RunNew(const CommandLine& line)
@@ -235,7 +221,7 @@ void RunShow(const CommandLine& line)
     WriteOut("page-breakpoints=" + widths + "\n");
 }
 
-void EditListing(const CommandLine& line, const std::function<void(HostedListing&)>& edit)
+void EditListing(const CommandLine& line, const std::function<void(const Host&, HostedListing&)>& edit)
 {
     const std::string& path = line.operands[0];
     const int breakpoint = ParseBreakpoint(line);
@@ -248,7 +234,7 @@ void EditListing(const CommandLine& line, const std::function<void(HostedListing
     HostedListing& listing = *listings.front().second;
     CTesseraExtension& object = listing.Object();
     object.LoadBreakpointData(breakpoint, 0);
-    edit(listing);
+    edit(host, listing);
     // The page is stored as the editor leaves it: back at the base layout.
     if (breakpoint != kBaseLayout)
         object.LoadBreakpointData(kBaseLayout, 0);
@@ -263,17 +249,18 @@ void RunSet(const CommandLine& line)
         assignments.push_back(ParseSettingAssignment(line.operands[i]));
     const int breakpoint = ParseBreakpoint(line);
     EditListing(line,
-                [&](HostedListing& listing)
+                [&](const Host&, HostedListing& listing)
                 {
                     for (const SettingAssignment& assignment : assignments)
                     {
                         ApplySetting(listing.Object(), assignment);
                         if (breakpoint != kBaseLayout && !IsKeptPerBreakpoint(*assignment.setting))
-                            std::fprintf(stderr,
-                                         "brindle: note: %.*s is not kept per breakpoint; it changed the base "
-                                         "layout, for every breakpoint\n",
-                                         static_cast<int>(assignment.setting->hostName.size()),
-                                         assignment.setting->hostName.data());
+                            std::fprintf(
+                                stderr,
+                                "brindle: note: %.*s is not kept per breakpoint; it changed the base "
+                                "layout, for every breakpoint\n",
+                                static_cast<int>(assignment.setting->hostName.size()),
+                                assignment.setting->hostName.data());
                     }
                     listing.StoreBreakpointData();
                 });

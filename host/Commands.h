@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class Host;
 class HostedListing;
 
 std::span<const CommandInfo> CommandTable();
@@ -38,9 +39,9 @@ std::vector<std::string> PublishDocument(const CommandLine& line, const std::str
 void RunProperties(const CommandLine& line);
 
 // Opens the listing of DOC (operand 0) that --listing names, switches it to the breakpoint
-// --breakpoint names, runs `edit`, returns it to the base layout and saves the document when
-// its record changed.
-void EditListing(const CommandLine& line, const std::function<void(HostedListing&)>& edit);
+// --breakpoint names, runs `edit` with the host that opened it, returns it to the base layout and saves the
+// document when its record changed.
+void EditListing(const CommandLine& line, const std::function<void(const Host&, HostedListing&)>& edit);
 
 // The overview of all commands when command is null, else the command's own help.
 void PrintHelp(std::FILE* out, const CommandInfo* command);

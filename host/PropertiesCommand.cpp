@@ -2,6 +2,8 @@
 #include "Commands.h"
 #include "HostError.h"
 #include "HostedListing.h"
+#include "IconFontFiles.h"
+#include "PageHost.h"
 
 #include <cstdlib>
 
@@ -14,6 +16,12 @@ void RunProperties(const CommandLine& line)
     };
     if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
         throw HostError("'properties' needs a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-    // The host has no window of its own to give: the sheet is a window of its own.
-    EditListing(line, [](HostedListing& listing) { listing.Object().Properties(nullptr); });
+    // The host has no window of its own to give: the sheet is a window of its own. The icon pickers
+    // draw with the icon fonts, so their files are made drawable first.
+    EditListing(line,
+                [](const Host& host, HostedListing& listing)
+                {
+                    AddIconFontFiles(listing.Object(), host.Members());
+                    listing.Object().Properties(nullptr);
+                });
 }

@@ -1,0 +1,19 @@
+#include "IconFontFiles.h"
+
+#include "IconFontList.h"
+#include "platform/FontResources.h"
+
+#include <cstdio>
+
+void AddIconFontFiles(CTesseraExtension& object, const ExportedMembers& members)
+{
+    for (const CString& font : ListIconFonts(object.m_strFontLibraryFolder))
+    {
+        CString file = font == u"Font Awesome" ? (object.*members.GetFontAwesomeFileName)()
+                                               : (object.*members.GetIconFontFileName)(font);
+        if (!file.IsEmpty() && !AddFontResource(file))
+            std::fprintf(stderr,
+                         "brindle: warning: cannot use the font file %s; '%s' draws in another font\n",
+                         file.ToUtf8().c_str(), font.ToUtf8().c_str());
+    }
+}

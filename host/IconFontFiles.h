@@ -1,0 +1,8 @@
+// Making the icon fonts' files drawable by family name, before a listing draws its icons.
+#pragma once
+
+#include "ExportedMembers.h"
+
+// The Font Awesome file and each font of the object's font library; a file that cannot be added is
+// reported as a warning, and its icons then draw in another font.
+void AddIconFontFiles(CTesseraExtension& object, const ExportedMembers& members);
