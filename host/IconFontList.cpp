@@ -2,25 +2,15 @@
 
 #include "DocumentFile.h"
 
+#include "iconfont/LibraryFonts.h"
 #include "platform/CFileFind.h"
 
 CStringArray ListIconFonts(const CString& fontLibraryFolder)
 {
     CStringArray fonts;
     fonts.Add(u"Font Awesome");
-    if (fontLibraryFolder.IsEmpty())
-        return fonts;
-    CFileFind finder;
-    BOOL more = finder.FindFile(fontLibraryFolder + u"*.*");
-    while (more)
-    {
-        more = finder.FindNextFile();
-        if (!finder.IsDirectory() || finder.IsDots())
-            continue;
-        CString title = finder.GetFileTitle();
-        if (title.IsEmpty() || title[0] != u'_')
-            fonts.Add(title);
-    }
+    for (const CString& font : ListLibraryIconFonts(fontLibraryFolder))
+        fonts.Add(font);
     return fonts;
 }
 

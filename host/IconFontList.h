@@ -6,9 +6,8 @@
 
 #include <utility>
 
-// "Font Awesome", then each folder of the font library (a folder path ending in "/") in the
-// finder's order, by its title (the name without the part from its last "."), leaving out
-// titles that begin with "_". An empty folder path offers "Font Awesome" alone.
+// "Font Awesome", then the fonts of the library as the property sheet lists them. An empty folder
+// path offers "Font Awesome" alone.
 CStringArray ListIconFonts(const CString& fontLibraryFolder);
 
 // Throws HostError when a file the module would read from the icon font's folder (its font files

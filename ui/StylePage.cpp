@@ -6,7 +6,7 @@
 #include "extension/TesseraExtension.h"
 #include "iconfont/IconFontCatalogue.h"
 #include "iconfont/IconTables.h"
-#include "platform/CFileFind.h"
+#include "iconfont/LibraryFonts.h"
 #include "platform/TextHelpers.h"
 
 #include <iterator>
@@ -117,21 +117,8 @@ void CStylePage::FillIconFontList(const CString& storedIconFont)
 {
     if (m_strFontLibraryFolder.IsEmpty())
         m_cmbIconFont.EnableWindow(FALSE);
-    else
-    {
-        CFileFind finder;
-        CString pattern = m_strFontLibraryFolder + u"*.*";
-        BOOL more = finder.FindFile(pattern);
-        while (more)
-        {
-            more = finder.FindNextFile();
-            if (!finder.IsDirectory() || finder.IsDots())
-                continue;
-            CString title = finder.GetFileTitle();
-            if (title.IsEmpty() || title[0] != u'_')
-                m_cmbIconFont.AddString(title);
-        }
-    }
+    for (const CString& font : ListLibraryIconFonts(m_strFontLibraryFolder))
+        m_cmbIconFont.AddString(font);
     // Without a selection OK would store an empty icon font, so a name that is not listed
     // gives way to the first item.
     int found = m_cmbIconFont.FindStringExact(-1, storedIconFont);
