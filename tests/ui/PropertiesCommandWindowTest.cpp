@@ -69,11 +69,26 @@ protected:
         display->XDoTool({"click", "1"});
         display->Pump(150);
     }
+    // The command's exit status; a command still running after ten seconds is stopped, so that a
+    // lost click fails the test instead of hanging it.
     int WaitForCommand()
     {
-        int status = command->Wait();
+        bool ended = display->PumpUntil([&] { return !command->Running(); }, 10000);
+        int status = ended ? command->Wait() : (command->Stop(), -1);
         command.reset();
         return status;
+    }
+    // Clicks until the command ends, a few times at most: on a busy machine a click can come while a
+    // closing list still holds the pointer, and is lost.
+    int ClickToClose(POINT point)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt)
+        {
+            Click(point);
+            if (display->PumpUntil([&] { return !command->Running(); }, 3000))
+                break;
+        }
+        return WaitForCommand();
     }
     // Every line of `brindle show` starts after a line end.
     std::string Show() { return "\n" + RunBrindle({"show", document}).out; }
@@ -111,8 +126,8 @@ TEST_F(PropertiesCommandWindowTest, OkSavesTheFolderAColourAndAnIconChosenInTheS
     display->Pump(150);
     display->Screenshot("properties-style-changed.png");
 
-    Click(At(sheet, kOkButton[0], kOkButton[1], kOkButton[2], kOkButton[3], false));
-    ASSERT_EQ(WaitForCommand(), 0) << ReadFile(folder.Path() / "errors.txt");
+    ASSERT_EQ(ClickToClose(At(sheet, kOkButton[0], kOkButton[1], kOkButton[2], kOkButton[3], false)), 0)
+        << ReadFile(folder.Path() / "errors.txt");
 
     std::string shown = Show();
     EXPECT_NE(shown.find("\nfolder=./photos/\n"), std::string::npos) << shown;
