@@ -1,14 +1,13 @@
 // The six size settings per responsive breakpoint.
 #include "BreakpointValue.h"
+#include "Settings.h"
 #include "TesseraExtension.h"
 
 #include "platform/TextHelpers.h"
 
 void CTesseraExtension::StoreBreakpointData()
 {
-    BreakpointSizes sizes = {m_nFontSize,       m_nIconSize, m_nLineHeight,
-                             m_nSublevelIndent, m_nPadding,  m_nTextIndent};
-    m_mapBreakpoints.SetAt(IntToString(m_nBreakpoint), FormatBreakpointValue(sizes));
+    m_mapBreakpoints.SetAt(IntToString(m_nBreakpoint), FormatBreakpointValue(GetBreakpointSizes(*this)));
 }
 
 void CTesseraExtension::LoadBreakpointData(int breakpoint, int)
@@ -17,13 +16,7 @@ void CTesseraExtension::LoadBreakpointData(int breakpoint, int)
     CString value;
     if (!m_mapBreakpoints.Lookup(IntToString(breakpoint), value))
         return;
-    BreakpointSizes sizes = {m_nFontSize,       m_nIconSize, m_nLineHeight,
-                             m_nSublevelIndent, m_nPadding,  m_nTextIndent};
+    BreakpointSizes sizes = GetBreakpointSizes(*this);
     ParseBreakpointValue(value, sizes);
-    m_nFontSize = sizes[0];
-    m_nIconSize = sizes[1];
-    m_nLineHeight = sizes[2];
-    m_nSublevelIndent = sizes[3];
-    m_nPadding = sizes[4];
-    m_nTextIndent = sizes[5];
+    SetBreakpointSizes(*this, sizes);
 }

@@ -3,6 +3,7 @@
 // host's setting names all read this table, so a setting is added or changed in one row.
 #pragma once
 
+#include "BreakpointValue.h"
 #include "TesseraExtension.h"
 
 #include <array>
@@ -91,7 +92,28 @@ inline constexpr std::array<const SettingInfo*, kCount> g_RecordOrder = []
     }
     return order;
 }();
+
+// The six sizes kept per breakpoint, in the order of the breakpoint value text.
+inline constexpr int CTesseraExtension::*g_BreakpointMembers[] = {
+    &E::m_nFontSize,       &E::m_nIconSize, &E::m_nLineHeight,
+    &E::m_nSublevelIndent, &E::m_nPadding,  &E::m_nTextIndent,
+};
 } // namespace SettingsTable
 
+using SettingsTable::g_BreakpointMembers;
 using SettingsTable::g_RecordOrder;
 using SettingsTable::g_Settings;
+
+// The object's current six breakpoint sizes, and setting them.
+inline BreakpointSizes GetBreakpointSizes(const CTesseraExtension& object)
+{
+    BreakpointSizes sizes;
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        sizes[i] = object.*g_BreakpointMembers[i];
+    return sizes;
+}
+inline void SetBreakpointSizes(CTesseraExtension& object, const BreakpointSizes& sizes)
+{
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        object.*g_BreakpointMembers[i] = sizes[i];
+}

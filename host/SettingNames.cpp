@@ -7,9 +7,6 @@
 namespace
 {
 using E = CTesseraExtension;
-
-const SettingMember kPerBreakpointMembers[] = {&E::m_nFontSize,       &E::m_nIconSize, &E::m_nLineHeight,
-                                               &E::m_nSublevelIndent, &E::m_nPadding,  &E::m_nTextIndent};
 } // namespace
 
 const SettingInfo* FindSetting(std::string_view hostName)
@@ -56,8 +53,9 @@ void ApplySetting(CTesseraExtension& object, const SettingAssignment& assignment
 
 bool IsKeptPerBreakpoint(const SettingInfo& setting)
 {
-    return std::find(std::begin(kPerBreakpointMembers), std::end(kPerBreakpointMembers), setting.member) !=
-           std::end(kPerBreakpointMembers);
+    return std::any_of(std::begin(g_BreakpointMembers), std::end(g_BreakpointMembers),
+                       [&](int CTesseraExtension::*member)
+                       { return setting.member == SettingMember(member); });
 }
 
 std::string DescribeSettingValues(const SettingInfo& setting)

@@ -3,6 +3,7 @@
 #include "TextTemplate.h"
 
 #include "extension/BreakpointValue.h"
+#include "extension/Settings.h"
 #include "extension/TesseraExtension.h"
 #include "platform/TextHelpers.h"
 
@@ -35,8 +36,7 @@ constexpr std::u16string_view kBreakpointStyleSheet = uR"(#$ID$
 // the members are not changed.
 CString CTesseraExtension::GetBreakPointCSS(int, int, int breakpoint, int)
 {
-    BreakpointSizes sizes = {m_nFontSize,       m_nIconSize, m_nLineHeight,
-                             m_nSublevelIndent, m_nPadding,  m_nTextIndent};
+    BreakpointSizes sizes = GetBreakpointSizes(*this);
     CString value;
     if (m_mapBreakpoints.Lookup(IntToString(breakpoint), value))
         ParseBreakpointValue(value, sizes);
