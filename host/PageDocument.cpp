@@ -3,6 +3,7 @@
 #include "Numbers.h"
 
 #include <algorithm>
+#include <span>
 
 namespace
 {
@@ -85,16 +86,29 @@ void ParseBreakpoint(const std::vector<std::string_view>& fields, int line, Page
     document.breakpoints.push_back({*index, *maxWidth});
 }
 
+std::optional<ListingPlace> ParsePlace(std::span<const std::string_view> fields, int line)
+{
+    if (fields.empty())
+        return std::nullopt;
+    std::optional<int> left = ParseInt32(fields[0]), top = ParseInt32(fields[1]),
+                       right = ParseInt32(fields[2]), bottom = ParseInt32(fields[3]);
+    if (!left || !top || !right || !bottom || *left >= *right || *top >= *bottom)
+        throw MalformedDocument(line, "a listing's place is LEFT TOP RIGHT BOTTOM in whole pixels, left of "
+                                      "the right and above the bottom");
+    return ListingPlace{*left, *top, *right, *bottom};
+}
+
 void ParseListing(const std::vector<std::string_view>& fields, int line, PageDocument& document)
 {
-    if (fields.size() != 3)
+    if (fields.size() != 3 && fields.size() != 7)
         throw MalformedDocument(line, "a listing needs an identifier and a settings record");
     std::string id(fields[1]);
     if (!IsListingIdentifier(id))
         throw MalformedDocument(line, "'" + id + "' is not a valid listing identifier");
     if (document.FindListing(id))
         throw MalformedDocument(line, "listing '" + id + "' is given twice");
-    document.listings.push_back({id, ParseHex(fields[2], line)});
+    std::vector<BYTE> record = ParseHex(fields[2], line);
+    document.listings.push_back({id, std::move(record), ParsePlace(std::span(fields).subspan(3), line)});
 }
 } // namespace
 
@@ -166,6 +180,9 @@ std::string FormatPageDocument(const PageDocument& document)
             text += kHexDigits[byte >> 4];
             text += kHexDigits[byte & 0xF];
         }
+        if (const std::optional<ListingPlace>& place = listing.place)
+            text += " " + std::to_string(place->left) + " " + std::to_string(place->top) + " " +
+                    std::to_string(place->right) + " " + std::to_string(place->bottom);
         text += "\n";
     }
     return text;

@@ -4,11 +4,16 @@
 // Text form, one entry a line:
 //   brindle-page 1
 //   breakpoint INDEX MAX-WIDTH      (the page's media queries, "max-width: MAX-WIDTHpx")
-//   listing ID RECORD-HEX           (in page order)
+//   listing ID RECORD-HEX [LEFT TOP RIGHT BOTTOM]
+//                                   (in page order; the place in the design view, when it has one)
+//
+// The place was added to the listing entry later, as four optional fields, so documents written
+// before it still read the same: their listings simply have no place yet.
 #pragma once
 
 #include "platform/Types.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,10 +27,21 @@ struct PageBreakpoint
     friend bool operator==(const PageBreakpoint&, const PageBreakpoint&) = default;
 };
 
+// A listing's rectangle in the design view, in pixels; right and bottom are exclusive.
+struct ListingPlace
+{
+    int left;
+    int top;
+    int right;
+    int bottom;
+    friend bool operator==(const ListingPlace&, const ListingPlace&) = default;
+};
+
 struct PageListing
 {
     std::string id;
     std::vector<BYTE> record;
+    std::optional<ListingPlace> place = std::nullopt;
     friend bool operator==(const PageListing&, const PageListing&) = default;
 };
 

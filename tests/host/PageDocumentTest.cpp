@@ -21,8 +21,24 @@ TEST(PageDocumentTest, TextFormRoundTrips)
               (std::vector<BYTE>{0x0A, 0xFF}));
 }
 
+TEST(PageDocumentTest, PlacesFollowTheRecordAndDocumentsWithoutThemStillRead)
+{
+    PageDocument document = PageDocument::New();
+    document.listings.push_back({"placed", {0x64}, ListingPlace{-5, 10, 395, 310}});
+    document.listings.push_back({"unplaced", {0x01}});
+    std::string text = FormatPageDocument(document);
+    EXPECT_EQ(text, "brindle-page 1\n"
+                    "breakpoint 0 768\n"
+                    "breakpoint 1 480\n"
+                    "listing placed 64 -5 10 395 310\n"
+                    "listing unplaced 01\n");
+    EXPECT_EQ(ParsePageDocument(text), document);
+}
+
 TEST(PageDocumentTest, MalformedDocumentsNameTheLineAndTheFault)
 {
+    const std::string kBadPlace =
+        "a listing's place is LEFT TOP RIGHT BOTTOM in whole pixels, left of the right and above the bottom";
     struct Case
     {
         std::string text;
@@ -51,6 +67,10 @@ TEST(PageDocumentTest, MalformedDocumentsNameTheLineAndTheFault)
         {"brindle-page 1\nbreakpoint 3 480\nbreakpoint 3 300\n", 3, "breakpoint 3 is given twice"},
         {"brindle-page 1\nlisting a\n", 2, "a listing needs an identifier and a settings record"},
         {"brindle-page 1\nlisting a 00 11\n", 2, "a listing needs an identifier and a settings record"},
+        {"brindle-page 1\nlisting a 00 1 2 3\n", 2, "a listing needs an identifier and a settings record"},
+        {"brindle-page 1\nlisting a 00 0 0 0 10\n", 2, kBadPlace},
+        {"brindle-page 1\nlisting a 00 0 10 10 10\n", 2, kBadPlace},
+        {"brindle-page 1\nlisting a 00 0 0 x 10\n", 2, kBadPlace},
         {"brindle-page 1\nlisting 1a 00\n", 2, "'1a' is not a valid listing identifier"},
         {"brindle-page 1\nlisting a 00\nlisting a 01\n", 3, "listing 'a' is given twice"},
         {"brindle-page 1\nlisting a \n", 2, "the listing's settings record is empty"},
