@@ -11,14 +11,12 @@
 #include "Numbers.h"
 #include "PageHost.h"
 #include "PreviewImage.h"
-#include "PublishFolder.h"
+#include "PublishPage.h"
 #include "PublishReport.h"
-#include "PublishedPage.h"
 #include "SettingNames.h"
 #include "platform/TextHelpers.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,44 +65,6 @@ void WriteLines(const CStringArray& lines)
 {
     for (const CString& entry : lines)
         WriteOut(entry.ToUtf8() + "\n");
-}
-
-// Resource names are plain file names looked up in the host's font folders; anything with a
-// path in it could reach outside those folders or outside the published folder, so it is not
-// published. The files to copy, by name.
-std::vector<std::pair<std::string, std::string>> FindResources(const CStringArray& resources,
-                                                               const HostEnvironment& environment)
-{
-    std::vector<std::pair<std::string, std::string>> found;
-    for (const CString& resource : resources)
-    {
-        std::string name = resource.ToUtf8();
-        if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
-        {
-            std::fprintf(stderr, "brindle: warning: resource '%s' is not a file name; not published\n",
-                         name.c_str());
-            continue;
-        }
-        std::string source;
-        for (const std::string& candidate : {environment.fontAwesomeFolder, environment.fontLibraryFolder})
-        {
-            std::error_code error;
-            if (std::filesystem::is_regular_file(candidate + name, error))
-            {
-                source = candidate + name;
-                break;
-            }
-        }
-        if (source.empty())
-        {
-            std::fprintf(stderr, "brindle: warning: resource '%s' is in neither %s nor %s; not published\n",
-                         name.c_str(), environment.fontAwesomeFolder.c_str(),
-                         environment.fontLibraryFolder.c_str());
-            continue;
-        }
-        found.emplace_back(name, source);
-    }
-    return found;
 }
 
 // Widths in pixels above 0, each narrower than the one before, so breakpoint 0 is the widest.
@@ -328,41 +288,9 @@ std::vector<std::string> PublishDocument(const CommandLine& line, const std::str
     const std::string& path = line.operands[0];
     Host host(line);
     PageDocument document = LoadPageDocument(path);
-    // Documents written before such pairs were refused may still hold one.
-    if (auto [first, second] = FindIdentifiersDifferingInCase(document); first)
-        throw HostError(path + ": the listings '" + first->id + "' and '" + second->id +
-                        "' differ only in case; PHP function names ignore case, so the published page "
-                        "would fail (remove one with 'brindle remove " +
-                        path + " --listing " + second->id + "')");
-    OpenedListings listings = OpenListings(host, path, document, nullptr);
-
-    std::vector<PublishedListing> published;
-    CStringArray resources;
-    for (auto& [stored, hosted] : listings)
-    {
-        CTesseraExtension& object = hosted->Object();
-        PublishedListing texts{
-            hosted->Id(), hosted->Published(object.GetHtml(u"")), hosted->Published(object.GetCSS()), {}, {}};
-        for (const PageBreakpoint& breakpoint : document.breakpoints)
-            texts.breakpointCss.push_back(
-                hosted->Published(object.GetBreakPointCSS(0, 0, breakpoint.index, 0)));
-        texts.header = hosted->Published(object.GetHeaderHtml());
-        object.IncludeResource(resources);
-        published.push_back(std::move(texts));
-        WarnAboutListingFolder(hosted->Id(), object.m_strFolder.ToUtf8(), folder);
-    }
-
-    std::vector<std::pair<std::string, std::string>> copies = FindResources(resources, host.Environment());
-    std::vector<std::string> written = {"index.php"};
-    for (const auto& [name, source] : copies)
-        written.push_back(name);
-    PublishFolder target(folder, written);
-    std::string title = std::filesystem::path(path).stem().string();
-    target.Write("index.php", ComposePublishedPage(title, document.breakpoints, published));
-    for (const auto& [name, source] : copies)
-        target.Write(name, ReadFileBytes(source, kResourceFile));
-    return written;
+    return PublishPage(host, path, document, folder);
 }
+
 void RunPublish(const CommandLine& line)
 {
     std::optional<std::string> folder = line.Value("out");
