@@ -28,6 +28,8 @@ public:
     CTesseraExtension& Object() { return *m_object; }
     const std::string& Id() const { return m_id; }
 
+    // Tells the object its rectangle in the design view.
+    void Move(const RECT& position) { m_object->Move(&position); }
     // Records the six sizes under the active breakpoint, as the object's property sheet does on OK.
     void StoreBreakpointData() { (m_object->*m_module.members.StoreBreakpointData)(); }
     // The record as the object's Serialize stores it.

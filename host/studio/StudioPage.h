@@ -1,0 +1,86 @@
+// The page the studio edits: its document, an object for each listing, the selection, the
+// breakpoint shown and the undo history. Every edit of the page is one undo step; selecting and
+// switching breakpoints are not edits.
+#pragma once
+
+#include "EditHistory.h"
+
+#include "host/PageHost.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class StudioPage
+{
+public:
+    // Opens the document at path, or a new page with the default breakpoints and no listing when
+    // there is no file there. Listings without a place get one beside the others. Makes the icon
+    // fonts drawable. Throws HostError.
+    StudioPage(Host& host, std::string path);
+    StudioPage(const StudioPage&) = delete;
+    StudioPage& operator=(const StudioPage&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    // The page as saving would write it: every record stored at the base layout.
+    const PageDocument& Document() const { return m_history.Current(); }
+    size_t ListingCount() const { return m_listings.size(); }
+    HostedListing& Listing(size_t index) { return *m_listings[index]; }
+    RECT Place(size_t index) const;
+    SIZE MinimumSize(size_t index);
+    // The topmost listing under the point: the last in page order, as it is drawn last.
+    std::optional<size_t> ListingAt(POINT point) const;
+
+    std::optional<size_t> Selection() const { return m_selection; }
+    void Select(std::optional<size_t> index) { m_selection = index; }
+
+    // kBaseLayout or a breakpoint of the page; every listing is told with LoadBreakpointData.
+    int Breakpoint() const { return m_breakpoint; }
+    void SwitchBreakpoint(int breakpoint);
+
+    // Edits, each an undo step. AddListing places the new listing beside the others, selects it
+    // and returns its index.
+    size_t AddListing();
+    // No step when the place does not change; the place is never smaller than GetMinimumSize.
+    void MoveListing(size_t index, const RECT& place);
+    void DeleteListing(size_t index);
+    // Runs `edit` on the listing's object (the property sheet, as a rule); a step when the
+    // listing's record changed.
+    void EditSettings(size_t index, const std::function<void(CTesseraExtension&)>& edit);
+
+    bool CanUndo() const { return m_history.CanUndo(); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+    void Undo();
+    void Redo();
+
+    bool IsModified() const { return m_history.IsModified(); }
+    // Writes the document atomically, under the document's lock as the commands change it. Throws
+    // HostError: a page without listings is refused, as documents hold at least one; so is a file
+    // changed on disk since the studio read or last saved it (by `brindle set`, say), which saving
+    // would overwrite.
+    void Save();
+
+    // Publishes the page as saving would write it into the folder, titled with the document's
+    // name: the same code as `brindle publish`. Throws HostError.
+    void Publish(const std::string& folder);
+
+private:
+    void OpenListings();
+    void OpenListing(size_t index);
+    std::vector<BYTE> StoreAtBaseLayout(HostedListing& listing);
+    void Record(PageDocument after);
+
+    Host& m_host;
+    std::string m_path;
+    // The document as the file holds it, to tell whether another program changed the file;
+    // none while there is no file.
+    std::optional<PageDocument> m_onDisk;
+    EditHistory m_history;
+    std::vector<std::unique_ptr<HostedListing>> m_listings;
+    std::optional<size_t> m_selection;
+    int m_breakpoint = kBaseLayout;
+};
+
+// "NAME - Brindle Studio", with "*" before the name while there are unsaved changes.
+std::string StudioTitle(const std::string& path, bool modified);

@@ -1,0 +1,329 @@
+// The page the studio edits, on the real module: undo and redo of every kind of edit, the
+// unsaved mark, breakpoints and places, without a display.
+#include "StudioPageFixture.h"
+
+#include "host/DocumentFile.h"
+#include "host/HostError.h"
+#include "host/studio/DesignInteraction.h"
+
+#include <filesystem>
+
+namespace
+{
+std::string Text(const RECT& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+
+std::string Ids(StudioPage& page)
+{
+    std::string ids;
+    for (size_t i = 0; i < page.ListingCount(); ++i)
+        ids += (ids.empty() ? "" : " ") + page.Listing(i).Id() + "@" +
+               Text(page.Listing(i).Object().m_rcPosition);
+    return ids;
+}
+
+CString BreakpointSizes(const CTesseraExtension& object, const CString& key)
+{
+    CString sizes;
+    object.m_mapBreakpoints.Lookup(key, sizes);
+    return sizes;
+}
+} // namespace
+
+TEST_F(StudioPageTest, UndoAndRedoStepThroughAddMoveSettingsAndDelete)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    EXPECT_EQ(page.ListingCount(), 0u);
+    EXPECT_FALSE(page.CanUndo());
+
+    struct Step
+    {
+        const char* name;
+        std::function<void()> edit;
+        std::string listings;
+        COLORREF secondFolderColor;
+    } steps[] = {
+        {"start", [] {}, "", 0},
+        {"add", [&] { page.AddListing(); }, "listing1@20,20,320,220", 0},
+        {"add another", [&] { page.AddListing(); }, "listing1@20,20,320,220 listing2@340,20,640,220",
+         0x777777},
+        {"move",
+         [&] {
+             page.MoveListing(0, {50, 300, 350, 500});
+         },
+         "listing1@50,300,350,500 listing2@340,20,640,220", 0x777777},
+        {"settings", [&] { page.EditSettings(1, [](CTesseraExtension& o) { o.m_clrFolder = 0x0000FF; }); },
+         "listing1@50,300,350,500 listing2@340,20,640,220", 0x0000FF},
+        {"delete", [&] { page.DeleteListing(0); }, "listing2@340,20,640,220", 0},
+    };
+    std::vector<PageDocument> states;
+    for (const Step& step : steps)
+    {
+        step.edit();
+        states.push_back(page.Document());
+        EXPECT_EQ(Ids(page), step.listings) << step.name;
+    }
+    auto check = [&](size_t at)
+    {
+        EXPECT_EQ(page.Document(), states[at]) << steps[at].name;
+        EXPECT_EQ(Ids(page), steps[at].listings) << steps[at].name;
+        if (page.ListingCount() == 2)
+        {
+            EXPECT_EQ(page.Listing(1).Object().m_clrFolder, steps[at].secondFolderColor) << steps[at].name;
+        }
+    };
+    for (size_t at = states.size() - 1; at-- > 0;)
+    {
+        page.Undo();
+        check(at);
+    }
+    EXPECT_FALSE(page.CanUndo());
+    for (size_t at = 1; at < states.size(); ++at)
+    {
+        page.Redo();
+        check(at);
+    }
+    EXPECT_FALSE(page.CanRedo());
+    EXPECT_EQ(Ids(page), "listing2@340,20,640,220");
+}
+
+TEST_F(StudioPageTest, TheUnsavedMarkFollowsSavesUndoAndRedo)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    EXPECT_EQ(StudioTitle(page.Path(), page.IsModified()), "page.brindle - Brindle Studio");
+    // A settings edit that changes nothing is no step.
+    page.AddListing();
+    page.EditSettings(0, [](CTesseraExtension&) {});
+    EXPECT_EQ(StudioTitle(page.Path(), page.IsModified()), "*page.brindle - Brindle Studio");
+
+    page.Save();
+    EXPECT_FALSE(page.IsModified());
+    EXPECT_EQ(ReadFileBytes(page.Path(), kPageDocumentFile), FormatPageDocument(page.Document()));
+    EXPECT_EQ(LoadPageDocument(page.Path()), page.Document());
+
+    page.MoveListing(0, {40, 40, 340, 240});
+    EXPECT_TRUE(page.IsModified());
+    page.Undo();
+    EXPECT_FALSE(page.IsModified()) << "back at the saved state";
+    page.Undo();
+    EXPECT_TRUE(page.IsModified()) << "before the saved state";
+    page.Redo();
+    EXPECT_FALSE(page.IsModified());
+    // A new step after undoing past the save drops the saved state: nothing leads back to it.
+    page.Undo();
+    page.AddListing();
+    page.Undo();
+    EXPECT_TRUE(page.IsModified());
+}
+
+TEST_F(StudioPageTest, APageWithoutListingsIsNotSavedAndNoFileIsMade)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    page.DeleteListing(0);
+    try
+    {
+        page.Save();
+        FAIL() << "saved";
+    }
+    catch (const HostError& fault)
+    {
+        EXPECT_EQ(std::string(fault.what()),
+                  "cannot save " + Path("page.brindle") + ": a page document holds at least one listing");
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("page.brindle")));
+    EXPECT_TRUE(page.IsModified());
+}
+
+// Another program's change to the file while the studio has it open, made as `brindle set` makes
+// it: saving refuses to overwrite it, leaves the file as that program wrote it and keeps the
+// studio's changes unsaved.
+TEST_F(StudioPageTest, SavingRefusesToOverwriteAChangeMadeOnDiskMeanwhile)
+{
+    struct Case
+    {
+        const char* name;
+        bool savedBefore;
+        std::function<void()> change;
+        std::string message;
+    } cases[] = {
+        {"a listing added to the file", true,
+         [&]
+         {
+             LockedPageDocument other(Path("page.brindle"));
+             other.document.listings.push_back({"other", m_host.Open("other", nullptr, "")->Store()});
+             other.Save();
+         },
+         "cannot save " + Path("page.brindle") +
+             ": another program changed it since the studio read it, and saving would overwrite that "
+             "change; close without saving and open it again to see it"},
+        {"a file made where the new page was to go", false,
+         [&]
+         {
+             PageDocument other = PageDocument::New();
+             other.listings.push_back({"other", m_host.Open("other", nullptr, "")->Store()});
+             SaveNewPageDocument(Path("page.brindle"), other);
+         },
+         Path("page.brindle") + " already exists"},
+    };
+    for (const Case& c : cases)
+    {
+        std::filesystem::remove(Path("page.brindle"));
+        StudioPage page(m_host, Path("page.brindle"));
+        page.AddListing();
+        if (c.savedBefore)
+            page.Save();
+        page.MoveListing(0, {40, 40, 340, 240});
+        c.change();
+        const std::string changed = ReadFileBytes(Path("page.brindle"), kPageDocumentFile);
+        try
+        {
+            page.Save();
+            ADD_FAILURE() << c.name << ": saved";
+        }
+        catch (const HostError& fault)
+        {
+            EXPECT_EQ(std::string(fault.what()), c.message) << c.name;
+        }
+        EXPECT_EQ(ReadFileBytes(Path("page.brindle"), kPageDocumentFile), changed) << c.name;
+        EXPECT_TRUE(page.IsModified()) << c.name;
+    }
+}
+
+// Saving twice without another program in between: the second save finds the file as the first
+// left it.
+TEST_F(StudioPageTest, SavingAgainAfterASaveOverwritesTheStudiosOwnVersion)
+{
+    PageDocument old = PageDocument::New();
+    old.listings.push_back({"a", m_host.Open("a", nullptr, "")->Store()});
+    SaveNewPageDocument(Path("page.brindle"), old);
+    StudioPage page(m_host, Path("page.brindle"));
+    page.MoveListing(0, {40, 40, 340, 240});
+    page.Save();
+    page.MoveListing(0, {60, 40, 360, 240});
+    page.Save();
+    EXPECT_EQ(LoadPageDocument(Path("page.brindle")), page.Document());
+    EXPECT_EQ(page.Document().listings[0].place, (ListingPlace{60, 40, 360, 240}));
+}
+
+TEST_F(StudioPageTest, ABreakpointEditRecordsItsSizesAndTheDocumentKeepsTheBaseLayout)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    page.Save();
+    page.SwitchBreakpoint(1);
+    EXPECT_FALSE(page.IsModified()) << "switching is no edit";
+    page.EditSettings(0,
+                      [&](CTesseraExtension& object)
+                      {
+                          object.m_nFontSize = 8;
+                          (object.*m_host.Members().StoreBreakpointData)();
+                      });
+    EXPECT_EQ(page.Listing(0).Object().m_nFontSize, 8) << "shown at breakpoint 1";
+
+    std::unique_ptr<HostedListing> stored = m_host.Open("x", &page.Document().listings[0].record, "test");
+    EXPECT_EQ(stored->Object().m_nFontSize, 10);
+    EXPECT_EQ(BreakpointSizes(stored->Object(), u"1"), u"8|20|24|10|10|5");
+    EXPECT_EQ(BreakpointSizes(stored->Object(), u"-1"), u"10|20|24|10|10|5");
+
+    page.SwitchBreakpoint(kBaseLayout);
+    EXPECT_EQ(page.Listing(0).Object().m_nFontSize, 10);
+    page.Undo();
+    page.Redo();
+    EXPECT_EQ(page.Listing(0).Object().m_nFontSize, 10) << "objects reopened at the breakpoint shown";
+}
+
+TEST_F(StudioPageTest, ListingsOfOlderDocumentsGetPlacesSideBySide)
+{
+    PageDocument old = PageDocument::New();
+    for (const char* id : {"a", "b"})
+        old.listings.push_back({id, m_host.Open(id, nullptr, "")->Store()});
+    SaveNewPageDocument(Path("old.brindle"), old);
+
+    StudioPage page(m_host, Path("old.brindle"));
+    EXPECT_EQ(Ids(page), "a@20,20,320,220 b@340,20,640,220");
+    EXPECT_FALSE(page.IsModified());
+    page.AddListing();
+    EXPECT_EQ(page.Listing(2).Id(), "listing1");
+    EXPECT_EQ(Text(page.Place(2)), "660,20,960,220");
+}
+
+TEST_F(StudioPageTest, DragsMoveAndResizeTheListingAsOneStepEach)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    page.AddListing();
+    page.Select(std::nullopt);
+    DesignInteraction mouse(page);
+
+    struct Case
+    {
+        const char* name;
+        POINT press;
+        POINT release;
+        std::optional<size_t> selection;
+        std::string listings;
+    } cases[] = {
+        {"a press on nothing selects nothing",
+         {700, 300},
+         {700, 300},
+         std::nullopt,
+         "listing1@20,20,320,220 listing2@340,20,640,220"},
+        {"a click selects without a step",
+         {400, 100},
+         {400, 100},
+         1,
+         "listing1@20,20,320,220 listing2@340,20,640,220"},
+        {"a drag of the body moves",
+         {400, 100},
+         {360, 330},
+         1,
+         "listing1@20,20,320,220 listing2@300,250,600,450"},
+        {"a drag of a handle resizes",
+         {599, 449},
+         {649, 479},
+         1,
+         "listing1@20,20,320,220 listing2@300,250,650,480"},
+        {"the size stops at the minimum",
+         {300, 365},
+         {900, 365},
+         1,
+         "listing1@20,20,320,220 listing2@550,250,650,480"},
+        {"the other listing's body",
+         {100, 100},
+         {110, 100},
+         0,
+         "listing1@30,20,330,220 listing2@550,250,650,480"},
+    };
+    int steps = 0;
+    for (const Case& c : cases)
+    {
+        mouse.Press(c.press);
+        mouse.Drag({(c.press.x + c.release.x) / 2, (c.press.y + c.release.y) / 2});
+        bool moved = mouse.Release(c.release);
+        EXPECT_EQ(page.Selection(), c.selection) << c.name;
+        EXPECT_EQ(Ids(page), c.listings) << c.name;
+        steps += moved;
+    }
+    EXPECT_EQ(steps, 4);
+    for (int i = 0; i < steps; ++i)
+        page.Undo();
+    EXPECT_EQ(Ids(page), "listing1@20,20,320,220 listing2@340,20,640,220");
+}
+
+TEST_F(StudioPageTest, TheFrameFollowsTheDragBeforeTheRelease)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    DesignInteraction mouse(page);
+    mouse.Press({100, 100});
+    mouse.Drag({130, 90});
+    EXPECT_EQ(Text(mouse.Frame(0)), "50,10,350,210");
+    EXPECT_EQ(Text(page.Place(0)), "20,20,320,220") << "no move before the release";
+    EXPECT_EQ(mouse.GripAt({319, 219}), Grip::BottomRight);
+    EXPECT_EQ(mouse.GripAt({200, 200}), Grip::Body);
+    EXPECT_EQ(mouse.GripAt({500, 500}), std::nullopt);
+}
