@@ -172,6 +172,21 @@ const CommandInfo kCommands[] = {
      1,
      1,
      RunProperties},
+    {"studio",
+     "DOC",
+     "edit the page in a window",
+     "Opens the page document DOC in a window, as the website builder shows a page: each listing\n"
+     "drawn at its place, selected with a click, moved by dragging and resized by its handles;\n"
+     "Properties (or a double-click) opens a listing's property sheet. The breakpoint switch shows\n"
+     "and edits the base layout or a page breakpoint. Publish writes the page into a folder as\n"
+     "'brindle publish' does; Open in browser serves it with PHP on 127.0.0.1 and opens it.\n"
+     "Ctrl+S saves, Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, Delete deletes the selected\n"
+     "listing, Ctrl+W closes. A DOC that does not exist yet starts as an empty page with the\n"
+     "breakpoints 0 (768 px) and 1 (480 px), written at the first save.",
+     {},
+     1,
+     1,
+     RunStudio},
 };
 } // namespace
 

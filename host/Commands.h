@@ -37,6 +37,7 @@ void RunServe(const CommandLine& line);
 // first.
 std::vector<std::string> PublishDocument(const CommandLine& line, const std::string& folder);
 void RunProperties(const CommandLine& line);
+void RunStudio(const CommandLine& line);
 
 // Opens the listing of DOC (operand 0) that --listing names, switches it to the breakpoint
 // --breakpoint names, runs `edit` with the host that opened it, returns it to the base layout and saves the

@@ -24,6 +24,8 @@ public:
     }
     const HostEnvironment& Environment() const { return m_environment; }
     const ExportedMembers& Members() const { return m_module.members; }
+    // The module's own texts and toolbar picture, for the studio's toolbar.
+    ExtensionModule& Module() { return m_module; }
 
 private:
     ExtensionModule m_module;

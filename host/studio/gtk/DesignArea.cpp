@@ -1,0 +1,125 @@
+#include "DesignArea.h"
+
+#include "host/studio/DesignView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// Room beyond the rightmost and lowest listing, to drag them further.
+constexpr int kViewMargin = 200;
+
+POINT PointOf(double x, double y)
+{
+    return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
+}
+
+const char* CursorName(std::optional<Grip> grip)
+{
+    if (!grip)
+        return "default";
+    switch (*grip)
+    {
+    case Grip::Body:
+        return "move";
+    case Grip::TopLeft:
+        return "nw-resize";
+    case Grip::Top:
+        return "n-resize";
+    case Grip::TopRight:
+        return "ne-resize";
+    case Grip::Right:
+        return "e-resize";
+    case Grip::BottomRight:
+        return "se-resize";
+    case Grip::Bottom:
+        return "s-resize";
+    case Grip::BottomLeft:
+        return "sw-resize";
+    case Grip::Left:
+        return "w-resize";
+    }
+    return "default";
+}
+} // namespace
+
+DesignArea::DesignArea(StudioPage& page) : m_page(page), m_interaction(page)
+{
+    add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK);
+    Refresh();
+}
+
+void DesignArea::Refresh()
+{
+    int width = 0, height = 0;
+    for (size_t index = 0; index < m_page.ListingCount(); ++index)
+    {
+        RECT place = m_page.Place(index);
+        width = std::max(width, static_cast<int>(place.right));
+        height = std::max(height, static_cast<int>(place.bottom));
+    }
+    set_size_request(width + kViewMargin, height + kViewMargin);
+    queue_draw();
+}
+
+bool DesignArea::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
+{
+    int dpi = static_cast<int>(std::lround(get_screen()->get_resolution()));
+    PaintDesignView(m_page, m_interaction, cr->cobj(), dpi > 0 ? dpi : 96);
+    return true;
+}
+
+bool DesignArea::on_button_press_event(GdkEventButton* event)
+{
+    if (event->button != 1)
+        return false;
+    POINT point = PointOf(event->x, event->y);
+    if (event->type == GDK_2BUTTON_PRESS)
+    {
+        m_dragging = false;
+        if (std::optional<size_t> listing = m_page.ListingAt(point))
+            m_properties.emit(*listing);
+        return true;
+    }
+    if (event->type != GDK_BUTTON_PRESS)
+        return true;
+    m_interaction.Press(point);
+    m_dragging = true;
+    m_changed.emit();
+    queue_draw();
+    return true;
+}
+
+bool DesignArea::on_motion_notify_event(GdkEventMotion* event)
+{
+    POINT point = PointOf(event->x, event->y);
+    if (m_dragging)
+    {
+        m_interaction.Drag(point);
+        queue_draw();
+    }
+    else
+        ShowPointerFor(point);
+    return true;
+}
+
+bool DesignArea::on_button_release_event(GdkEventButton* event)
+{
+    if (event->button != 1 || !m_dragging)
+        return false;
+    m_dragging = false;
+    if (m_interaction.Release(PointOf(event->x, event->y)))
+    {
+        Refresh();
+        m_changed.emit();
+    }
+    queue_draw();
+    return true;
+}
+
+void DesignArea::ShowPointerFor(POINT point)
+{
+    if (auto window = get_window())
+        window->set_cursor(Gdk::Cursor::create(get_display(), CursorName(m_interaction.GripAt(point))));
+}

@@ -1,0 +1,35 @@
+// The design view's widget: paints the page and turns the mouse into the interaction's presses,
+// drags and releases; a double-click asks for a listing's properties.
+#pragma once
+
+#include "host/studio/DesignInteraction.h"
+
+#include <gtkmm.h>
+
+class DesignArea : public Gtk::DrawingArea
+{
+public:
+    explicit DesignArea(StudioPage& page);
+
+    // After a press changed the selection or a drag moved a listing; on a double-click on a
+    // listing, with its index.
+    sigc::signal<void> signal_changed() { return m_changed; }
+    sigc::signal<void, size_t> signal_properties() { return m_properties; }
+    // Sizes the area to hold every listing, then repaints it.
+    void Refresh();
+
+protected:
+    bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
+    bool on_button_press_event(GdkEventButton* event) override;
+    bool on_motion_notify_event(GdkEventMotion* event) override;
+    bool on_button_release_event(GdkEventButton* event) override;
+
+private:
+    void ShowPointerFor(POINT point);
+
+    StudioPage& m_page;
+    DesignInteraction m_interaction;
+    bool m_dragging = false;
+    sigc::signal<void> m_changed;
+    sigc::signal<void, size_t> m_properties;
+};

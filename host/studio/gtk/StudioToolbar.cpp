@@ -1,0 +1,95 @@
+#include "StudioToolbar.h"
+
+#include "platform/Bitmap.h"
+
+namespace
+{
+constexpr UINT kTextCapacity = 256;
+
+Glib::ustring ModuleText(int (*get)(WCHAR*, UINT))
+{
+    WCHAR buffer[kTextCapacity] = {};
+    int length = get(buffer, kTextCapacity);
+    return CString(std::u16string_view(buffer, static_cast<size_t>(std::max(length, 0)))).ToUtf8();
+}
+
+// The module's bitmap holds rows top to bottom, pixels as blue, green, red.
+Glib::RefPtr<Gdk::Pixbuf> ToolbarPicture(ExtensionModule& module)
+{
+    HBITMAP bitmap = module.GetToolbarBitmap();
+    if (!bitmap)
+        return {};
+    auto picture = Gdk::Pixbuf::create(Gdk::COLORSPACE_RGB, false, 8, bitmap->width, bitmap->height);
+    size_t stride = bitmap->bits.size() / static_cast<size_t>(bitmap->height);
+    for (int y = 0; y < bitmap->height; ++y)
+        for (int x = 0; x < bitmap->width; ++x)
+        {
+            const BYTE* source = &bitmap->bits[y * stride + x * 3];
+            guint8* target = picture->get_pixels() + y * picture->get_rowstride() + x * 3;
+            target[0] = source[2];
+            target[1] = source[1];
+            target[2] = source[0];
+        }
+    DeleteObject(bitmap);
+    return picture;
+}
+
+std::string BreakpointName(const PageBreakpoint& breakpoint)
+{
+    return "Breakpoint " + std::to_string(breakpoint.index) + " (up to " +
+           std::to_string(breakpoint.maxWidth) + " px)";
+}
+} // namespace
+
+StudioToolbar::StudioToolbar(ExtensionModule& module, const std::vector<PageBreakpoint>& breakpoints)
+{
+    set_toolbar_style(Gtk::TOOLBAR_BOTH_HORIZ);
+    set_show_arrow(false);
+    if (auto picture = ToolbarPicture(module))
+        m_addImage.set(picture);
+    addListing.set_icon_widget(m_addImage);
+    addListing.set_label("Add " + ModuleText(module.GetToolbarText));
+    addListing.set_tooltip_text(ModuleText(module.GetDescription));
+    addListing.set_is_important(true);
+    for (Gtk::ToolButton* button :
+         {&properties, &deleteListing, &undo, &redo, &save, &publish, &openInBrowser})
+        button->set_is_important(true);
+
+    m_breakpoints.append(std::to_string(kBaseLayout), "Base layout");
+    for (const PageBreakpoint& breakpoint : breakpoints)
+        m_breakpoints.append(std::to_string(breakpoint.index), BreakpointName(breakpoint));
+    m_breakpoints.set_active(0);
+    m_breakpoints.set_tooltip_text("The layout shown and edited: the base layout or a page breakpoint");
+    m_breakpointItem.add(m_breakpoints);
+
+    append(addListing);
+    append(properties);
+    append(deleteListing);
+    append(*Gtk::make_managed<Gtk::SeparatorToolItem>());
+    append(undo);
+    append(redo);
+    append(save);
+    append(*Gtk::make_managed<Gtk::SeparatorToolItem>());
+    append(m_breakpointItem);
+    append(*Gtk::make_managed<Gtk::SeparatorToolItem>());
+    append(publish);
+    append(openInBrowser);
+}
+
+int StudioToolbar::ChosenBreakpoint() const
+{
+    return std::stoi(m_breakpoints.get_active_id());
+}
+
+void StudioToolbar::Enable(const StudioPage& page)
+{
+    bool selected = page.Selection().has_value();
+    properties.set_sensitive(selected);
+    deleteListing.set_sensitive(selected);
+    undo.set_sensitive(page.CanUndo());
+    redo.set_sensitive(page.CanRedo());
+    bool hasListings = page.ListingCount() > 0;
+    save.set_sensitive(hasListings);
+    publish.set_sensitive(hasListings);
+    openInBrowser.set_sensitive(hasListings);
+}

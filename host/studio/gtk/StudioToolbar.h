@@ -1,0 +1,34 @@
+// The studio's toolbar: add a listing (with the module's toolbar bitmap and text), properties,
+// delete, undo, redo, save, the breakpoint switch, publish and open in browser.
+#pragma once
+
+#include "host/PageDocument.h"
+#include "host/studio/StudioPage.h"
+
+#include <gtkmm.h>
+
+class StudioToolbar : public Gtk::Toolbar
+{
+public:
+    StudioToolbar(ExtensionModule& module, const std::vector<PageBreakpoint>& breakpoints);
+
+    Gtk::ToolButton addListing;
+    Gtk::ToolButton properties{"Properties"};
+    Gtk::ToolButton deleteListing{"Delete"};
+    Gtk::ToolButton undo{"Undo"};
+    Gtk::ToolButton redo{"Redo"};
+    Gtk::ToolButton save{"Save"};
+    Gtk::ToolButton publish{"Publish"};
+    Gtk::ToolButton openInBrowser{"Open in browser"};
+
+    // kBaseLayout, or the index of the breakpoint chosen in the switch.
+    int ChosenBreakpoint() const;
+    Glib::SignalProxy<void> signal_breakpoint_changed() { return m_breakpoints.signal_changed(); }
+    // Which buttons can act now.
+    void Enable(const StudioPage& page);
+
+private:
+    Gtk::Image m_addImage;
+    Gtk::ToolItem m_breakpointItem;
+    Gtk::ComboBoxText m_breakpoints;
+};

@@ -1,0 +1,194 @@
+#include "StudioWindow.h"
+
+#include <exception>
+
+namespace
+{
+constexpr int kWindowWidth = 1000;
+constexpr int kWindowHeight = 700;
+} // namespace
+
+StudioWindow::StudioWindow(Host& host, StudioPage& page)
+    : m_page(page), m_toolbar(host.Module(), page.Document().breakpoints), m_area(page)
+{
+    set_default_size(kWindowWidth, kWindowHeight);
+    m_scroller.add(m_area);
+    m_scroller.set_hexpand(true);
+    m_scroller.set_vexpand(true);
+    m_box.pack_start(m_toolbar, Gtk::PACK_SHRINK);
+    m_box.pack_start(m_scroller);
+    add(m_box);
+
+    m_toolbar.addListing.signal_clicked().connect([this] { AddListing(); });
+    m_toolbar.properties.signal_clicked().connect(
+        [this]
+        {
+            if (std::optional<size_t> selected = m_page.Selection())
+                EditProperties(*selected);
+        });
+    m_toolbar.deleteListing.signal_clicked().connect([this] { DeleteSelected(); });
+    m_toolbar.undo.signal_clicked().connect([this] { Undo(); });
+    m_toolbar.redo.signal_clicked().connect([this] { Redo(); });
+    m_toolbar.save.signal_clicked().connect([this] { Save(); });
+    m_toolbar.publish.signal_clicked().connect([this] { Publish(); });
+    m_toolbar.openInBrowser.signal_clicked().connect([this] { OpenInBrowser(); });
+    m_toolbar.signal_breakpoint_changed().connect([this] { SwitchBreakpoint(); });
+    m_area.signal_changed().connect([this] { Refresh(); });
+    m_area.signal_properties().connect([this](size_t index) { EditProperties(index); });
+    show_all();
+    Refresh();
+}
+
+void StudioWindow::Refresh()
+{
+    set_title(StudioTitle(m_page.Path(), m_page.IsModified()));
+    m_toolbar.Enable(m_page);
+    m_area.Refresh();
+}
+
+void StudioWindow::AddListing()
+{
+    m_page.AddListing();
+    Refresh();
+}
+
+// The object's own modal property sheet. Host and module each carry their own window layer, so
+// the host has no window handle the module could know: the sheet is given none.
+void StudioWindow::EditProperties(size_t index)
+{
+    m_page.Select(index);
+    m_page.EditSettings(index, [](CTesseraExtension& object) { object.Properties(nullptr); });
+    Refresh();
+}
+
+void StudioWindow::DeleteSelected()
+{
+    if (std::optional<size_t> selected = m_page.Selection())
+        m_page.DeleteListing(*selected);
+    Refresh();
+}
+
+void StudioWindow::Undo()
+{
+    m_page.Undo();
+    Refresh();
+}
+
+void StudioWindow::Redo()
+{
+    m_page.Redo();
+    Refresh();
+}
+
+void StudioWindow::SwitchBreakpoint()
+{
+    m_page.SwitchBreakpoint(m_toolbar.ChosenBreakpoint());
+    Refresh();
+}
+
+bool StudioWindow::Save()
+{
+    try
+    {
+        m_page.Save();
+        Refresh();
+        return true;
+    }
+    catch (const std::exception& fault)
+    {
+        ShowError(fault.what());
+        return false;
+    }
+}
+
+void StudioWindow::Publish()
+{
+    Gtk::FileChooserDialog chooser(*this, "Publish the page into a folder",
+                                   Gtk::FILE_CHOOSER_ACTION_SELECT_FOLDER);
+    chooser.add_button("Cancel", Gtk::RESPONSE_CANCEL);
+    chooser.add_button("Publish", Gtk::RESPONSE_ACCEPT);
+    chooser.set_create_folders(true);
+    if (!m_publishFolder.empty())
+        chooser.set_current_folder(m_publishFolder);
+    if (chooser.run() != Gtk::RESPONSE_ACCEPT)
+        return;
+    m_publishFolder = chooser.get_filename();
+    chooser.hide();
+    try
+    {
+        m_page.Publish(m_publishFolder);
+    }
+    catch (const std::exception& fault)
+    {
+        ShowError(fault.what());
+    }
+}
+
+void StudioWindow::OpenInBrowser()
+{
+    try
+    {
+        m_preview.Show(m_page);
+    }
+    catch (const std::exception& fault)
+    {
+        ShowError(fault.what());
+    }
+}
+
+bool StudioWindow::MayClose()
+{
+    if (!m_page.IsModified())
+        return true;
+    Gtk::MessageDialog question(*this, "Save the changes to " + Glib::path_get_basename(m_page.Path()) + "?",
+                                false, Gtk::MESSAGE_QUESTION, Gtk::BUTTONS_NONE, true);
+    question.set_title("Unsaved changes");
+    question.set_secondary_text("Closing without saving loses them.");
+    question.add_button("Close without saving", Gtk::RESPONSE_REJECT);
+    question.add_button("Cancel", Gtk::RESPONSE_CANCEL);
+    question.add_button("Save", Gtk::RESPONSE_ACCEPT);
+    question.set_default_response(Gtk::RESPONSE_ACCEPT);
+    int answer = question.run();
+    question.hide();
+    if (answer == Gtk::RESPONSE_ACCEPT)
+        return Save();
+    return answer == Gtk::RESPONSE_REJECT;
+}
+
+void StudioWindow::Close()
+{
+    if (MayClose())
+        hide();
+}
+
+bool StudioWindow::on_delete_event(GdkEventAny*)
+{
+    return !MayClose();
+}
+
+bool StudioWindow::on_key_press_event(GdkEventKey* event)
+{
+    const bool control = (event->state & GDK_CONTROL_MASK) != 0;
+    const bool shift = (event->state & GDK_SHIFT_MASK) != 0;
+    guint key = gdk_keyval_to_lower(event->keyval);
+    if (control && key == GDK_KEY_s)
+        Save();
+    else if (control && key == GDK_KEY_z && !shift)
+        Undo();
+    else if (control && (key == GDK_KEY_y || (key == GDK_KEY_z && shift)))
+        Redo();
+    else if (control && (key == GDK_KEY_w || key == GDK_KEY_q))
+        Close();
+    else if (!control && event->keyval == GDK_KEY_Delete)
+        DeleteSelected();
+    else
+        return Gtk::Window::on_key_press_event(event);
+    return true;
+}
+
+void StudioWindow::ShowError(const std::string& message)
+{
+    Gtk::MessageDialog dialog(*this, message, false, Gtk::MESSAGE_ERROR, Gtk::BUTTONS_CLOSE, true);
+    dialog.set_title("Brindle Studio");
+    dialog.run();
+}

@@ -1,0 +1,43 @@
+// The studio's one window: the toolbar over the design view of a page document. Each command
+// edits the page through StudioPage and then refreshes the title, the toolbar and the view.
+#pragma once
+
+#include "DesignArea.h"
+#include "StudioToolbar.h"
+
+#include "host/studio/BrowserPreview.h"
+
+class StudioWindow : public Gtk::Window
+{
+public:
+    StudioWindow(Host& host, StudioPage& page);
+
+protected:
+    bool on_key_press_event(GdkEventKey* event) override;
+    bool on_delete_event(GdkEventAny* event) override;
+
+private:
+    void Refresh();
+    void AddListing();
+    void EditProperties(size_t index);
+    void DeleteSelected();
+    void Undo();
+    void Redo();
+    void SwitchBreakpoint();
+    // False when saving failed (the message was shown).
+    bool Save();
+    void Publish();
+    void OpenInBrowser();
+    // Asks to save, discard or cancel when there are unsaved changes; true when the window may close.
+    bool MayClose();
+    void Close();
+    void ShowError(const std::string& message);
+
+    StudioPage& m_page;
+    Gtk::Box m_box{Gtk::ORIENTATION_VERTICAL};
+    StudioToolbar m_toolbar;
+    Gtk::ScrolledWindow m_scroller;
+    DesignArea m_area;
+    BrowserPreview m_preview;
+    std::string m_publishFolder;
+};
