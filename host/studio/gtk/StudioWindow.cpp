@@ -144,9 +144,9 @@ bool StudioWindow::MayClose()
                                 false, Gtk::MESSAGE_QUESTION, Gtk::BUTTONS_NONE, true);
     question.set_title("Unsaved changes");
     question.set_secondary_text("Closing without saving loses them.");
-    question.add_button("Close without saving", Gtk::RESPONSE_REJECT);
-    question.add_button("Cancel", Gtk::RESPONSE_CANCEL);
-    question.add_button("Save", Gtk::RESPONSE_ACCEPT);
+    question.add_button("_Close without saving", Gtk::RESPONSE_REJECT);
+    question.add_button("C_ancel", Gtk::RESPONSE_CANCEL);
+    question.add_button("_Save", Gtk::RESPONSE_ACCEPT);
     question.set_default_response(Gtk::RESPONSE_ACCEPT);
     int answer = question.run();
     question.hide();
