@@ -29,12 +29,15 @@ CGtkBackend::CGtkBackend()
     )");
     Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), css,
                                                GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    m_css = GTK_CSS_PROVIDER(g_object_ref(css->gobj()));
     SetWindowBackend(this);
 }
 
 CGtkBackend::~CGtkBackend()
 {
     SetWindowBackend(nullptr);
+    gtk_style_context_remove_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(m_css));
+    g_object_unref(m_css);
 }
 
 std::unique_ptr<CWindowPeer> CGtkBackend::CreatePeer(CWnd& window, WindowKind kind)

@@ -9,6 +9,7 @@
 
 class CComboBox;
 class CButton;
+struct _GtkCssProvider;
 
 class CGtkBackend : public CWindowBackend
 {
@@ -24,6 +25,11 @@ public:
     void DrawComboButton(CDC& dc, const RECT& rect, bool pressed) override;
     void RunModalLoop(CWnd& window, const std::function<bool()>& ended) override;
     void MessageBox(CWnd* owner, const CString& text) override;
+
+private:
+    // The controls' styling, on the screen while the backend is installed: a host's own windows in
+    // the same process take back their theme's look when the backend goes.
+    _GtkCssProvider* m_css = nullptr;
 };
 
 // For windows shown from code that may run where nobody opened GTK, such as the module inside
