@@ -1,9 +1,12 @@
 // brindle studio in a real window on an X server of the test's own, driven by real input events:
 // the page it saves, what the commands read from it, and the page it serves to a browser.
+#include "platform/TextHelpers.h"
+#include "platform/gtk/DialogUnits.h"
 #include "support/ChildProcess.h"
 #include "support/HeadlessChromium.h"
 #include "support/RunProgram.h"
 #include "support/ScratchFolder.h"
+#include "ui/NamedColors.h"
 #include "ui/XvfbDisplay.h"
 
 #include <arpa/inet.h>
@@ -12,6 +15,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sstream>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -21,6 +25,13 @@ namespace
 // No window manager: the window sits at 0,0 and the design view starts below the toolbar.
 constexpr int kViewTop = 42;
 constexpr int kAddButtonX = 65, kToolbarY = 20;
+// The property sheet's Style page and its OK button, in dialog units.
+constexpr int kPageLeft = 7, kPageTop = 20;
+constexpr RECT kOkButton = {192, 297, 50, 14};
+constexpr RECT kBackgroundButton = {78, 33, 85, 12};
+constexpr RECT kFontSizeList = {238, 16, 40, 12};
+// The colour popup's cell of Indian red: the sixth of the third row, under the button.
+constexpr int kIndianRed = 2 * 14 + 5;
 
 bool Accepts(int port)
 {
@@ -63,9 +74,9 @@ protected:
         return studio;
     }
     // The window whose whole title is this; empty when none shows within the time.
-    std::string WaitForWindow(const std::string& title)
+    std::string WaitForWindow(const std::string& title, int attempts = 100)
     {
-        for (int attempt = 0; attempt < 100; ++attempt)
+        for (int attempt = 0; attempt < attempts; ++attempt)
         {
             ProgramRun found =
                 RunProgram("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
@@ -97,6 +108,39 @@ protected:
         display->XDoTool({"key", keys});
         Settle();
     }
+    // Opens the sheet of the listing under the point with a double-click and shows its Style page;
+    // the sheet's position on the screen.
+    POINT OpenStyleSheet(POINT inView)
+    {
+        Click(inView.x, kViewTop + inView.y, 2);
+        std::string sheet = WaitForWindow("Brindle");
+        EXPECT_NE(sheet, "") << ReadFile(Path("studio.err"));
+        std::istringstream geometry(RunProgram("xdotool", {"getwindowgeometry", "--shell", sheet}).out);
+        POINT origin{};
+        for (std::string line; std::getline(geometry, line);)
+        {
+            if (line.starts_with("X="))
+                origin.x = std::stoi(line.substr(2));
+            if (line.starts_with("Y="))
+                origin.y = std::stoi(line.substr(2));
+        }
+        // The Style tab sits right of the General tab in the sheet's tab row.
+        Click(origin.x + 100, origin.y + 16);
+        return origin;
+    }
+    // The middle of a control of the sheet's page, or of the sheet itself.
+    static POINT At(POINT sheet, const RECT& control, bool onPage = true)
+    {
+        RECT rect = MapDialogRect(control.left + (onPage ? kPageLeft : 0),
+                                  control.top + (onPage ? kPageTop : 0), control.right, control.bottom, 96);
+        return {sheet.x + (rect.left + rect.right) / 2, sheet.y + (rect.top + rect.bottom) / 2};
+    }
+    void ClickOk(POINT sheet)
+    {
+        POINT ok = At(sheet, kOkButton, false);
+        Click(ok.x, ok.y);
+        EXPECT_EQ(WaitForWindow("Brindle", 10), "") << "the sheet closed";
+    }
     // The studio is another process: give it time to handle the events.
     static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(250)); }
     void ChooseBreakpoint(const std::string& window, int downs)
@@ -117,16 +161,41 @@ protected:
 };
 XvfbDisplay* StudioWindowTest::display = nullptr;
 
-std::string DefaultRecord()
+// The record `brindle new` stores, changed by the `set` commands given, each its arguments after
+// the document.
+std::string RecordAfter(const std::vector<std::vector<std::string>>& sets)
 {
     ScratchFolder folder;
-    std::string path = (folder.Path() / "default.brindle").string();
+    std::string path = (folder.Path() / "expected.brindle").string();
     RunBrindle({"new", path});
+    for (std::vector<std::string> arguments : sets)
+    {
+        arguments.insert(arguments.begin(), {"set", path});
+        EXPECT_EQ(RunBrindle(arguments).exitStatus, 0);
+    }
     return RunBrindle({"output", path, "record"}).out;
+}
+
+std::string Hex(const std::string& bytes)
+{
+    std::string text;
+    for (unsigned char byte : bytes)
+        text += "0123456789ABCDEF"[byte >> 4], text += "0123456789ABCDEF"[byte & 0xF];
+    return text;
+}
+
+// "rgb(R, G, B)", as the browser gives a computed colour.
+std::string CssRgb(COLORREF colour)
+{
+    return "rgb(" + std::to_string(colour & 0xFF) + ", " + std::to_string((colour >> 8) & 0xFF) + ", " +
+           std::to_string((colour >> 16) & 0xFF) + ")";
 }
 } // namespace
 
-TEST_F(StudioWindowTest, AddMoveSaveServeAndCancelTheClose)
+// The whole of an edit in the studio with real input: two listings added, one moved, the other's
+// background chosen in its property sheet at the base layout and its font size at breakpoint 1;
+// saved, the commands read exactly those changes and the served page shows them.
+TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
 {
     std::unique_ptr<ChildProcess> studio = StartStudio();
     std::string window = WaitForWindow("page.brindle - Brindle Studio");
@@ -137,30 +206,54 @@ TEST_F(StudioWindowTest, AddMoveSaveServeAndCancelTheClose)
     EXPECT_NE(WaitForWindow("\\*page.brindle - Brindle Studio"), "");
     DragInView({100, 150}, {130, 330});
     display->Screenshot("studio-base-layout.png");
+
+    // listing2's background, at the base layout. While the sheet is open the studio takes no
+    // input: the click on Add adds nothing.
+    POINT sheet = OpenStyleSheet({490, 120});
+    display->Screenshot("studio-property-sheet.png");
+    Click(kAddButtonX, kToolbarY);
+    POINT background = At(sheet, kBackgroundButton);
+    Click(background.x, background.y);
+    RECT button = MapDialogRect(kBackgroundButton.left + kPageLeft, kBackgroundButton.top + kPageTop,
+                                kBackgroundButton.right, kBackgroundButton.bottom, 96);
+    const int buttonHeight = 21;
+    Click(sheet.x + button.left + 2 + (kIndianRed % 14) * 18 + 9,
+          sheet.y + button.top + buttonHeight + 2 + (kIndianRed / 14) * 18 + 9);
+    ClickOk(sheet);
+
+    // listing2's font size at breakpoint 1: the list's entry two below 10, 12.
+    ChooseBreakpoint(window, 2);
+    sheet = OpenStyleSheet({490, 120});
+    POINT fontSize = At(sheet, kFontSizeList);
+    Click(fontSize.x, fontSize.y);
+    display->XDoTool({"key", "Down", "Down", "Return"});
+    Settle();
+    display->Screenshot("studio-property-sheet-breakpoint-1.png");
+    ClickOk(sheet);
+    display->Screenshot("studio-breakpoint-1-edited.png");
     Key(window, "ctrl+s");
     EXPECT_NE(WaitForWindow("page.brindle - Brindle Studio"), "");
 
-    const std::string record = DefaultRecord();
-    auto hex = [](const std::string& bytes)
-    {
-        std::string text;
-        for (unsigned char byte : bytes)
-            text += "0123456789ABCDEF"[byte >> 4], text += "0123456789ABCDEF"[byte & 0xF];
-        return text;
-    };
+    const COLORREF indianRed = g_NamedColors[kIndianRed].clrValue;
+    const std::string unchanged = RecordAfter({});
+    const std::string edited = RecordAfter(
+        {{"background-color=" + ColorToHtml(indianRed).ToUtf8()}, {"--breakpoint", "1", "font-size=12"}});
     const std::string saved = ReadFile(Path("page.brindle"));
     EXPECT_EQ(saved, "brindle-page 1\nbreakpoint 0 768\nbreakpoint 1 480\n"
                      "listing listing1 " +
-                         hex(record) +
+                         Hex(unchanged) +
                          " 50 200 350 400\n"
                          "listing listing2 " +
-                         hex(record) + " 340 20 640 220\n");
-    for (const char* id : {"listing1", "listing2"})
-    {
-        EXPECT_EQ(RunBrindle({"output", Path("page.brindle"), "record", "--listing", id}).out, record);
-        EXPECT_EQ(RunBrindle({"show", Path("page.brindle"), "--listing", id}).out,
-                  RunBrindle({"show", Path("page.brindle")}).out);
-    }
+                         Hex(edited) + " 340 20 640 220\n");
+    EXPECT_EQ(RunBrindle({"output", Path("page.brindle"), "record", "--listing", "listing1"}).out, unchanged);
+    EXPECT_EQ(RunBrindle({"output", Path("page.brindle"), "record", "--listing", "listing2"}).out, edited);
+    const std::string shown = RunBrindle({"show", Path("page.brindle"), "--listing", "listing2"}).out;
+    EXPECT_NE(shown.find("\nbackground-color=" + ColorToHtml(indianRed).ToUtf8() + "\n"), std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("\nfont-size=10\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\nbreakpoint.-1=10|20|24|10|10|5\nbreakpoint.1=12|20|24|10|10|5\n"),
+              std::string::npos)
+        << shown;
 
     // Open in browser: the page published and served on 127.0.0.1, the address handed to xdg-open.
     Click(900, kToolbarY);
@@ -170,11 +263,23 @@ TEST_F(StudioWindowTest, AddMoveSaveServeAndCancelTheClose)
     ASSERT_EQ(address.rfind("http://127.0.0.1:", 0), 0u) << address;
     const int port = std::stoi(address.substr(17));
     {
+        // The background of each listing's box, and the font size of an entry: the listings' folder
+        // is not in the published folder, so a probe entry takes the listing's rules.
+        const std::string looks =
+            "['listing1', 'listing2'].map(id => getComputedStyle(document.getElementById('tq_' + id))"
+            ".backgroundColor + ' ' + "
+            "getComputedStyle(document.getElementById(id).appendChild(document.createElement('li')))."
+            "fontSize)"
+            ".join(' / ')";
         HeadlessChromium browser;
         browser.Navigate(address);
         EXPECT_EQ(browser.Evaluate("[...document.querySelectorAll('body > div')].map(d => d.id).join(' ')"),
                   "tq_listing1 tq_listing2");
         EXPECT_EQ(browser.Evaluate("String(document.body.innerText.includes('Warning'))"), "false");
+        EXPECT_EQ(browser.Evaluate(looks), "rgb(255, 255, 255) 13px / " + CssRgb(indianRed) + " 13px");
+        // Narrower than breakpoint 1's 480 pixels.
+        browser.SetWindowSize(400, 600);
+        EXPECT_EQ(browser.Evaluate(looks), "rgb(255, 255, 255) 13px / " + CssRgb(indianRed) + " 16px");
     }
 
     // An unsaved change, then closing and choosing cancel: the window stays, the file is untouched.
@@ -186,7 +291,7 @@ TEST_F(StudioWindowTest, AddMoveSaveServeAndCancelTheClose)
     ASSERT_NE(question, "");
     display->Screenshot("studio-close-question.png");
     Key(question, "Escape");
-    EXPECT_EQ(WaitForWindow("Unsaved changes"), "");
+    EXPECT_EQ(WaitForWindow("Unsaved changes", 10), "");
     EXPECT_NE(WaitForWindow("\\*page.brindle - Brindle Studio"), "");
     EXPECT_TRUE(studio->Running());
     EXPECT_EQ(ReadFile(Path("page.brindle")), saved);

@@ -53,12 +53,49 @@ void StudioWindow::AddListing()
 }
 
 // The object's own modal property sheet. Host and module each carry their own window layer, so
-// the host has no window handle the module could know: the sheet is given none.
+// the host has no window handle the module could know: the sheet is given none. The sheet runs its
+// own loop over GTK's events, in which this window would go on taking input (a second sheet, or a
+// delete of the listing the sheet edits); it takes none until the sheet closes.
 void StudioWindow::EditProperties(size_t index)
 {
     m_page.Select(index);
-    m_page.EditSettings(index, [](CTesseraExtension& object) { object.Properties(nullptr); });
+    m_sheetOpen = true;
+    m_box.set_sensitive(false);
+    sigc::connection above = Glib::signal_idle().connect(
+        [this]
+        {
+            KeepSheetAbove();
+            return false;
+        });
+    try
+    {
+        m_page.EditSettings(index, [](CTesseraExtension& object) { object.Properties(nullptr); });
+    }
+    catch (const std::exception& fault)
+    {
+        ShowError(fault.what());
+    }
+    above.disconnect();
+    m_box.set_sensitive(true);
+    m_sheetOpen = false;
     Refresh();
+}
+
+// The sheet is a top-level window of the module's window layer in this process's GTK: made
+// transient for this window, a window manager keeps it above this one. It is not made modal in
+// GTK's sense, as that grab would take the input of the sheet's own popups.
+void StudioWindow::KeepSheetAbove()
+{
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* each = windows; each; each = each->next)
+    {
+        GtkWindow* window = GTK_WINDOW(each->data);
+        if (window != gobj() && gtk_widget_get_visible(GTK_WIDGET(window)) &&
+            gtk_window_get_window_type(window) == GTK_WINDOW_TOPLEVEL &&
+            !gtk_window_get_transient_for(window))
+            gtk_window_set_transient_for(window, gobj());
+    }
+    g_list_free(windows);
 }
 
 void StudioWindow::DeleteSelected()
@@ -163,11 +200,13 @@ void StudioWindow::Close()
 
 bool StudioWindow::on_delete_event(GdkEventAny*)
 {
-    return !MayClose();
+    return m_sheetOpen || !MayClose();
 }
 
 bool StudioWindow::on_key_press_event(GdkEventKey* event)
 {
+    if (m_sheetOpen)
+        return true;
     const bool control = (event->state & GDK_CONTROL_MASK) != 0;
     const bool shift = (event->state & GDK_SHIFT_MASK) != 0;
     guint key = gdk_keyval_to_lower(event->keyval);

@@ -20,6 +20,7 @@ private:
     void Refresh();
     void AddListing();
     void EditProperties(size_t index);
+    void KeepSheetAbove();
     void DeleteSelected();
     void Undo();
     void Redo();
@@ -40,4 +41,5 @@ private:
     DesignArea m_area;
     BrowserPreview m_preview;
     std::string m_publishFolder;
+    bool m_sheetOpen = false;
 };
