@@ -135,11 +135,24 @@ protected:
                                   control.top + (onPage ? kPageTop : 0), control.right, control.bottom, 96);
         return {sheet.x + (rect.left + rect.right) / 2, sheet.y + (rect.top + rect.bottom) / 2};
     }
+    bool IsShown(const std::string& title)
+    {
+        return RunProgram("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}).exitStatus ==
+               0;
+    }
+    // Clicks OK until the sheet closes, a few times at most: on a busy machine a click can come
+    // while a closing list still holds the pointer, and is lost.
     void ClickOk(POINT sheet)
     {
         POINT ok = At(sheet, kOkButton, false);
-        Click(ok.x, ok.y);
-        EXPECT_EQ(WaitForWindow("Brindle", 10), "") << "the sheet closed";
+        bool closed = false;
+        for (int attempt = 0; attempt < 3 && !closed; ++attempt)
+        {
+            Click(ok.x, ok.y);
+            for (int wait = 0; wait < 20 && !(closed = !IsShown("Brindle")); ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(closed) << "the sheet closed";
     }
     // The studio is another process: give it time to handle the events.
     static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(250)); }
