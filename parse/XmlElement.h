@@ -6,8 +6,8 @@
 // or add elements of its own made with new. Every string of an element is its own copy: nothing in
 // a tree points into the parsed text, into another element or into the document; an element's
 // attributes share one character buffer of its own. The one economy: the memory of deleted
-// elements, strings and child lists is kept per thread for the next ones, however they are deleted
-// (platform/SmallBlocks.h); reading the icon map takes 40% less time with it, the Font Awesome SVG 15%.
+// elements, short strings and child lists is kept per thread for the next ones, however they are
+// deleted (platform/SmallBlocks.h); reading the icon map takes about 40% less time with it.
 #pragma once
 
 #include "parse/XmlAttributes.h"

@@ -68,7 +68,7 @@ public:
     CString& TrimRight(WCHAR ch);
 
 private:
-    // Texts come and go by the thousand with a parsed document; their memory is kept per thread.
+    // Short texts come and go by the thousand with a parsed document; their memory is kept per thread.
     using Text = std::basic_string<WCHAR, std::char_traits<WCHAR>, CSmallBlockAllocator<WCHAR>>;
     Text m_str;
 };

@@ -5,10 +5,8 @@
 namespace
 {
 // Blocks up to this size, in classes of 16 bytes, are kept; larger ones go to malloc directly.
-// Up to 256 bytes covers elements, child lists and JSON values (the icon map reads in 40% less
-// time); up to 4 KiB covers the attribute text of SVG glyphs (the Font Awesome SVG, 15% less).
 constexpr std::size_t kClassBytes = 16;
-constexpr std::size_t kLargestBlock = 4096;
+constexpr std::size_t kLargestBlock = 256;
 constexpr std::size_t kClasses = kLargestBlock / kClassBytes;
 
 // None are kept under AddressSanitizer, which then sees every block come and go.
@@ -22,8 +20,7 @@ constexpr std::size_t kClasses = kLargestBlock / kClassBytes;
 #ifdef BRINDLE_ADDRESS_SANITIZER
 constexpr std::size_t kKeptBytes = 0;
 #else
-// Enough for the trees of the largest font files.
-constexpr std::size_t kKeptBytes = 4 << 20;
+constexpr std::size_t kKeptBytes = 2 << 20;
 #endif
 
 class CKeptBlocks
