@@ -165,22 +165,40 @@ int CXmlDocument::LoadJson(const CString& strPath)
     CString text;
     if (!ReadDocumentText(strPath, text))
         return JSON_INVALID;
-    return ParseJson(std::move(text));
+    return ParseJson(text);
 }
 
-int CXmlDocument::ParseJson(CString strText)
+int CXmlDocument::ParseJson(const CString& strText)
 {
+    // The text may be a string of the tree it replaces, so the new tree is built apart and takes the
+    // old one's place only then; the text is never copied.
+    CXmlElement tree;
+    tree.m_strName = u"JSON";
+    const int result = BuildJsonDocument(strText, tree);
     Clear();
+    if (result != JSON_OK)
+        return result;
+    m_root.m_strName = std::move(tree.m_strName);
+    m_root.m_strValue = std::move(tree.m_strValue);
+    m_root.m_listChildren = std::move(tree.m_listChildren);
+    for (CXmlElement* pChild : m_root.m_listChildren)
+        pChild->m_pParent = &m_root;
+    return JSON_OK;
+}
+
+int CXmlDocument::BuildJsonDocument(const CString& strText, CXmlElement& tree)
+{
     // Icon maps are plain JSON, read in one pass. Any other text goes through the tokens, which
     // give the lenient reading and the result codes.
-    m_root.m_strName = u"JSON";
-    if (ReadPlainJson(strText.View()))
+    if (ReadPlainJson(strText.View(), tree))
         return JSON_OK;
-    Clear();
+    for (CXmlElement* pChild : tree.m_listChildren)
+        delete pChild;
+    tree.m_listChildren.clear();
+    tree.m_strValue.Empty();
     CJsonTokenizer tokenizer(strText.View());
     if (const int result = tokenizer.Run(); result != JSON_OK)
         return result;
-    m_root.m_strName = u"JSON";
-    BuildJsonTree(strText, tokenizer.Tokens(), 0, static_cast<int>(tokenizer.Tokens().size()), &m_root);
+    BuildJsonTree(strText, tokenizer.Tokens(), 0, static_cast<int>(tokenizer.Tokens().size()), &tree);
     return JSON_OK;
 }

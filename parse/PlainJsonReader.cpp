@@ -188,7 +188,7 @@ private:
 };
 } // namespace
 
-bool CXmlDocument::ReadPlainJson(std::u16string_view text)
+bool CXmlDocument::ReadPlainJson(std::u16string_view text, CXmlElement& tree)
 {
-    return CPlainJsonReader(text).Read(m_root);
+    return CPlainJsonReader(text).Read(tree);
 }

@@ -47,8 +47,7 @@ public:
         JSON_UNCLOSED = -3,
     };
     int LoadJson(const CString& strPath);
-    // Takes the text by value, as Parse does.
-    int ParseJson(CString strText);
+    int ParseJson(const CString& strText);
     // Builds the value at token nIndex into pElement (null: build nothing) and returns how many
     // tokens it occupies.
     static int BuildJsonTree(const CString& strText, const std::vector<CJsonToken>& tokens, int nIndex,
@@ -62,7 +61,9 @@ private:
     // Builds the tree from m_strText.
     void ParseStoredText();
     void AddElement(std::u16string_view tagText);
+    // Builds the tree of the text under tree, an element apart from the document; a result code.
+    static int BuildJsonDocument(const CString& strText, CXmlElement& tree);
     // Builds the tree of text that is plain JSON in one pass, without tokens; false, leaving part of
     // a tree perhaps, for any other text.
-    bool ReadPlainJson(std::u16string_view text);
+    static bool ReadPlainJson(std::u16string_view text, CXmlElement& tree);
 };

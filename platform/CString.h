@@ -1,6 +1,7 @@
 // UTF-16 text with the operations the module needs.
 #pragma once
 
+#include "SmallBlocks.h"
 #include "Types.h"
 
 #include <functional>
@@ -13,7 +14,7 @@ public:
     CString() = default;
     CString(const WCHAR* text) : m_str(text ? text : u"") {}
     CString(const WCHAR* text, int length) : m_str(text, static_cast<size_t>(length)) {}
-    CString(std::u16string text) : m_str(std::move(text)) {}
+    CString(const std::u16string& text) : m_str(text) {}
     CString(std::u16string_view text) : m_str(text) {}
     explicit CString(WCHAR ch, int repeat = 1) : m_str(static_cast<size_t>(repeat), ch) {}
 
@@ -67,7 +68,9 @@ public:
     CString& TrimRight(WCHAR ch);
 
 private:
-    std::u16string m_str;
+    // Short texts come and go by the thousand with a parsed document; their memory is kept per thread.
+    using Text = std::basic_string<WCHAR, std::char_traits<WCHAR>, CSmallBlockAllocator<WCHAR>>;
+    Text m_str;
 };
 
 bool IsWhiteSpace(WCHAR ch);

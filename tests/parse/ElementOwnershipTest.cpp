@@ -2,13 +2,15 @@
 // of a parsed tree out of that list and delete it, or add elements of its own.
 #include "parse/XmlDocument.h"
 
-#include "support/PrintCString.h"
 #include "TreeText.h"
+#include "support/PrintCString.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -63,4 +65,47 @@ TEST(ElementOwnership, ChildrenAddedByTheCallerGoWithTheTree)
     EXPECT_EQ(TreeText(document.m_root), "svg{defs{font}}");
     document.Parse(u"<svg/>");
     EXPECT_EQ(TreeText(document.m_root), "svg");
+}
+
+// The memory of deleted elements and strings is kept for the next ones on the thread that deletes
+// them, whichever thread made them: a tree made on one thread and deleted on another leaves the
+// texts of the trees after it whole, with values of every length either side of a block's size.
+TEST(ElementOwnership, TreesMadeOnOneThreadCanBeDeletedOnAnother)
+{
+    CString json = u"{";
+    CString svg = u"<svg>";
+    std::vector<CString> values;
+    for (int length = 0; length <= 4200; length += length < 40 ? 1 : 61)
+    {
+        values.push_back(CString(static_cast<WCHAR>(u'a' + values.size() % 26), length));
+        json += (values.size() > 1 ? u",\"k\":\"" : u"\"k\":\"") + values.back() + u"\"";
+        svg += u"<glyph d=\"" + values.back() + u"\"/>";
+    }
+    json += u"}";
+    svg += u"</svg>";
+
+    for (int round = 0; round < 3; ++round)
+    {
+        auto pJson = std::make_unique<CXmlDocument>();
+        auto pSvg = std::make_unique<CXmlDocument>();
+        std::thread(
+            [&]
+            {
+                EXPECT_EQ(pJson->ParseJson(json), 0);
+                pSvg->Parse(svg);
+            })
+            .join();
+        std::unique_ptr<CXmlElement> pKept(pJson->m_root.m_listChildren.back());
+        pJson->m_root.m_listChildren.pop_back();
+        ASSERT_EQ(pJson->m_root.m_listChildren.size() + 1, values.size());
+        ASSERT_EQ(pSvg->m_root.m_listChildren.size(), values.size());
+        for (size_t i = 0; i + 1 < values.size(); ++i)
+        {
+            EXPECT_EQ(pJson->m_root.m_listChildren[i]->m_strValue, values[i]);
+            EXPECT_EQ(pSvg->m_root.m_listChildren[i]->GetAttribute(u"d"), values[i]);
+        }
+        std::thread([&] { pJson.reset(); }).join();
+        pSvg.reset();
+        EXPECT_EQ(pKept->m_strValue, values.back());
+    }
 }
