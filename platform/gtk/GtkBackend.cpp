@@ -13,20 +13,25 @@ CGtkBackend::CGtkBackend()
     Gtk::Main::init_gtkmm_internals();
     // Drop-down lists open as a scrolled list, as the dialogs' lists do, not as a menu. Controls
     // take the sizes their dialog templates give them: the dialog font's 8 points, and no
-    // minimum sizes or padding of the theme's that would make them taller.
-    auto css = Gtk::CssProvider::create();
-    css->load_from_data(R"(
-        combobox { -GtkComboBox-appears-as-list: 1; }
-        * { font-size: 8pt; }
-        entry, button, combobox button, combobox entry, notebook tab {
+    // minimum sizes or padding of the theme's that would make them taller. Only the layer's own
+    // windows carry the class, so a host's windows in the same process keep their theme's look.
+    std::string rules = R"(
+        .brindle combobox { -GtkComboBox-appears-as-list: 1; }
+        .brindle, .brindle * { font-size: 8pt; }
+        .brindle entry, .brindle button, .brindle combobox button, .brindle combobox entry,
+        .brindle notebook tab {
             min-height: 0; min-width: 0; padding-top: 0; padding-bottom: 0;
         }
-        entry, combobox entry { padding-left: 3px; padding-right: 3px; }
-        button { padding-left: 4px; padding-right: 4px; }
-        notebook tab { padding: 3px 8px; }
-        check { min-width: 12px; min-height: 12px; }
-        .updown button { padding: 0; }
-    )");
+        .brindle entry, .brindle combobox entry { padding-left: 3px; padding-right: 3px; }
+        .brindle button { padding-left: 4px; padding-right: 4px; }
+        .brindle notebook tab { padding: 3px 8px; }
+        .brindle check { min-width: 12px; min-height: 12px; }
+        .brindle .updown button { padding: 0; }
+    )";
+    for (size_t at = 0; (at = rules.find(".brindle", at)) != std::string::npos; at += 1)
+        rules.replace(at + 1, 7, kWindowStyleClass);
+    auto css = Gtk::CssProvider::create();
+    css->load_from_data(rules);
     Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), css,
                                                GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     m_css = GTK_CSS_PROVIDER(g_object_ref(css->gobj()));

@@ -136,6 +136,8 @@ public:
           m_gtkWindow(window.GetStyle() & WS_POPUP ? Gtk::WINDOW_POPUP : Gtk::WINDOW_TOPLEVEL)
     {
         m_gtkWindow.set_title(Utf8(window.GetWindowText()));
+        // The backend's styling applies to the layer's own windows only, not to the host's.
+        m_gtkWindow.get_style_context()->add_class(kWindowStyleClass);
         m_gtkWindow.set_decorated((window.GetStyle() & WS_CAPTION) == WS_CAPTION);
         m_gtkWindow.set_resizable(false);
         m_gtkWindow.signal_delete_event().connect(
