@@ -1,11 +1,13 @@
 // The attributes of one element in name order: names and values in one character buffer and an
 // index of entries sorted by name, so that an element costs two allocations for all its
-// attributes, and none when it has none, rather than a few for each. Attributes come in a start tag's worth
+// attributes, and none when it has none, rather than a few for each; both come from the small
+// blocks kept per thread, as the element's strings do. Attributes come in a start tag's worth
 // at a time and are sorted once per batch: adding k attributes to n costs O((n + k) log (n + k)), finding one
 // O(log n).
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/SmallBlocks.h"
 
 #include <cstddef>
 #include <string>
@@ -68,6 +70,6 @@ private:
     std::size_t Append(std::u16string_view text);
 
     // Names and values one after the other; a replaced value stays behind unused.
-    std::u16string m_chars;
-    std::vector<Entry> m_entries;
+    std::basic_string<char16_t, std::char_traits<char16_t>, CSmallBlockAllocator<char16_t>> m_chars;
+    std::vector<Entry, CSmallBlockAllocator<Entry>> m_entries;
 };

@@ -7,7 +7,8 @@
 // a tree points into the parsed text, into another element or into the document; an element's
 // attributes share one character buffer of its own. The one economy: the memory of deleted
 // elements, short strings and child lists is kept per thread for the next ones, however they are
-// deleted (platform/SmallBlocks.h); reading the icon map takes about 40% less time with it.
+// deleted (platform/SmallBlocks.h); with it the icon map reads in less than half the time, and the
+// Font Awesome SVG in about 45% less (bench/parse).
 #pragma once
 
 #include "parse/XmlAttributes.h"

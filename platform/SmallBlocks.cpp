@@ -5,8 +5,10 @@
 namespace
 {
 // Blocks up to this size, in classes of 16 bytes, are kept; larger ones go to malloc directly.
+// Up to 4 KiB, so that the attribute text of an SVG glyph is kept too: the Font Awesome SVG then
+// parses in about 30% less time than with blocks up to 256 bytes (bench/parse).
 constexpr std::size_t kClassBytes = 16;
-constexpr std::size_t kLargestBlock = 256;
+constexpr std::size_t kLargestBlock = 4096;
 constexpr std::size_t kClasses = kLargestBlock / kClassBytes;
 
 // None are kept under AddressSanitizer, which then sees every block come and go.
@@ -17,10 +19,13 @@ constexpr std::size_t kClasses = kLargestBlock / kClassBytes;
 #define BRINDLE_ADDRESS_SANITIZER 1
 #endif
 #endif
+// At most this much per thread: room for the blocks of the largest tree read (the Font Awesome
+// SVG's take about 2 MiB), so that its large blocks do not crowd out the small ones another tree
+// needs next (with 2 MiB the icon map read after the SVG took twice as long).
 #ifdef BRINDLE_ADDRESS_SANITIZER
 constexpr std::size_t kKeptBytes = 0;
 #else
-constexpr std::size_t kKeptBytes = 2 << 20;
+constexpr std::size_t kKeptBytes = 8 << 20;
 #endif
 
 class CKeptBlocks

@@ -1,7 +1,7 @@
-// Memory for small objects, kept per thread: a block freed is kept for the next request of its size
-// class on the freeing thread instead of going back to malloc. Parsed documents make and free
-// thousands of short strings, child lists and elements at once, which glibc serves slowly once it
-// has merged its freed small chunks.
+// Memory for objects up to 4 KiB, kept per thread: a block freed is kept for the next request of its
+// size class on the freeing thread instead of going back to malloc. Parsed documents make and free
+// thousands of strings, child lists and elements at once, which glibc serves slowly once it has
+// merged its freed chunks.
 #pragma once
 
 #include <cstddef>
