@@ -177,7 +177,11 @@ void RunShow(const CommandLine& line)
                  EscapeControlCharacters(sizes.ToUtf8()) + "\n");
     std::string widths;
     for (const PageBreakpoint& breakpoint : document.breakpoints)
-        widths += (widths.empty() ? "" : ",") + std::to_string(breakpoint.maxWidth);
+    {
+        if (!widths.empty())
+            widths += ',';
+        widths += std::to_string(breakpoint.maxWidth);
+    }
     WriteOut("page-breakpoints=" + widths + "\n");
 }
 

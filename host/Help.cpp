@@ -10,9 +10,13 @@ void PrintOptions(std::FILE* out, std::span<const OptionInfo> options)
 {
     for (const OptionInfo& option : options)
     {
-        std::string left = "--" + std::string(option.name);
+        std::string left = "--";
+        left += option.name;
         if (!option.valueName.empty())
-            left += " " + std::string(option.valueName);
+        {
+            left += ' ';
+            left += option.valueName;
+        }
         std::fprintf(out, "  %-20s %.*s\n", left.c_str(), static_cast<int>(option.help.size()),
                      option.help.data());
     }

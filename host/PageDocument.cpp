@@ -181,8 +181,11 @@ std::string FormatPageDocument(const PageDocument& document)
             text += kHexDigits[byte & 0xF];
         }
         if (const std::optional<ListingPlace>& place = listing.place)
-            text += " " + std::to_string(place->left) + " " + std::to_string(place->top) + " " +
-                    std::to_string(place->right) + " " + std::to_string(place->bottom);
+            for (int edge : {place->left, place->top, place->right, place->bottom})
+            {
+                text += ' ';
+                text += std::to_string(edge);
+            }
         text += "\n";
     }
     return text;

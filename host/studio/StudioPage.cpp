@@ -226,5 +226,8 @@ void StudioPage::Record(PageDocument after)
 
 std::string StudioTitle(const std::string& path, bool modified)
 {
-    return (modified ? "*" : "") + std::filesystem::path(path).filename().string() + " - Brindle Studio";
+    std::string title = modified ? "*" : "";
+    title += std::filesystem::path(path).filename().string();
+    title += " - Brindle Studio";
+    return title;
 }

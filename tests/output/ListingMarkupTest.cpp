@@ -14,8 +14,8 @@ namespace
 // The settings a case changes; the others keep a new listing's defaults.
 struct Settings
 {
-    std::optional<std::u16string> folder, fileTypes, target;
-    std::optional<BOOL> expandTree;
+    std::optional<std::u16string> folder = {}, fileTypes = {}, target = {};
+    std::optional<BOOL> expandTree = {};
 };
 
 // Lines of the default text that settings change (counted from 0).

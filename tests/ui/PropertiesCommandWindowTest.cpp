@@ -91,7 +91,12 @@ protected:
         return WaitForCommand();
     }
     // Every line of `brindle show` starts after a line end.
-    std::string Show() { return "\n" + RunBrindle({"show", document}).out; }
+    std::string Show()
+    {
+        std::string shown = "\n";
+        shown += RunBrindle({"show", document}).out;
+        return shown;
+    }
 
     static XvfbDisplay* display;
     ScratchFolder folder;
