@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Generates ui/NamedColors.cpp, the colour popup's 140 named colours in grid order.
 
 Values come from the extended colour keywords of CSS Color Module Level 3 (section 4.3), as the
@@ -7,19 +7,17 @@ written in lower case without blanks, is its keyword. Two rows are one step off 
 that every value of the table is distinct: "Fuchsia" (keyword #FF00FF, as "Magenta") and "Aqua"
 (keyword #00FFFF, as "Cyan").
 
-    python3 tools/gen_named_colors.py            # rewrite ui/NamedColors.cpp
-    python3 tools/gen_named_colors.py --check    # fail when the committed file is out of date
+Run it with Debian's interpreter, which sees Debian's packages:
+
+    /usr/bin/python3 tools/gen_named_colors.py          # rewrite ui/NamedColors.cpp
+    /usr/bin/python3 tools/gen_named_colors.py --check  # fail when the committed file is out of date
 """
 
 import argparse
 import pathlib
 import sys
 
-try:
-    import webcolors
-except ImportError:  # pyenv interpreters do not see Debian's packages
-    sys.path.append("/usr/lib/python3/dist-packages")
-    import webcolors
+import webcolors
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "ui/NamedColors.cpp"
