@@ -1,25 +1,16 @@
 // One full redraw of the studio's design view with 20 listings, each drawn by the module's Draw,
 // on an image surface the size of a large window.
 #include "host/studio/DesignView.h"
+#include "support/BuildHost.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
 namespace
 {
-CommandLine BenchCommandLine()
-{
-    const std::string bin = BRINDLE_BINARY_DIR "/bin/";
-    CommandLine line;
-    line.options = {{"module", bin + "Brindle.tqx64"},
-                    {"font-library", bin + "fontlibrary"},
-                    {"fontawesome", bin + "fontawesome"}};
-    return line;
-}
-
 void BM_RedrawTwentyListings(benchmark::State& state)
 {
-    Host host(BenchCommandLine());
+    Host host(BuildHostCommandLine());
     StudioPage page(host, "/nonexistent/bench.brindle");
     // Four rows of five, 300 x 200 each, one of them selected.
     for (int i = 0; i < 20; ++i)

@@ -6,6 +6,14 @@
 #include <sstream>
 #include <stdlib.h>
 
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 std::string ToHex(const Bytes& bytes)
 {
     static constexpr char kDigits[] = "0123456789ABCDEF";

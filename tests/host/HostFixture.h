@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+// How often part occurs in text, overlaps counted.
+size_t Count(const std::string& text, const std::string& part);
+
 std::string ToHex(const Bytes& bytes);
 
 // The document a new page with the given listings holds.

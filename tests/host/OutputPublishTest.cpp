@@ -10,17 +10,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace
-{
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-} // namespace
-
 TEST_F(HostTest, OutputWritesTheObjectsTextsUnchanged)
 {
     std::string page = NewPage();

@@ -3,18 +3,11 @@
 #include "HostFixture.h"
 
 #include "extension/TesseraExtension.h"
+
 #include <filesystem>
 
 namespace
 {
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 const std::string kCommandFolder = BRINDLE_BINARY_DIR "/bin";
 
 // An object as the host command sets one up, with its default font folders.

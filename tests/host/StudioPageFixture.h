@@ -2,14 +2,12 @@
 // display.
 #pragma once
 
+#include "support/BuildHost.h"
 #include "support/ScratchFolder.h"
 
 #include "host/studio/StudioPage.h"
 
 #include <gtest/gtest.h>
-
-// The host as `brindle` runs it from the build's bin folder.
-CommandLine StudioCommandLine();
 
 class StudioPageTest : public testing::Test
 {
@@ -17,5 +15,5 @@ protected:
     std::string Path(const std::string& name) const { return (m_scratch.Path() / name).string(); }
 
     ScratchFolder m_scratch;
-    Host m_host{StudioCommandLine()};
+    Host m_host{BuildHostCommandLine()};
 };

@@ -1,6 +1,12 @@
-#include "StudioPageFixture.h"
+// The host's options as the brindle command has them in the build's bin folder, for tests and
+// benchmarks that host listings in their own process.
+#pragma once
 
-CommandLine StudioCommandLine()
+#include "host/CommandLine.h"
+
+#include <string>
+
+inline CommandLine BuildHostCommandLine()
 {
     const std::string bin = BRINDLE_BINARY_DIR "/bin/";
     CommandLine line;
