@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <sstream>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -115,15 +114,10 @@ protected:
         Click(inView.x, kViewTop + inView.y, 2);
         std::string sheet = WaitForWindow("Brindle");
         EXPECT_NE(sheet, "") << ReadFile(Path("studio.err"));
-        std::istringstream geometry(RunProgram("xdotool", {"getwindowgeometry", "--shell", sheet}).out);
-        POINT origin{};
-        for (std::string line; std::getline(geometry, line);)
-        {
-            if (line.starts_with("X="))
-                origin.x = std::stoi(line.substr(2));
-            if (line.starts_with("Y="))
-                origin.y = std::stoi(line.substr(2));
-        }
+        POINT origin = XvfbDisplay::WindowOrigin(sheet);
+        // A window just shown may not take a click yet.
+        display->XDoTool({"windowfocus", "--sync", sheet});
+        Settle();
         // The Style tab sits right of the General tab in the sheet's tab row.
         Click(origin.x + 100, origin.y + 16);
         return origin;
@@ -161,10 +155,12 @@ protected:
         // The switch follows Undo, Redo and Save; arrows move through its entries.
         // The switch's menu holds the keyboard: the keys go as typed, not to a window.
         (void)window;
-        Click(650, kToolbarY);
+        const int shown = XvfbDisplay::ShownWindows();
+        ASSERT_TRUE(display->ClickToOpen({650, kToolbarY})) << "the breakpoint menu did not open";
         for (int i = 0; i < downs; ++i)
             display->XDoTool({"key", "Down"});
         display->XDoTool({"key", "Return"});
+        ASSERT_TRUE(display->WaitForShownWindows(shown)) << "the breakpoint menu did not close";
         Settle();
     }
 
@@ -226,21 +222,23 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
     display->Screenshot("studio-property-sheet.png");
     Click(kAddButtonX, kToolbarY);
     POINT background = At(sheet, kBackgroundButton);
-    Click(background.x, background.y);
+    const int windows = XvfbDisplay::ShownWindows();
+    ASSERT_TRUE(display->ClickToOpen(background)) << "the colour popup did not open";
     RECT button = MapDialogRect(kBackgroundButton.left + kPageLeft, kBackgroundButton.top + kPageTop,
                                 kBackgroundButton.right, kBackgroundButton.bottom, 96);
     const int buttonHeight = 21;
     Click(sheet.x + button.left + 2 + (kIndianRed % 14) * 18 + 9,
           sheet.y + button.top + buttonHeight + 2 + (kIndianRed / 14) * 18 + 9);
+    ASSERT_TRUE(display->WaitForShownWindows(windows)) << "the colour popup did not close";
     ClickOk(sheet);
 
     // listing2's font size at breakpoint 1: the list's entry two below 10, 12.
     ChooseBreakpoint(window, 2);
     sheet = OpenStyleSheet({490, 120});
     POINT fontSize = At(sheet, kFontSizeList);
-    Click(fontSize.x, fontSize.y);
+    ASSERT_TRUE(display->ClickToOpen(fontSize)) << "the font size list did not open";
     display->XDoTool({"key", "Down", "Down", "Return"});
-    Settle();
+    ASSERT_TRUE(display->WaitForShownWindows(windows)) << "the font size list did not close";
     display->Screenshot("studio-property-sheet-breakpoint-1.png");
     ClickOk(sheet);
     display->Screenshot("studio-breakpoint-1-edited.png");

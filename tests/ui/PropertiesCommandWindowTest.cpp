@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace
 {
 // Where the page and the sheet's buttons lie in the sheet, in dialog units.
@@ -45,15 +43,7 @@ protected:
         EXPECT_EQ(found.exitStatus, 0) << ReadFile(folder.Path() / "errors.txt");
         window = found.out.substr(0, found.out.find('\n'));
         display->XDoTool({"windowfocus", "--sync", window});
-        std::istringstream geometry(RunProgram("xdotool", {"getwindowgeometry", "--shell", window}).out);
-        POINT origin{};
-        for (std::string line; std::getline(geometry, line);)
-        {
-            if (line.starts_with("X="))
-                origin.x = std::stoi(line.substr(2));
-            if (line.starts_with("Y="))
-                origin.y = std::stoi(line.substr(2));
-        }
+        POINT origin = XvfbDisplay::WindowOrigin(window);
         return origin;
     }
     // The middle of a rectangle in dialog units, of the page when `onPage`, else of the sheet.
@@ -122,13 +112,15 @@ TEST_F(PropertiesCommandWindowTest, OkSavesTheFolderAColourAndAnIconChosenInTheS
     RECT button = MapDialogRect(78 + kPageLeft, 33 + kPageTop, 85, 12, 96);
     int buttonHeight = 21;
     POINT popup{sheet.x + button.left, sheet.y + button.top + buttonHeight};
-    Click(At(sheet, 78, 33, 85, 12));
+    const int windows = XvfbDisplay::ShownWindows();
+    ASSERT_TRUE(display->ClickToOpen(At(sheet, 78, 33, 85, 12))) << "the colour popup did not open";
     Click({popup.x + 2 + 5 * 18 + 9, popup.y + 2 + 2 * 18 + 9});
+    ASSERT_TRUE(display->WaitForShownWindows(windows)) << "the colour popup did not close";
 
     // Folder icon: the entry after "folder" in the list.
-    Click(At(sheet, 78, 226, 85, 12));
+    ASSERT_TRUE(display->ClickToOpen(At(sheet, 78, 226, 85, 12))) << "the icon list did not open";
     display->XDoTool({"key", "Down", "Return"});
-    display->Pump(150);
+    ASSERT_TRUE(display->WaitForShownWindows(windows)) << "the icon list did not close";
     display->Screenshot("properties-style-changed.png");
 
     ASSERT_EQ(ClickToClose(At(sheet, kOkButton[0], kOkButton[1], kOkButton[2], kOkButton[3], false)), 0)

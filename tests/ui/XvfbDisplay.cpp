@@ -4,10 +4,12 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <poll.h>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
@@ -76,4 +78,42 @@ void XvfbDisplay::Screenshot(const std::string& name)
     std::filesystem::create_directories(folder);
     Pump(100);
     RunProgram("import", {"-window", "root", (folder / name).string()});
+}
+
+POINT XvfbDisplay::WindowOrigin(const std::string& window)
+{
+    std::istringstream geometry(RunProgram("xdotool", {"getwindowgeometry", "--shell", window}).out);
+    POINT origin{};
+    for (std::string line; std::getline(geometry, line);)
+    {
+        if (line.starts_with("X="))
+            origin.x = std::stoi(line.substr(2));
+        if (line.starts_with("Y="))
+            origin.y = std::stoi(line.substr(2));
+    }
+    return origin;
+}
+
+int XvfbDisplay::ShownWindows()
+{
+    std::string listed = RunProgram("xdotool", {"search", "--onlyvisible", "--class", "."}).out;
+    return static_cast<int>(std::count(listed.begin(), listed.end(), '\n'));
+}
+
+bool XvfbDisplay::WaitForShownWindows(int count, int milliseconds)
+{
+    return PumpUntil([count] { return ShownWindows() == count; }, milliseconds);
+}
+
+bool XvfbDisplay::ClickToOpen(POINT point)
+{
+    const int windows = ShownWindows();
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        XDoTool({"mousemove", std::to_string(point.x), std::to_string(point.y)});
+        XDoTool({"click", "1"});
+        if (WaitForShownWindows(windows + 1, 2000))
+            return true;
+    }
+    return false;
 }

@@ -21,6 +21,18 @@ public:
     void Pump(int milliseconds = 100);
     // Runs xdotool with these arguments on the display; its exit status.
     int XDoTool(const std::vector<std::string>& arguments);
+    // The number of windows shown on the display: a drop-down list or popup that opens is one more.
+    static int ShownWindows();
+    // Handles events until `count` windows are shown; false on time-out. A test waits so for a list
+    // or popup to open or close, since on a busy machine the keys it sends next would otherwise go
+    // to the wrong window.
+    bool WaitForShownWindows(int count, int milliseconds = 5000);
+    // Clicks a control that opens a list or popup and waits until it shows; clicks again when a
+    // click was lost (on a busy machine one can come before the window takes it). False when
+    // nothing opened.
+    bool ClickToOpen(POINT point);
+    // The top-left corner on the screen of a window named by its xdotool id.
+    static POINT WindowOrigin(const std::string& window);
     // The whole screen as a PNG file under build/test-output/.
     void Screenshot(const std::string& name);
 
