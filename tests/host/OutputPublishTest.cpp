@@ -73,13 +73,19 @@ TEST_F(HostTest, ReadingCommandsWorkOnAReadOnlyDocumentAndLeaveItAsItIs)
     ASSERT_TRUE(std::filesystem::create_directories(site + "/files/docs"));
     std::filesystem::permissions(site, std::filesystem::perms::all);
 
-    // Root may write a read-only file, so the commands then run as a user who cannot.
-    auto runAsReader = [](std::vector<std::string> arguments)
+    // Root may write a read-only file, so the commands then run as a user who cannot, from a copy
+    // of the command's folder that this user may read (the build folder may lie in one it cannot).
+    ScratchFolder commandFolder;
+    const bool root = geteuid() == 0;
+    if (root)
+        std::filesystem::copy(std::filesystem::path(BrindlePath()).parent_path(), commandFolder.Path(),
+                              std::filesystem::copy_options::recursive);
+    auto runAsReader = [&](std::vector<std::string> arguments)
     {
-        if (geteuid() != 0)
+        if (!root)
             return RunBrindle(arguments);
-        arguments.insert(arguments.begin(),
-                         {"--reuid=nobody", "--regid=nogroup", "--clear-groups", BrindlePath()});
+        arguments.insert(arguments.begin(), {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                                             (commandFolder.Path() / "brindle").string()});
         return RunProgram("setpriv", arguments);
     };
     const std::vector<std::string> commands[] = {
