@@ -1,6 +1,8 @@
 #include "DocumentFile.h"
 
 #include "HostError.h"
+#include "PathNames.h"
+#include "StagedFile.h"
 
 #include <cerrno>
 #include <climits>
@@ -17,34 +19,9 @@ std::string Reason()
     return std::strerror(errno);
 }
 
-std::string FolderOf(const std::string& path)
-{
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path)
-{
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string SizeText(size_t bytes)
 {
     return std::to_string(bytes >> 20) + " MiB";
-}
-
-// New files get the mode the umask allows; a replaced file keeps its own.
-mode_t ModeFor(const std::string& path)
-{
-    struct stat existing;
-    if (stat(path.c_str(), &existing) == 0)
-        return existing.st_mode & 07777;
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
 }
 
 // Empty when the file may be read as a file of this kind, else why not.
@@ -96,69 +73,22 @@ std::string ReadOpenFile(int fd, const std::string& path, const FileKind& kind)
     }
 }
 
-// The errno of the first failing step, or 0. The descriptor is closed either way.
-int WriteAndClose(int fd, mode_t mode, std::string_view bytes)
+// The staging name of a file saved in place: ".brindle-save-NAME-XXXXXX" beside it, NAME shortened so
+// the whole stays within the name limit.
+StagingName SaveStaging(const std::string& path)
 {
-    int error = fchmod(fd, mode) == 0 ? 0 : errno;
-    while (error == 0 && !bytes.empty())
-    {
-        ssize_t written = write(fd, bytes.data(), bytes.size());
-        if (written >= 0)
-            bytes.remove_prefix(static_cast<size_t>(written));
-        else if (errno != EINTR)
-            error = errno;
-    }
-    if (error == 0 && fsync(fd) != 0)
-        error = errno;
-    if (close(fd) != 0 && error == 0)
-        error = errno;
-    return error;
+    const std::string prefix = std::string(kStagingNamePrefix) + "save-";
+    constexpr size_t kRandomAndDash = 1 + 6;
+    return {prefix + NameOf(path).substr(0, NAME_MAX - prefix.size() - kRandomAndDash) + "-", ""};
 }
 
-// ".NAME.XXXXXX" beside the file, NAME shortened so the whole stays within the name limit; in a
-// folder of its own, "XXXXXX" alone.
-std::string TemporaryPattern(const std::string& path, const std::string& temporaryFolder)
+// Writes the file in its folder and removes what saves of the same name that were stopped midway
+// left there.
+void Save(const std::string& path, std::string_view bytes, bool replace)
 {
-    if (!temporaryFolder.empty())
-        return temporaryFolder + "/XXXXXX";
-    constexpr size_t kAdded = 1 + 7; // "." before, ".XXXXXX" after
-    std::string name = NameOf(path).substr(0, NAME_MAX - kAdded);
-    std::string folder = path.find('/') == std::string::npos ? std::string() : FolderOf(path) + "/";
-    return folder + "." + name + ".XXXXXX";
-}
-
-void SyncFolderOf(const std::string& path)
-{
-    // The rename itself lasts only once the folder's entry is on disk.
-    int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0)
-    {
-        fsync(folder);
-        close(folder);
-    }
-}
-
-// Writes the temporary file and gives it its place: renamed over path, or linked to it when path
-// must not exist yet. Throws HostError naming path.
-void WriteInPlace(const std::string& path, std::string_view bytes, const std::string& temporaryFolder,
-                  bool replace)
-{
-    std::string temporary = TemporaryPattern(path, temporaryFolder);
-    int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        throw HostError("cannot write " + path + ": " + Reason());
-    int error = WriteAndClose(fd, ModeFor(path), bytes);
-    if (error == 0 && replace && rename(temporary.c_str(), path.c_str()) != 0)
-        error = errno;
-    if (error == 0 && !replace && link(temporary.c_str(), path.c_str()) != 0)
-        error = errno;
-    if (error != 0 || !replace)
-        unlink(temporary.c_str());
-    if (error == EEXIST && !replace)
-        throw HostError(path + " already exists");
-    if (error != 0)
-        throw HostError("cannot write " + path + ": " + std::strerror(error));
-    SyncFolderOf(path);
+    StagingName staging = SaveStaging(path);
+    WriteStagedFile(path, bytes, staging, replace);
+    RemoveStaleStagedFiles(FolderOf(path), [&](std::string_view name) { return staging.Matches(name); });
 }
 
 PageDocument ParseDocumentText(const std::string& path, const std::string& text)
@@ -201,9 +131,9 @@ void RequireReadableFile(const std::string& path, const FileKind& kind)
         throw HostError("cannot read " + path + ": " + refusal);
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes, const std::string& temporaryFolder)
+void WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
-    WriteInPlace(path, bytes, temporaryFolder, true);
+    Save(path, bytes, true);
 }
 
 std::string FollowLinks(const std::string& path)
@@ -233,7 +163,7 @@ PageDocument LoadPageDocument(const std::string& path)
 
 void SaveNewPageDocument(const std::string& path, const PageDocument& document)
 {
-    WriteInPlace(path, FormatPageDocument(document), {}, false);
+    Save(path, FormatPageDocument(document), false);
 }
 
 LockedPageDocument::LockedPageDocument(const std::string& path) : m_path(FollowLinks(path))

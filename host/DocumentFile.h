@@ -27,12 +27,10 @@ std::string ReadFileBytes(const std::string& path, const FileKind& kind);
 // The same checks without reading: for files the module reads itself.
 void RequireReadableFile(const std::string& path, const FileKind& kind);
 
-// Writes a temporary file, flushes it to disk and renames it over path, so the file holds either
-// its old or its new content, never a part. The temporary file lies beside path under a hidden name
-// within the name limit, or in temporaryFolder (on the same file system) when one is given. Throws
-// HostError; the temporary file is removed on failure.
-void WriteFileAtomically(const std::string& path, std::string_view bytes,
-                         const std::string& temporaryFolder = {});
+// Writes the new content whole, flushes it to disk and renames it over path, so the file holds either
+// its old or its new content, never a part (see StagedFile.h). Removes what saves of the same name
+// killed midway left beside it. Throws HostError; nothing of the new content stays on failure.
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // The path with every symbolic link along its last component followed, so that saving replaces
 // the file a link leads to, not the link. Throws HostError for a loop of links.

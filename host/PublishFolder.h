@@ -1,8 +1,7 @@
 // The folder a page is published into, written so that a web server serving it never sends a
-// half-written or temporary file.
+// half-written or temporary file, nor a page's source.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,18 +9,18 @@ class PublishFolder
 {
 public:
     // Creates the folder when missing and locks it against other publishes into it. Removes what
-    // a publish that was stopped midway left: its staging folders, and the temporary files
-    // "NAME.XXXXXX" earlier versions wrote beside each name in publishedNames. Throws HostError.
-    PublishFolder(const std::string& folder, std::span<const std::string> publishedNames);
+    // publishes stopped midway left of their own: staged files no writer holds, and the staging
+    // folders earlier versions made. Nothing else in the folder is touched. Throws HostError.
+    explicit PublishFolder(const std::string& folder);
     ~PublishFolder();
     PublishFolder(const PublishFolder&) = delete;
     PublishFolder& operator=(const PublishFolder&) = delete;
 
-    // Writes the file in a staging folder only its owner may enter, then renames it into place.
+    // Writes the file whole under no name, or a hidden staging name that keeps the file's
+    // extension, then renames it into place.
     void Write(const std::string& name, std::string_view bytes);
 
 private:
     std::string m_folder;
-    std::string m_staging;
     int m_lock = -1;
 };

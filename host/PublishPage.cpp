@@ -82,7 +82,7 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
     std::vector<std::string> written = {"index.php"};
     for (const auto& [name, source] : copies)
         written.push_back(name);
-    PublishFolder target(folder, written);
+    PublishFolder target(folder);
     std::string title = std::filesystem::path(path).stem().string();
     target.Write("index.php", ComposePublishedPage(title, document.breakpoints, published));
     for (const auto& [name, source] : copies)

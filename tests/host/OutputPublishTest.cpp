@@ -235,39 +235,6 @@ TEST_F(HostTest, PublishSaysWhatItWroteAndWarnsOfFoldersThePageCannotList)
     }
 }
 
-TEST_F(HostTest, PublishLeavesNoTemporaryFileAndRemovesThoseAStoppedPublishLeft)
-{
-    std::string page = NewPage();
-    const std::string site = Path("site");
-    std::filesystem::create_directories(site + "/files/.brindle-publish-keepme/x");
-    // What earlier publishes stopped midway left, beside what a site may hold of its own.
-    for (std::string name : {"index.php.a1B2c3", ".brindle-publish-Zx9Yw8/index.php", "index.php.old",
-                             "notes.txt.a1B2c3", "index.php.a1B2c3d"})
-        WriteFile(site + "/" + name, "x");
-    ProgramRun run = RunBrindle({"publish", page, "--out", site});
-    ASSERT_EQ(run.exitStatus, 0) << run.err;
-    std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(site))
-        left.push_back(entry.path().string().substr(site.size() + 1));
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"files", "files/.brindle-publish-keepme",
-                                              "files/.brindle-publish-keepme/x", "fontawesome-webfont.ttf",
-                                              "index.php", "index.php.a1B2c3d", "index.php.old",
-                                              "notes.txt.a1B2c3"}));
-
-    // A publish that cannot finish leaves the old page and no part of the new one.
-    std::string before = Read(site + "/index.php");
-    ASSERT_EQ(RunBrindle({"set", page, "folder=./" + std::string(5000, 'f') + "/"}).exitStatus, 0);
-    RunOptions limited;
-    limited.fileSizeLimit = 6000;
-    run = RunBrindle({"publish", page, "--out", site}, limited);
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.err.substr(run.err.find("brindle: cannot")),
-              "brindle: cannot write " + site + "/index.php: File too large\n");
-    EXPECT_EQ(Read(site + "/index.php"), before);
-    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(site), {}), 8);
-}
-
 TEST_F(HostTest, OutputOfTheRecordIsNotWrittenToATerminal)
 {
     std::string page = NewPage();

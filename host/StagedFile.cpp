@@ -1,0 +1,248 @@
+#include "StagedFile.h"
+
+#include "HostError.h"
+#include "PathNames.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+constexpr std::string_view kRandomCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t kRandomLength = 6;
+constexpr int kNameAttempts = 100;
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+bool IsRandomPart(std::string_view part)
+{
+    return part.size() == kRandomLength &&
+           std::all_of(part.begin(), part.end(),
+                       [](char ch) { return kRandomCharacters.find(ch) != std::string_view::npos; });
+}
+
+std::string RandomPart()
+{
+    unsigned char bytes[kRandomLength];
+    if (getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes))
+    {
+        // Only uniqueness matters here, and a taken name is tried again.
+        auto seed =
+            static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+        seed ^= static_cast<unsigned long long>(getpid()) << 32;
+        for (unsigned char& byte : bytes)
+            byte = static_cast<unsigned char>(
+                (seed = seed * 6364136223846793005ULL + 1442695040888963407ULL) >> 56);
+    }
+    std::string part;
+    for (unsigned char byte : bytes)
+        part += kRandomCharacters[byte % kRandomCharacters.size()];
+    return part;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool StillNamed(int folder, const std::string& name, int fd)
+{
+    struct stat named, opened;
+    return fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && fstat(fd, &opened) == 0 &&
+           SameFile(named, opened);
+}
+
+// An unnamed file of the folder, locked; where the file system has none, a new file under a staging
+// name, returned in named. -1 with errno when neither can be made.
+int CreateStaged(int folder, const StagingName& staging, std::string& named)
+{
+    int fd = openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0)
+    {
+        flock(fd, LOCK_EX);
+        return fd;
+    }
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt)
+    {
+        std::string name = staging.prefix + RandomPart() + staging.suffix;
+        fd = openat(folder, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return -1;
+        // A clean-up may have taken the name before the lock: then take another.
+        if (flock(fd, LOCK_EX) == 0 && StillNamed(folder, name, fd))
+        {
+            named = name;
+            return fd;
+        }
+        close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Gives the unnamed file the name; false with errno when it cannot.
+bool LinkUnnamed(int fd, int folder, const std::string& name)
+{
+    std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno != ENOENT)
+        return false;
+    // Without /proc mounted; this form needs privileges, so the first reason is kept.
+    int first = errno;
+    if (linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0)
+        return true;
+    errno = first;
+    return false;
+}
+
+// Names the unnamed file under a new staging name, returned in named; false with errno.
+bool NameUnnamed(int fd, int folder, const StagingName& staging, std::string& named)
+{
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt)
+    {
+        std::string name = staging.prefix + RandomPart() + staging.suffix;
+        if (LinkUnnamed(fd, folder, name))
+        {
+            named = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+// The errno of the first failing step, or 0.
+int WriteWhole(int fd, mode_t mode, std::string_view bytes)
+{
+    while (!bytes.empty())
+    {
+        ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(static_cast<size_t>(written));
+        else if (errno != EINTR)
+            return errno;
+    }
+    if (fchmod(fd, mode) != 0 || fsync(fd) != 0)
+        return errno;
+    return 0;
+}
+
+// New files get the mode the umask allows; a replaced file keeps its own.
+mode_t ModeFor(int folder, const std::string& name)
+{
+    struct stat existing;
+    if (fstatat(folder, name.c_str(), &existing, 0) == 0)
+        return existing.st_mode & 07777;
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+// The errno of the first failing step, or 0; the staged file keeps no name either way.
+int PutInPlace(int fd, int folder, const std::string& name, std::string_view bytes,
+               const StagingName& staging, std::string named, bool replace)
+{
+    int error = WriteWhole(fd, ModeFor(folder, name), bytes);
+    if (error == 0 && named.empty() && !replace && !LinkUnnamed(fd, folder, name))
+        return errno; // nothing was named
+    if (error == 0 && named.empty() && replace && !NameUnnamed(fd, folder, staging, named))
+        return errno;
+    if (error == 0 && replace && renameat(folder, named.c_str(), folder, name.c_str()) != 0)
+        error = errno;
+    if (error == 0 && !replace && !named.empty() &&
+        linkat(folder, named.c_str(), folder, name.c_str(), 0) != 0)
+        error = errno;
+    // Renamed, the staged name is gone; linked or failed, it goes now.
+    if (!named.empty() && (error != 0 || !replace))
+        unlinkat(folder, named.c_str(), 0);
+    return error;
+}
+
+void RemoveIfStale(int folder, const std::string& name)
+{
+    struct stat named;
+    if (fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
+        named.st_uid != geteuid())
+        return;
+    Descriptor file(openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat opened;
+    if (file.Fd() < 0 || fstat(file.Fd(), &opened) != 0 || !SameFile(opened, named))
+        return;
+    // A live writer holds its file locked until it is renamed.
+    if (flock(file.Fd(), LOCK_EX | LOCK_NB) == 0 && StillNamed(folder, name, file.Fd()))
+        unlinkat(folder, name.c_str(), 0);
+}
+} // namespace
+
+bool StagingName::Matches(std::string_view name) const
+{
+    return name.size() == prefix.size() + kRandomLength + suffix.size() && name.starts_with(prefix) &&
+           name.ends_with(suffix) && IsRandomPart(name.substr(prefix.size(), kRandomLength));
+}
+
+void WriteStagedFile(const std::string& path, std::string_view bytes, const StagingName& staging,
+                     bool replace)
+{
+    Descriptor folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Fd() < 0)
+        throw HostError("cannot write " + path + ": " + std::strerror(errno));
+    std::string named;
+    Descriptor file(CreateStaged(folder.Fd(), staging, named));
+    if (file.Fd() < 0)
+        throw HostError("cannot write " + path + ": " + std::strerror(errno));
+    int error = PutInPlace(file.Fd(), folder.Fd(), NameOf(path), bytes, staging, named, replace);
+    if (error == EEXIST && !replace)
+        throw HostError(path + " already exists");
+    if (error != 0)
+        throw HostError("cannot write " + path + ": " + std::strerror(error));
+    // The rename itself lasts only once the folder's entry is on disk.
+    fsync(folder.Fd());
+}
+
+void RemoveStaleStagedFiles(const std::string& folder, const std::function<bool(std::string_view)>& isStaged)
+{
+    Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.Fd() < 0)
+        return;
+    std::vector<std::string> stale;
+    if (DIR* listing = fdopendir(dup(opened.Fd())))
+    {
+        while (const dirent* entry = readdir(listing))
+        {
+            if (isStaged(entry->d_name))
+                stale.emplace_back(entry->d_name);
+        }
+        closedir(listing);
+    }
+    for (const std::string& name : stale)
+        RemoveIfStale(opened.Fd(), name);
+}

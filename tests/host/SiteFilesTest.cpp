@@ -1,0 +1,314 @@
+// Publish, serve and saves touch no file of the user's; killed at any moment, they leave nothing a
+// web server hands out as a page's source, and the next write of the same kind removes what they
+// left.
+#include "HostFixture.h"
+
+#include "support/ChildProcess.h"
+#include "support/HttpClient.h"
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+// Every entry under folder with its type, mode, owner and content (a link's target).
+std::map<std::string, std::string> Snapshot(const std::string& folder)
+{
+    std::map<std::string, std::string> entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+    {
+        struct stat info;
+        lstat(entry.path().c_str(), &info);
+        std::string description = std::to_string(info.st_mode) + " " + std::to_string(info.st_uid) + " ";
+        if (S_ISREG(info.st_mode))
+            description += ReadFile(entry.path());
+        else if (S_ISLNK(info.st_mode))
+            description += fs::read_symlink(entry.path()).string();
+        entries[entry.path().string().substr(folder.size() + 1)] = description;
+    }
+    return entries;
+}
+
+std::vector<std::string> NamesStartingWith(const std::string& folder, const std::string& prefix)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(prefix))
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Holds a file locked as a live writer does.
+class HeldFile
+{
+public:
+    explicit HeldFile(const std::string& path) : m_fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        EXPECT_EQ(flock(m_fd, LOCK_EX), 0);
+    }
+    ~HeldFile() { close(m_fd); }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+private:
+    int m_fd;
+};
+
+// Runs the command until it has printed "Published", then stops it as Ctrl+C would.
+void ServeBriefly(const std::vector<std::string>& arguments, const std::string& outputPath)
+{
+    ChildProcess::Options options;
+    options.arguments = arguments;
+    options.arguments.insert(options.arguments.begin(), BrindlePath());
+    options.outputPath = outputPath;
+    WriteFile(outputPath, "");
+    ChildProcess serve(options);
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         std::chrono::steady_clock::now() < deadline && serve.Running();)
+    {
+        if (ReadFile(outputPath).find("Published ") != std::string::npos)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_NE(ReadFile(outputPath).find("Published "), std::string::npos);
+    kill(serve.Pid(), SIGINT);
+    serve.Wait();
+}
+
+// PHP's server over the folder as the same user as the command, as a site owner runs it; no router,
+// so it hands out every file, hidden ones too.
+class SameUserPhpServer
+{
+public:
+    explicit SameUserPhpServer(const std::string& folder)
+    {
+        for (int attempt = 0; attempt < 5 && !m_process; ++attempt)
+        {
+            m_port = FreePort();
+            ChildProcess::Options options;
+            options.arguments = {"php",
+                                 "-d",
+                                 "display_errors=1",
+                                 "-d",
+                                 "error_reporting=-1",
+                                 "-S",
+                                 "127.0.0.1:" + std::to_string(m_port),
+                                 "-t",
+                                 folder};
+            m_process = std::make_unique<ChildProcess>(options);
+            for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                 m_process->Running() && !PortAccepts(m_port) && std::chrono::steady_clock::now() < deadline;)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (!PortAccepts(m_port))
+                m_process.reset();
+        }
+        if (!m_process)
+            throw std::runtime_error("php -S did not start");
+    }
+    int Port() const { return m_port; }
+
+private:
+    std::unique_ptr<ChildProcess> m_process;
+    int m_port = 0;
+};
+
+std::string UrlPath(const std::string& relative)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string url;
+    for (unsigned char ch : relative)
+        if (std::isalnum(ch) || ch == '/' || ch == '.' || ch == '-' || ch == '_')
+            url += static_cast<char>(ch);
+        else
+            url += std::string("%") + kHex[ch >> 4] + kHex[ch & 15];
+    return "/" + url;
+}
+
+// Kills the command after a random delay up to the longest, so that over many runs it is stopped at
+// every step of its work.
+class RandomKiller
+{
+public:
+    explicit RandomKiller(std::chrono::microseconds longest) : m_delay(0, longest.count()) {}
+    void Run(const std::vector<std::string>& arguments)
+    {
+        ChildProcess::Options options;
+        options.arguments = arguments;
+        options.arguments.insert(options.arguments.begin(), BrindlePath());
+        ChildProcess command(options);
+        std::this_thread::sleep_for(std::chrono::microseconds(m_delay(m_random)));
+        kill(command.Pid(), SIGKILL);
+        command.Wait();
+    }
+
+private:
+    std::mt19937 m_random{std::random_device{}()};
+    std::uniform_int_distribution<long> m_delay;
+};
+
+std::chrono::microseconds TimeOf(const std::vector<std::string>& arguments)
+{
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(RunBrindle(arguments).exitStatus, 0);
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+}
+
+constexpr int kKills = 100;
+} // namespace
+
+TEST_F(HostTest, PublishAndServeKeepEveryFileOfTheSiteByteIdentical)
+{
+    std::string page = NewPage();
+    const std::string site = Path("site");
+    // Names a site owner gives backups and versions, beside the names publish writes.
+    for (std::string name : {"index.php.backup/old.php", "index.php.backup/img/logo.png", "index.php.2024v1",
+                             "fontawesome-webfont.ttf.master", "index.php.a1B2c3", ".index.php.a1B2c3",
+                             ".htaccess", "files/.brindle-publish-keepme/x", "files/notes.txt"})
+        WriteFile(site + "/" + name, "the user's " + name);
+    fs::create_symlink("index.php.2024v1", site + "/index.php.latest");
+    chmod((site + "/index.php.2024v1").c_str(), 0600);
+    const std::map<std::string, std::string> before = Snapshot(site);
+
+    ProgramRun run = RunBrindle({"publish", page, "--out", site});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    std::map<std::string, std::string> after = Snapshot(site);
+    for (std::string written : {"index.php", "fontawesome-webfont.ttf"})
+        EXPECT_EQ(after.erase(written), 1u) << written;
+    EXPECT_EQ(after, before);
+
+    ServeBriefly({"serve", page, "--out", site}, Path("serve.out"));
+    after = Snapshot(site);
+    after.erase("index.php");
+    after.erase("fontawesome-webfont.ttf");
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(HostTest, StaleStagedFilesGoOnlyWhenTheyAreTheirWritersOwnAndNoWriterHoldsThem)
+{
+    std::string page = NewPage();
+    const std::string site = Path("site");
+    struct Case
+    {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        // What a publish or a save killed midway leaves.
+        {"site/.brindle-publish-Ab12Cd.php", true},
+        {"site/.brindle-publish-Xy34Zw.ttf", true},
+        {"site/.brindle-publish-Qr56St", true},
+        {".brindle-save-page.brindle-Ab12Cd", true},
+        // Held by a live writer.
+        {"site/.brindle-publish-Lk56Mn.php", false},
+        {".brindle-save-page.brindle-Lk56Mn", false},
+        // Not of the kind the write makes, or not a staging name.
+        {".brindle-save-other.brindle-Ab12Cd", false},
+        {"site/.brindle-save-page.brindle-Ab12Cd", false},
+        {".brindle-publish-Ab12Cd.php", false},
+        {"site/.brindle-publish-Ab12C.php", false},
+        {"site/.brindle-publish-Ab12Cd.php.txt", false},
+        {"site/.brindle-publish-keep-me", false},
+        {".page.brindle.Ab12Cd", false},
+        // A staging folder of earlier versions, and a folder of the same name with a user's file.
+        {"site/.brindle-publish-Zx9Yw8/Qw12Er", true},
+        {"site/.brindle-publish-Mn0Pq1/notes.txt", false},
+    };
+    for (const Case& c : cases)
+        WriteFile(Path(c.name), "stale");
+    fs::permissions(site + "/.brindle-publish-Zx9Yw8", fs::perms::owner_all);
+    fs::permissions(site + "/.brindle-publish-Mn0Pq1", fs::perms::owner_all);
+    HeldFile publishing(site + "/.brindle-publish-Lk56Mn.php"),
+        saving(Path(".brindle-save-page.brindle-Lk56Mn"));
+    // Of another user, and not a regular file.
+    std::vector<std::string> kept = {"site/.brindle-publish-Gh78Ij.php", "site/.brindle-publish-Kl90Mn.php"};
+    WriteFile(Path(kept[0]), "stale");
+    if (chown(Path(kept[0]).c_str(), 65534, 65534) != 0)
+        kept.erase(kept.begin());
+    fs::create_directory(Path(kept.back()));
+
+    ASSERT_EQ(RunBrindle({"publish", page, "--out", site}).exitStatus, 0);
+    ASSERT_EQ(RunBrindle({"set", page, "font-size=12"}).exitStatus, 0);
+    for (const Case& c : cases)
+        EXPECT_EQ(Exists(Path(c.name)), !c.removed) << c.name;
+    EXPECT_FALSE(Exists(site + "/.brindle-publish-Zx9Yw8"));
+    for (const std::string& name : kept)
+        EXPECT_TRUE(Exists(Path(name))) << name;
+}
+
+TEST_F(HostTest, AFailedPublishLeavesTheOldPageAndNoPartOfTheNewOne)
+{
+    std::string page = NewPage();
+    const std::string site = Path("site");
+    ASSERT_EQ(RunBrindle({"publish", page, "--out", site}).exitStatus, 0);
+    const std::map<std::string, std::string> before = Snapshot(site);
+    ASSERT_EQ(RunBrindle({"set", page, "folder=./" + std::string(5000, 'f') + "/"}).exitStatus, 0);
+    RunOptions limited;
+    limited.fileSizeLimit = 6000;
+    ProgramRun run = RunBrindle({"publish", page, "--out", site}, limited);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err.substr(run.err.find("brindle: cannot")),
+              "brindle: cannot write " + site + "/index.php: File too large\n");
+    EXPECT_EQ(Snapshot(site), before);
+}
+
+TEST_F(HostTest, KilledPublishesNeverLeaveAPageSourceAServerHandsOut)
+{
+    std::string page = NewPage();
+    const std::string site = Path("site");
+    fs::create_directories(site + "/files");
+    ASSERT_EQ(RunBrindle({"set", page, "folder=./files/"}).exitStatus, 0);
+    RandomKiller killer(TimeOf({"publish", page, "--out", site}) * 5 / 4);
+    SameUserPhpServer server(site);
+    int leftBehind = 0;
+    for (int kill = 0; kill < kKills; ++kill)
+    {
+        killer.Run({"publish", page, "--out", site});
+        bool left = false;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(site))
+        {
+            if (!entry.is_regular_file())
+                continue;
+            std::string relative = entry.path().string().substr(site.size() + 1);
+            left |= relative.starts_with(".brindle-");
+            HttpResponse response = HttpGet(server.Port(), UrlPath(relative));
+            EXPECT_EQ(response.body.find("<?php"), std::string::npos) << "kill " << kill << ": " << relative;
+            if (relative == "index.php")
+            {
+                EXPECT_TRUE(response.body.ends_with("</html>\n") || response.body.ends_with("</html>\r\n"))
+                    << "kill " << kill << ": " << response.body;
+            }
+        }
+        leftBehind += left;
+    }
+    ASSERT_EQ(RunBrindle({"publish", page, "--out", site}).exitStatus, 0);
+    EXPECT_EQ(NamesStartingWith(site, ".brindle-"), std::vector<std::string>{})
+        << leftBehind << " of " << kKills << " kills left files behind";
+}
+
+TEST_F(HostTest, KilledSavesLeaveTheDocumentWholeAndTheNextSaveRemovesWhatTheyLeft)
+{
+    std::string page = NewPage();
+    ASSERT_EQ(RunBrindle({"set", page, "font-size=12"}).exitStatus, 0);
+    const std::string larger = Read(page);
+    RandomKiller killer(TimeOf({"set", page, "font-size=10"}) * 5 / 4);
+    const std::string smaller = Read(page);
+    for (int kill = 0; kill < kKills; ++kill)
+    {
+        const std::string before = Read(page);
+        killer.Run({"set", page, before == smaller ? "font-size=12" : "font-size=10"});
+        const std::string now = Read(page);
+        EXPECT_TRUE(now == smaller || now == larger) << "kill " << kill << ": " << now;
+    }
+    ASSERT_EQ(RunBrindle({"set", page, "font-size=11"}).exitStatus, 0);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"page.brindle"});
+}
