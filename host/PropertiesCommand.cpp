@@ -1,21 +1,15 @@
 // brindle properties: the listing's own property sheet, as the editor opens it.
 #include "Commands.h"
-#include "HostError.h"
 #include "HostedListing.h"
 #include "IconFontFiles.h"
 #include "PageHost.h"
-
-#include <cstdlib>
+#include "studio/gtk/OpenDisplay.h"
 
 void RunProperties(const CommandLine& line)
 {
-    auto isSet = [](const char* name)
-    {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
-        throw HostError("'properties' needs a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    // Opened here, so that a display that cannot be opened fails the command instead of leaving
+    // the sheet unshown.
+    OpenDisplay();
     // The host has no window of its own to give: the sheet is a window of its own. The icon pickers
     // draw with the icon fonts, so their files are made drawable first.
     EditListing(line,

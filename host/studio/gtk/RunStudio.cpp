@@ -1,13 +1,12 @@
 // brindle studio DOC: the page document in one window, edited as in the website builder.
+#include "OpenDisplay.h"
 #include "StudioWindow.h"
 
 #include "host/Commands.h"
-#include "host/HostError.h"
 
 void RunStudio(const CommandLine& line)
 {
-    if (!gtk_init_check(nullptr, nullptr))
-        throw HostError("cannot open the display (is DISPLAY set?)");
+    OpenDisplay();
     Gtk::Main::init_gtkmm_internals();
     Host host(line);
     StudioPage page(host, line.operands[0]);
