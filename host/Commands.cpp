@@ -28,9 +28,8 @@ constexpr const char* kDefaultListingId = "listing1";
 std::string NewListingId(const CommandLine& line, const char* fallback)
 {
     std::string id = line.Value("id").value_or(fallback);
-    if (!IsListingIdentifier(id))
-        throw HostError("'" + id +
-                        "' is not a valid listing identifier (a letter, then letters, digits or _)");
+    if (std::string fault = ListingIdentifierFault(id); !fault.empty())
+        throw HostError(fault);
     return id;
 }
 
@@ -301,6 +300,7 @@ void RunPublish(const CommandLine& line)
     if (!folder)
         throw UsageError("'publish' needs --out DIR");
     std::vector<std::string> written = PublishDocument(line, *folder);
+    WarnAboutDocumentInFolder(line.operands[0], *folder);
     WriteOut(DescribePublished(*folder, written));
     WriteOut("To serve it: brindle serve " + line.operands[0] + " --out " + *folder +
              " (or any web server that runs PHP, such as php -S 127.0.0.1:8080 -t " + *folder + ")\n");

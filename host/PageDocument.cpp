@@ -103,8 +103,8 @@ void ParseListing(const std::vector<std::string_view>& fields, int line, PageDoc
     if (fields.size() != 3 && fields.size() != 7)
         throw MalformedDocument(line, "a listing needs an identifier and a settings record");
     std::string id(fields[1]);
-    if (!IsListingIdentifier(id))
-        throw MalformedDocument(line, "'" + id + "' is not a valid listing identifier");
+    if (std::string fault = ListingIdentifierFault(id); !fault.empty())
+        throw MalformedDocument(line, fault);
     if (document.FindListing(id))
         throw MalformedDocument(line, "listing '" + id + "' is given twice");
     std::vector<BYTE> record = ParseHex(fields[2], line);
@@ -149,11 +149,23 @@ bool PageDocument::HasBreakpoint(int index) const
 
 bool IsListingIdentifier(std::string_view id)
 {
+    return ListingIdentifierFault(id).empty();
+}
+
+std::string ListingIdentifierFault(std::string_view id)
+{
+    // Not repeated whole: it may be megabytes long.
+    if (id.size() > kLongestListingIdentifier)
+        return "a listing identifier has at most " + std::to_string(kLongestListingIdentifier) +
+               " characters; this one has " + std::to_string(id.size());
     auto isAsciiLetter = [](char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); };
     auto isAsciiDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
-    return !id.empty() && isAsciiLetter(id[0]) &&
-           std::all_of(id.begin() + 1, id.end(),
-                       [&](char ch) { return isAsciiLetter(ch) || isAsciiDigit(ch) || ch == '_'; });
+    if (!id.empty() && isAsciiLetter(id[0]) &&
+        std::all_of(id.begin() + 1, id.end(),
+                    [&](char ch) { return isAsciiLetter(ch) || isAsciiDigit(ch) || ch == '_'; }))
+        return {};
+    return "'" + std::string(id) +
+           "' is not a valid listing identifier (a letter, then letters, digits or _)";
 }
 
 std::pair<const PageListing*, const PageListing*> FindIdentifiersDifferingInCase(const PageDocument& document)
@@ -201,6 +213,9 @@ PageDocument ParsePageDocument(std::string_view text)
         size_t end = text.find('\n');
         std::string_view entry = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        // Saved on Windows, lines end in CR LF.
+        if (entry.ends_with('\r'))
+            entry.remove_suffix(1);
 
         if (line == 1)
         {

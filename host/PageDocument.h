@@ -68,9 +68,13 @@ struct PageDocument
     friend bool operator==(const PageDocument&, const PageDocument&) = default;
 };
 
-// A letter, then letters, digits or "_": the identifier becomes part of element ids and of
-// the listing's PHP function name in the published page.
+// A letter, then letters, digits or "_", at most kLongestListingIdentifier of them: the identifier
+// becomes part of element ids and of the listing's PHP function name, many times over in the
+// published page.
+constexpr size_t kLongestListingIdentifier = 64;
 bool IsListingIdentifier(std::string_view id);
+// Why id is not a listing identifier, for messages; empty when it is one.
+std::string ListingIdentifierFault(std::string_view id);
 
 // The first two listings whose identifiers differ only in case; null when there are none. PHP
 // function names ignore case, so a published page cannot hold both listings' functions.

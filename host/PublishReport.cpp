@@ -17,6 +17,16 @@ std::string DescribePublished(const std::string& folder, const std::vector<std::
     return text + "\n";
 }
 
+namespace
+{
+// Whether path lies under root; both absolute, links resolved, "." and ".." removed.
+bool LiesUnder(const std::filesystem::path& path, const std::filesystem::path& root)
+{
+    auto [rootEnd, pathAt] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
+    return rootEnd == root.end() && pathAt != path.end();
+}
+} // namespace
+
 void WarnAboutListingFolder(const std::string& id, const std::string& listingFolder,
                             const std::string& publishFolder)
 {
@@ -39,4 +49,20 @@ void WarnAboutListingFolder(const std::string& id, const std::string& listingFol
             ("brindle: warning: listing '" + id + "': folder '" + listingFolder + "' " + problem + "\n")
                 .c_str(),
             stderr);
+}
+
+void WarnAboutDocumentInFolder(const std::string& documentPath, const std::string& publishFolder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path root = fs::weakly_canonical(fs::absolute(publishFolder, error), error);
+    fs::path document = fs::absolute(documentPath, error);
+    // Where its name lies, and where the file lies when the name is a link.
+    fs::path place = fs::weakly_canonical(document.parent_path(), error) / document.filename();
+    fs::path file = fs::weakly_canonical(document, error);
+    if (LiesUnder(place, root) || LiesUnder(file, root))
+        std::fputs(("brindle: warning: the page document " + documentPath + " lies inside " + publishFolder +
+                    ": a web server serving that folder may hand it out to visitors; keep it outside\n")
+                       .c_str(),
+                   stderr);
 }

@@ -12,3 +12,7 @@ std::string DescribePublished(const std::string& folder, const std::vector<std::
 // list nothing, or links whose files the web server does not serve.
 void WarnAboutListingFolder(const std::string& id, const std::string& listingFolder,
                             const std::string& publishFolder);
+
+// Warns on standard error when the page document lies inside the published folder, or is reached
+// through a link there: a web server serving the folder may hand the document out to visitors.
+void WarnAboutDocumentInFolder(const std::string& documentPath, const std::string& publishFolder);

@@ -16,6 +16,10 @@ TEST(PageDocumentTest, TextFormRoundTrips)
                     "listing first 6400FFAB\n"
                     "listing Second_2 01\n");
     EXPECT_EQ(ParsePageDocument(text), document);
+    std::string windowsText;
+    for (char ch : text)
+        windowsText += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    EXPECT_EQ(ParsePageDocument(windowsText), document);
     // Lower-case hex and a missing final line end read the same.
     EXPECT_EQ(ParsePageDocument("brindle-page 1\nlisting a 0aFf").listings.front().record,
               (std::vector<BYTE>{0x0A, 0xFF}));
@@ -71,13 +75,17 @@ TEST(PageDocumentTest, MalformedDocumentsNameTheLineAndTheFault)
         {"brindle-page 1\nlisting a 00 0 0 0 10\n", 2, kBadPlace},
         {"brindle-page 1\nlisting a 00 0 10 10 10\n", 2, kBadPlace},
         {"brindle-page 1\nlisting a 00 0 0 x 10\n", 2, kBadPlace},
-        {"brindle-page 1\nlisting 1a 00\n", 2, "'1a' is not a valid listing identifier"},
+        {"brindle-page 1\nlisting 1a 00\n", 2,
+         "'1a' is not a valid listing identifier (a letter, then letters, digits or _)"},
         {"brindle-page 1\nlisting a 00\nlisting a 01\n", 3, "listing 'a' is given twice"},
         {"brindle-page 1\nlisting a \n", 2, "the listing's settings record is empty"},
         {"brindle-page 1\nlisting a 640\n", 2,
          "the listing's settings record has an odd number of hex digits"},
         {"brindle-page 1\nlisting a 6G\n", 2, "the listing's settings record is not hex text"},
-        {"brindle-page 1\r\nlisting a 00\r\n", 1, "not a Brindle page document"},
+        {"brindle-page 1\r\nlisting a 00\r\r\n", 2,
+         "the listing's settings record has an odd number of hex digits"},
+        {"brindle-page 1\nlisting " + std::string(65, 'a') + " 00\n", 2,
+         "a listing identifier has at most 64 characters; this one has 65"},
     };
     for (const Case& c : cases)
     {
@@ -97,9 +105,11 @@ TEST(PageDocumentTest, MalformedDocumentsNameTheLineAndTheFault)
 
 TEST(PageDocumentTest, IdentifiersAreALetterThenWordCharacters)
 {
-    for (std::string id : {"a", "Z", "listing1", "a_b_9", "A1_"})
+    for (std::string id :
+         std::vector<std::string>{"a", "Z", "listing1", "a_b_9", "A1_", std::string(64, 'z')})
         EXPECT_TRUE(IsListingIdentifier(id)) << id;
-    for (std::string id : {"", "1", "_a", "a-b", "a b", "a.b", "\xC3\xA9", "a\xC3\xA9"})
+    for (std::string id : std::vector<std::string>{"", "1", "_a", "a-b", "a b", "a.b", "\xC3\xA9",
+                                                   "a\xC3\xA9", std::string(65, 'z')})
         EXPECT_FALSE(IsListingIdentifier(id)) << id;
 }
 
