@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <span>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace
 {
@@ -98,14 +100,16 @@ std::optional<ListingPlace> ParsePlace(std::span<const std::string_view> fields,
     return ListingPlace{*left, *top, *right, *bottom};
 }
 
-void ParseListing(const std::vector<std::string_view>& fields, int line, PageDocument& document)
+// ids holds the identifiers read so far, so that a document of many listings reads in linear time.
+void ParseListing(const std::vector<std::string_view>& fields, int line, PageDocument& document,
+                  std::unordered_set<std::string>& ids)
 {
     if (fields.size() != 3 && fields.size() != 7)
         throw MalformedDocument(line, "a listing needs an identifier and a settings record");
     std::string id(fields[1]);
     if (std::string fault = ListingIdentifierFault(id); !fault.empty())
         throw MalformedDocument(line, fault);
-    if (document.FindListing(id))
+    if (!ids.insert(id).second)
         throw MalformedDocument(line, "listing '" + id + "' is given twice");
     std::vector<BYTE> record = ParseHex(fields[2], line);
     document.listings.push_back({id, std::move(record), ParsePlace(std::span(fields).subspan(3), line)});
@@ -170,10 +174,17 @@ std::string ListingIdentifierFault(std::string_view id)
 
 std::pair<const PageListing*, const PageListing*> FindIdentifiersDifferingInCase(const PageDocument& document)
 {
-    for (auto later = document.listings.begin(); later != document.listings.end(); ++later)
-        for (auto earlier = document.listings.begin(); earlier != later; ++earlier)
-            if (EqualIgnoringAsciiCase(earlier->id, later->id))
-                return {&*earlier, &*later};
+    // By lower-case identifier, the first listing that has it; linear in the number of listings.
+    std::unordered_map<std::string, const PageListing*> seen;
+    for (const PageListing& listing : document.listings)
+    {
+        std::string lower = listing.id;
+        for (char& ch : lower)
+            ch = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+        auto [earlier, added] = seen.emplace(std::move(lower), &listing);
+        if (!added)
+            return {earlier->second, &listing};
+    }
     return {nullptr, nullptr};
 }
 
@@ -206,6 +217,7 @@ std::string FormatPageDocument(const PageDocument& document)
 PageDocument ParsePageDocument(std::string_view text)
 {
     PageDocument document;
+    std::unordered_set<std::string> ids;
     int line = 0;
     while (!text.empty())
     {
@@ -226,7 +238,7 @@ PageDocument ParsePageDocument(std::string_view text)
         if (fields[0] == "breakpoint")
             ParseBreakpoint(fields, line, document);
         else if (fields[0] == "listing")
-            ParseListing(fields, line, document);
+            ParseListing(fields, line, document, ids);
         else
             throw MalformedDocument(line, "unknown entry '" + std::string(fields[0]) + "'");
     }
