@@ -5,12 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <random>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -48,20 +47,11 @@ bool IsRandomPart(std::string_view part)
 
 std::string RandomPart()
 {
-    unsigned char bytes[kRandomLength];
-    if (getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes))
-    {
-        // Only uniqueness matters here, and a taken name is tried again.
-        auto seed =
-            static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-        seed ^= static_cast<unsigned long long>(getpid()) << 32;
-        for (unsigned char& byte : bytes)
-            byte = static_cast<unsigned char>(
-                (seed = seed * 6364136223846793005ULL + 1442695040888963407ULL) >> 56);
-    }
+    static std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<size_t> pick(0, kRandomCharacters.size() - 1);
     std::string part;
-    for (unsigned char byte : bytes)
-        part += kRandomCharacters[byte % kRandomCharacters.size()];
+    for (size_t i = 0; i < kRandomLength; ++i)
+        part += kRandomCharacters[pick(generator)];
     return part;
 }
 
