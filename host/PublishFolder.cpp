@@ -4,7 +4,6 @@
 #include "StagedFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -18,13 +17,16 @@ namespace
 {
 const std::string kPublishPrefix = std::string(kStagingNamePrefix) + "publish-";
 
-// ".ext" of at most 16 letters or digits.
+// ".ext" of at most 16 ASCII letters or digits.
 bool IsPlainExtension(std::string_view extension)
 {
     constexpr size_t kLongest = 1 + 16;
     return extension.size() >= 2 && extension.size() <= kLongest && extension[0] == '.' &&
            std::all_of(extension.begin() + 1, extension.end(),
-                       [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)); });
+                       [](char ch) {
+                           return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+                                  (ch >= '0' && ch <= '9');
+                       });
 }
 
 // A staged file keeps the plain extension of the file it becomes, so that a server hands it out as
