@@ -1,7 +1,11 @@
 // The commands as the command line and the help know them.
 #include "Commands.h"
+#include "PageDocument.h"
 
 #include <limits>
+
+// The help of new gives the limit in words.
+static_assert(kLongestListingIdentifier == 64);
 
 namespace
 {
@@ -17,7 +21,7 @@ const CommandInfo kCommands[] = {
      "Creates the page document DOC holding one listing with default settings and the page's\n"
      "breakpoints: their widths in pixels, widest first, numbered from 0; by default 768,480,\n"
      "that is breakpoint 0 (max-width 768 px) and 1 (max-width 480 px). DOC must not exist yet.\n"
-     "An identifier is a letter followed by letters, digits or _.",
+     "An identifier is a letter followed by letters, digits or _, at most 64 characters in all.",
      {kIdOption,
       {"breakpoints", "WIDTH,...",
        "the page's breakpoint widths in pixels, widest first (default: 768,480)"}},
@@ -110,7 +114,8 @@ const CommandInfo kCommands[] = {
      "Writes the published page DIR/index.php with every listing of the page, and copies the\n"
      "files the listings ask to publish into DIR. DIR is created when missing. Says what it wrote\n"
      "and how to serve it, and warns when a listing's folder, which the page reads relative to\n"
-     "DIR, is not there or lies outside DIR.",
+     "DIR, is not there or lies outside DIR, and when DOC lies inside DIR, where a web server\n"
+     "may hand it out. Nothing else in DIR is changed or removed.",
      {{"out", "DIR", "the folder to publish into (required)"}},
      1,
      1,
