@@ -42,7 +42,8 @@ const CommandInfo kCommands[] = {
      "DOC RECORD [--id ID]",
      "create a page document from a stored settings record",
      "Creates the page document DOC whose one listing is loaded from the file RECORD, which\n"
-     "holds one settings record exactly as the listing object stores it. DOC must not exist yet.",
+     "holds one settings record exactly as the listing object stores it. DOC must not exist yet.\n"
+     "A record whose font family 'brindle set' would refuse is refused.",
      {kIdOption},
      2,
      2,
@@ -87,7 +88,10 @@ const CommandInfo kCommands[] = {
      "NAME=VALUE is refused.\n"
      "In a text value \\xHH stands for the control character of code HH (\\x0A a line break,\n"
      "\\x09 a tab) and \\x5C for a backslash, as 'brindle show' prints them; any other\n"
-     "backslash is itself.",
+     "backslash is itself.\n"
+     "A font family is names, or quoted names, separated by commas: the style sheet holds it as\n"
+     "one value, so characters such as < > ? ; { } ( ) / \\, control characters and an unclosed\n"
+     "quote are refused.",
      {kListingOption, {"breakpoint", "N", "a breakpoint of the page, or -1 for the base layout"}},
      2,
      kAny,

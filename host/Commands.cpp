@@ -158,7 +158,9 @@ void RunImport(const CommandLine& line)
     std::vector<BYTE> record(bytes.begin(), bytes.end());
     Host host(line);
     PageDocument document = PageDocument::New();
-    AddListing(document, path, id, host.Open(id, &record, recordPath)->Store());
+    std::unique_ptr<HostedListing> listing = host.Open(id, &record, recordPath);
+    RequirePlainFontFamily(listing->Object().m_strFontFamily, recordPath);
+    AddListing(document, path, id, listing->Store());
     SaveNewPageDocument(path, document);
 }
 

@@ -2,6 +2,8 @@
 
 #include "HostError.h"
 
+#include "output/CssFontFamily.h"
+
 #include <algorithm>
 
 namespace
@@ -30,7 +32,21 @@ SettingAssignment ParseSettingAssignment(std::string_view text)
     if (!parsed)
         throw HostError(std::string(name) + ": '" + std::string(value) + "' is not " +
                         std::string(DescribeSettingKind(setting->kind)));
+    if (setting->member == SettingMember(&E::m_strFontFamily))
+        RequirePlainFontFamily(std::get<CString>(*parsed), "");
     return {setting, *parsed};
+}
+
+void RequirePlainFontFamily(const CString& family, const std::string& source)
+{
+    std::optional<WCHAR> escaped = FirstEscapedFontFamilyCharacter(family);
+    if (!escaped)
+        return;
+    std::string shown = EscapeControlCharacters(CString(*escaped).ToUtf8());
+    throw HostError((source.empty() ? "" : source + ": ") + "font-family: '" +
+                    EscapeControlCharacters(family.ToUtf8()) + "' holds '" + shown +
+                    "', which a font family cannot hold (it would end the style sheet's value); use "
+                    "names, or quoted names, separated by commas");
 }
 
 std::string ReadSetting(const CTesseraExtension& object, const SettingInfo& setting)

@@ -22,6 +22,10 @@ struct SettingAssignment
 // the setting's form.
 SettingAssignment ParseSettingAssignment(std::string_view text);
 
+// Throws HostError naming the first character of the family that the style sheet would write as an
+// escape (markup, PHP, the end of a declaration, a control character...), after `source` when given.
+void RequirePlainFontFamily(const CString& family, const std::string& source);
+
 std::string ReadSetting(const CTesseraExtension& object, const SettingInfo& setting);
 
 // The six sizes the object records per breakpoint of the page; every other setting belongs to the

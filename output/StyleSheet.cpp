@@ -1,5 +1,6 @@
 // The listing's style sheet: its box, the guide lines of sub-lists, the entries' fonts and colours,
 // collapsed sub-lists, and the folder and file icons as SVG data URLs.
+#include "CssFontFamily.h"
 #include "PixelSize.h"
 #include "TextTemplate.h"
 
@@ -133,7 +134,7 @@ CString CTesseraExtension::GetCSS()
                                          {u"sublevelIndent", IntToString(m_nSublevelIndent)},
                                          {u"lineColour", ColorToHtml(m_clrLine)},
                                          {u"folderColour", ColorToHtml(m_clrFolder)},
-                                         {u"fontFamily", m_strFontFamily},
+                                         {u"fontFamily", CssFontFamilyValue(m_strFontFamily)},
                                          {u"fontSize", PointSizeToPixels(m_nFontSize)},
                                          {u"fileWeight", FontWeight(m_nFileStyle)},
                                          {u"fileStyle", FontStyle(m_nFileStyle)},

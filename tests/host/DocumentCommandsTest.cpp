@@ -153,7 +153,7 @@ TEST_F(HostTest, ImportLoadsARecordAndStoresItAsTheObjectWritesIt)
     EXPECT_NE(shown.find("breakpoint.-1=10|20|24|10|10|5\nbreakpoint.0=9|18|20|8|6|4\n"), std::string::npos);
 }
 
-TEST_F(HostTest, ImportRefusesRecordsThatEndEarlyOrRunOnAndWritesNoDocument)
+TEST_F(HostTest, ImportRefusesFaultyRecordsAndWritesNoDocument)
 {
     Bytes record = StoredSettings().Record();
     const Bytes folderIcon = {0xFF, 0xFE, 0xFF, 0x06, 'f', 0, 'o', 0};
@@ -178,6 +178,10 @@ TEST_F(HostTest, ImportRefusesRecordsThatEndEarlyOrRunOnAndWritesNoDocument)
              return longer;
          }(),
          "2 bytes follow the end of the settings record"},
+        {"a font family the style sheet would have to escape",
+         StoredSettings().Set("font-family", CString(u"Arial</style>")).Record(),
+         "font-family: 'Arial</style>' holds '<', which a font family cannot hold (it would end the style "
+         "sheet's value); use names, or quoted names, separated by commas"},
     };
     for (const Case& c : cases)
     {

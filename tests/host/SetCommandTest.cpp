@@ -105,6 +105,8 @@ TEST_F(HostTest, SetWritesEachSettingIntoItsRecordField)
 
 TEST_F(HostTest, RefusedSettingsLeaveTheDocumentByteIdentical)
 {
+    const std::string kFamilyRule = "which a font family cannot hold (it would end the style sheet's value); "
+                                    "use names, or quoted names, separated by commas";
     std::string page = NewPage();
     std::string before = Read(page);
     struct Case
@@ -131,6 +133,13 @@ TEST_F(HostTest, RefusedSettingsLeaveTheDocumentByteIdentical)
           "files"},
          "folder: '\xFF"
          "files' is not UTF-8 text"},
+        // A family that the style sheet would have to escape; its first such character is named.
+        {{"font-family=Arial;}</style><?php echo 1; ?>"},
+         "font-family: 'Arial;}</style><?php echo 1; ?>' holds ';', " + kFamilyRule},
+        {{"font-family=Open\\x0ASans"}, "font-family: 'Open\\x0ASans' holds '\\x0A', " + kFamilyRule},
+        {{"font-family=\"Segoe UI\", O'Neil"},
+         "font-family: '\"Segoe UI\", O'Neil' holds ''', " + kFamilyRule},
+        {{"font-family=Arial\\"}, "font-family: 'Arial\\' holds '\\', " + kFamilyRule},
         // One bad value refuses the whole command, also after good ones.
         {{"font-size=12", "folder=x/", "overflow=9"}, "overflow: '9' is not 0, 1, 2 or 3"},
         {{"--breakpoint", "7", "font-size=8"}, page + " has no breakpoint 7"},

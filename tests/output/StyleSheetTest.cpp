@@ -1,5 +1,6 @@
 // The published style sheets, byte for byte.
 #include "extension/TesseraExtension.h"
+#include "output/CssFontFamily.h"
 #include "output/PixelSize.h"
 #include "support/PrintCString.h"
 
@@ -239,6 +240,37 @@ TEST_F(StyleSheet, IconsTheFontLacksLeaveAnEmptyPath)
     object.m_strFolderIcon = u"Folder";
     std::string css = object.GetCSS().ToUtf8();
     EXPECT_EQ(css, Replaced(Replaced(Crlf(kDefaultStyleSheet), "FILE-ICON", ""), "FOLDER-ICON", ""));
+}
+
+TEST(FontFamilyValue, SyntaxMarkupAndControlsAreEscapedAndNamesKept)
+{
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+        {u"Arial", u"Arial"},
+        {u"Times New Roman, Liberation Serif-Bold, serif", u"Times New Roman, Liberation Serif-Bold, serif"},
+        {u"\"Times New Roman\", 'Noto Sans', sans-serif", u"\"Times New Roman\", 'Noto Sans', sans-serif"},
+        {u"Größe 日本", u"Größe 日本"},
+        {u"", u""},
+        {u"Arial;}</style><?php echo 1;?><script>alert(1)</script><style>{",
+         uR"(Arial\3B \7D \3C \2F style\3E \3C \3F php echo 1\3B \3F \3E \3C script\3E alert\28 1\29 \3C \2F script\3E \3C style\3E \7B )"},
+        // The blank after each escape keeps a hexadecimal digit after it a character of its own.
+        {u"a<b", uR"(a\3C b)"},
+        {u"Open\nSans\r\t", uR"(Open\A Sans\D \9 )"},
+        {std::u16string_view(u"N\0L\x7F\x85", 5), uR"(N\0 L\7F \85 )"},
+        {u"back\\slash !important", uR"(back\5C slash \21 important)"},
+        {u"url(x) [y] /*z*/", uR"(url\28 x\29  \5B y\5D  \2F *z*\2F )"},
+        // A quote is kept when its closing quote follows; one that would open a string running on is escaped.
+        {u"O'Neil Sans", uR"(O\27 Neil Sans)"},
+        {u"\"Segoe UI\", \"Open", uR"("Segoe UI", \22 Open)"},
+        {u"\"it's\", 'say \"hi\"'", u"\"it's\", 'say \"hi\"'"},
+        {u"\"a;b<c\"", uR"("a\3B b\3C c")"},
+    };
+    for (const auto& [family, written] : cases)
+    {
+        SCOPED_TRACE(CString(family).ToUtf8());
+        EXPECT_EQ(CssFontFamilyValue(CString(family)), CString(written));
+        EXPECT_EQ(FirstEscapedFontFamilyCharacter(CString(family)).has_value(), family != written);
+    }
+    EXPECT_EQ(FirstEscapedFontFamilyCharacter(u"\"Segoe UI\", a<b;"), u'<');
 }
 
 TEST(PointSizeToPixels, TableRowsAndTheirBounds)
