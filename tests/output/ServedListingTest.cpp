@@ -1,11 +1,13 @@
 // The published page served by PHP's web server and by nginx with PHP-FPM, read back from a real
 // browser's DOM.
+#include "extension/Settings.h"
 #include "support/BrindleCommand.h"
 #include "support/HeadlessChromium.h"
 #include "support/NginxPhpFpm.h"
 #include "support/PhpServer.h"
 #include "support/RunProgram.h"
 #include "support/ScratchFolder.h"
+#include "support/StoredSettings.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -373,6 +375,113 @@ TEST_P(ServedListingTest, HostileSettingsAreListedAsDataAndNeverRun)
 "s.{$x}" -> %27%29%3B%20phpinfo%28%29%3B%20/s.%7B%24x%7D target="x\" onclick=\"document.title='run'"
 )");
     ExpectLinksDeliverTheirFiles("listing1", "'); phpinfo(); ");
+}
+
+// Every text setting holding values meant to run PHP, end the style sheet, the script or an attribute,
+// or run a script, each listing with one of them, placed in the document's records as a shared document
+// would hold them ('brindle set' refuses some). Nothing runs on the server or in the browser, nothing
+// of a value turns into markup, and each listing's style rules stay whole.
+TEST_P(ServedListingTest, HostileValuesInEveryTextSettingNeitherRunNorLeak)
+{
+    // ID stands for the listing's identifier; the markers are whole only where a value ran.
+    const std::string hostile[] = {
+        R"(<?php echo "PWN" . "ED-ID"; ?>)",
+        R"(?><?php echo "PWN" . "ED-ID"; ?><?php )",
+        R"('); echo "PWN" . "ED-ID"; //)",
+        R"(\'); echo "PWN" . "ED-ID"; /*)",
+        R"("; echo "PWN" . "ED-ID"; $x = ")",
+        R"({${print("PWN" . "ED-ID")}})",
+        "line\n?>\n<?php echo \"PWN\" . \"ED-ID\";\n",
+        std::string("nul\0<?php echo \"PWN\" . \"ED-ID\"; ?>\0", 36),
+        R"(</style><script>window.__pwned = (window.__pwned || "") + "ID "</script><style>)",
+        R"(</script><script>window.__pwned = (window.__pwned || "") + "ID "</script>)",
+        R"("><img src="x" onerror="window.__pwned = 'ID'"><a x=')",
+        R"(Arial; } </style><style> #ID li { line-height: 99px } /* " ')",
+    };
+    auto valueFor = [&](size_t value, const std::string& id)
+    {
+        std::string text = hostile[value];
+        for (size_t at; (at = text.find("ID")) != std::string::npos;)
+            text.replace(at, 2, id);
+        return text;
+    };
+    File("files/a.pdf");
+    std::string document = "brindle-page 1\nbreakpoint 0 768\nbreakpoint 1 480\n";
+    struct Listing
+    {
+        std::string id;
+        const SettingInfo* setting;
+        std::string value;
+    };
+    std::vector<Listing> listings;
+    for (const SettingInfo& setting : g_Settings)
+    {
+        if (setting.kind != SettingKind::Text)
+            continue;
+        for (size_t value = 0; value < std::size(hostile); ++value)
+        {
+            std::string id = "s" + std::to_string(&setting - g_Settings) + "v" + std::to_string(value);
+            listings.push_back({id, &setting, valueFor(value, id)});
+            Bytes record =
+                StoredSettings().Set(setting.hostName, CString::FromUtf8(listings.back().value)).Record();
+            document += "listing " + id + " ";
+            for (BYTE byte : record)
+                document += "0123456789ABCDEF"[byte >> 4] + std::string(1, "0123456789ABCDEF"[byte & 15]);
+            document += "\n";
+        }
+    }
+    WriteFile(scratch.Path() / "page.brindle", document);
+    ProgramRun published =
+        RunBrindle({"publish", (scratch.Path() / "page.brindle").string(), "--out", Site().string()});
+    ASSERT_EQ(published.exitStatus, 0) << published.err;
+    MakeReadableByAll(Site());
+
+    const size_t errorsBefore = browser->Errors().size();
+    std::string body = Start();
+    EXPECT_EQ(body.find("PWNED"), std::string::npos) << body.substr(body.find("PWNED") - 200, 400);
+    EXPECT_EQ(body.find("<?"), std::string::npos) << "PHP text in the page";
+    EXPECT_EQ(browser->Evaluate("String(window.__pwned)"), "undefined");
+    EXPECT_EQ(browser->Evaluate(R"JS(JSON.stringify([...document.querySelectorAll('*')]
+        .filter(e => !['html', 'head', 'meta', 'title', 'style', 'script', 'body', 'div', 'ul', 'li', 'a']
+            .includes(e.localName) || [...e.attributes].some(a => a.name.startsWith('on')))
+        .map(e => e.outerHTML.slice(0, 200))))JS"),
+              "[]");
+    EXPECT_EQ(browser->Evaluate("String(document.querySelectorAll('style').length)"), "1");
+    EXPECT_EQ(browser->Evaluate("String(document.scripts.length)"), std::to_string(listings.size()));
+    // Ten rules a listing and a media rule a breakpoint.
+    EXPECT_EQ(browser->Evaluate("String(document.styleSheets[0].cssRules.length)"),
+              std::to_string(10 * listings.size() + 2));
+    for (const Listing& listing : listings)
+    {
+        SCOPED_TRACE(std::string(listing.setting->hostName) + ": " + listing.value);
+        EXPECT_EQ(browser->Evaluate(
+                      "[...document.styleSheets[0].cssRules].filter(r => r.selectorText === '#" + listing.id +
+                      " li').map(r => r.style.lineHeight + ' ' + r.style.fontSize)"
+                      ".join()"),
+                  "24px 13px");
+        const std::string_view name = listing.setting->hostName;
+        std::string listed = name == "folder" || name == "file-types" ? ""
+                             : name == "target"
+                                 ? "\"a.pdf\" -> ./files/a.pdf target=" +
+                                       browser->Evaluate("JSON.stringify(document.querySelector('ul#" +
+                                                         listing.id + " a').target)") +
+                                       "\n"
+                                 : "\"a.pdf\" -> ./files/a.pdf target=\"_blank\"\n";
+        EXPECT_EQ(Rendered(listing.id), listed);
+        if (name == "target")
+        {
+            // The attribute holds the value as text; an HTML parser reads a NUL as U+FFFD.
+            std::string target = listing.value;
+            for (size_t at; (at = target.find('\0')) != std::string::npos;)
+                target.replace(at, 1, "\xEF\xBF\xBD");
+            EXPECT_EQ(browser->Evaluate("document.querySelector('ul#" + listing.id + " a').target"), target);
+        }
+    }
+    // Scripts that failed to parse or threw; the page has no icon of its own, so the browser's request
+    // for one fails.
+    for (size_t error = errorsBefore; error < browser->Errors().size(); ++error)
+        EXPECT_NE(browser->Errors()[error].find("/favicon.ico"), std::string::npos)
+            << browser->Errors()[error];
 }
 
 // Folders 0 to 16 outside the listed folder, each holding two links to the next: walked naively,
