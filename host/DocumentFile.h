@@ -2,6 +2,7 @@
 #pragma once
 
 #include "PageDocument.h"
+#include "platform/FileIO.h"
 
 #include <cstddef>
 #include <string>
@@ -17,8 +18,8 @@ struct FileKind
 
 inline constexpr FileKind kPageDocumentFile = {"a page document", 64u << 20};
 inline constexpr FileKind kSettingsRecordFile = {"a settings record", 16u << 20};
-inline constexpr FileKind kFontFile = {"a font file", 64u << 20};
-inline constexpr FileKind kIconMapFile = {"an icon map", 16u << 20};
+inline constexpr FileKind kFontFile = {"a font file", kFontFileSizeCap};
+inline constexpr FileKind kIconMapFile = {"an icon map", kFontDocumentSizeCap};
 inline constexpr FileKind kResourceFile = {"a published resource", 64u << 20};
 
 // Throws HostError "cannot read PATH: REASON", also for a file that is not a regular file or is

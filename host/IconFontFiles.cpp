@@ -11,7 +11,8 @@ void AddIconFontFiles(CTesseraExtension& object, const ExportedMembers& members)
     {
         CString file = font == u"Font Awesome" ? (object.*members.GetFontAwesomeFileName)()
                                                : (object.*members.GetIconFontFileName)(font);
-        if (!file.IsEmpty() && !AddFontResource(file))
+        bool warned = WarnAboutUnreadableIconFontFiles(object, members, font);
+        if (!file.IsEmpty() && !AddFontResource(file) && !warned)
             std::fprintf(stderr,
                          "brindle: warning: cannot use the font file %s; '%s' draws in another font\n",
                          file.ToUtf8().c_str(), font.ToUtf8().c_str());

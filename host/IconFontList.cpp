@@ -1,9 +1,13 @@
 #include "IconFontList.h"
 
 #include "DocumentFile.h"
+#include "HostError.h"
 
 #include "iconfont/LibraryFonts.h"
 #include "platform/CFileFind.h"
+
+#include <cstdio>
+#include <sys/stat.h>
 
 CStringArray ListIconFonts(const CString& fontLibraryFolder)
 {
@@ -14,10 +18,11 @@ CStringArray ListIconFonts(const CString& fontLibraryFolder)
     return fonts;
 }
 
-void RequireReadableIconFontFiles(const CString& fontLibraryFolder, const CString& font)
+std::vector<std::string> FindUnreadableIconFontFiles(const CString& fontLibraryFolder, const CString& font)
 {
+    std::vector<std::string> faults;
     if (fontLibraryFolder.IsEmpty())
-        return;
+        return faults;
     for (auto [pattern, kind] :
          {std::pair{u"/*.ttf", &kFontFile}, {u"/*.json", &kIconMapFile}, {u"/*.ijmap", &kIconMapFile}})
     {
@@ -26,10 +31,52 @@ void RequireReadableIconFontFiles(const CString& fontLibraryFolder, const CStrin
         while (more)
         {
             more = finder.FindNextFile();
-            if (!finder.IsDirectory())
+            if (finder.IsDirectory())
+                continue;
+            try
+            {
                 RequireReadableFile(finder.GetFilePath().ToUtf8(), *kind);
+            }
+            catch (const HostError& fault)
+            {
+                faults.push_back(fault.what());
+            }
         }
     }
+    return faults;
+}
+
+void RequireReadableIconFontFiles(const CString& fontLibraryFolder, const CString& font)
+{
+    std::vector<std::string> faults = FindUnreadableIconFontFiles(fontLibraryFolder, font);
+    if (!faults.empty())
+        throw HostError(faults.front());
+}
+
+bool WarnAboutUnreadableIconFontFiles(CTesseraExtension& object, const ExportedMembers& members,
+                                      const CString& font)
+{
+    std::vector<std::string> faults;
+    if (font == u"Font Awesome" || font == u"FontAwesome")
+    {
+        // A missing file is reported where it is published or drawn.
+        std::string file = (object.*members.GetFontAwesomeFileName)().ToUtf8();
+        struct stat status;
+        try
+        {
+            if (stat(file.c_str(), &status) == 0)
+                RequireReadableFile(file, kFontFile);
+        }
+        catch (const HostError& fault)
+        {
+            faults.push_back(fault.what());
+        }
+    }
+    else
+        faults = FindUnreadableIconFontFiles(object.m_strFontLibraryFolder, font);
+    for (const std::string& fault : faults)
+        std::fprintf(stderr, "brindle: warning: %s; it counts as missing\n", fault.c_str());
+    return !faults.empty();
 }
 
 std::pair<CString, CString> SplitIconMapEntry(const CString& entry)

@@ -2,6 +2,7 @@
 
 #include "DocumentFile.h"
 #include "HostError.h"
+#include "IconFontList.h"
 #include "PageHost.h"
 #include "PublishFolder.h"
 #include "PublishReport.h"
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 namespace
 {
@@ -64,9 +66,12 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
 
     std::vector<PublishedListing> published;
     CStringArray resources;
+    std::set<CString> iconFonts;
     for (auto& [stored, hosted] : listings)
     {
         CTesseraExtension& object = hosted->Object();
+        if (iconFonts.insert(object.m_strIconFont).second)
+            WarnAboutUnreadableIconFontFiles(object, host.Members(), object.m_strIconFont);
         PublishedListing texts{
             hosted->Id(), hosted->Published(object.GetHtml(u"")), hosted->Published(object.GetCSS()), {}, {}};
         for (const PageBreakpoint& breakpoint : document.breakpoints)

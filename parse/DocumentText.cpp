@@ -49,7 +49,7 @@ CString DocumentTextWithoutLineBreaks(std::string bytes)
 bool ReadDocumentText(const CString& strPath, CString& text)
 {
     std::string bytes;
-    if (!ReadWholeFile(strPath, bytes))
+    if (!ReadWholeFile(strPath, kFontDocumentSizeCap, bytes))
         return false;
     text = DocumentText(bytes);
     return true;
@@ -58,7 +58,7 @@ bool ReadDocumentText(const CString& strPath, CString& text)
 bool ReadDocumentTextWithoutLineBreaks(const CString& strPath, CString& text)
 {
     std::string bytes;
-    if (!ReadWholeFile(strPath, bytes))
+    if (!ReadWholeFile(strPath, kFontDocumentSizeCap, bytes))
         return false;
     text = DocumentTextWithoutLineBreaks(std::move(bytes));
     return true;

@@ -11,6 +11,7 @@ CString DocumentText(std::string_view bytes);
 // space, so that path data split across lines joins up.
 CString DocumentTextWithoutLineBreaks(std::string bytes);
 
-// False when the file cannot be opened or read.
+// False when the file cannot be opened or read, is not a regular file, or is larger than the font
+// library's documents (icon maps, SVG fonts) may be.
 bool ReadDocumentText(const CString& strPath, CString& text);
 bool ReadDocumentTextWithoutLineBreaks(const CString& strPath, CString& text);

@@ -1,11 +1,16 @@
 #include "FontResources.h"
 
+#include "FileIO.h"
+
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
 int AddFontResource(const CString& fileName)
 {
+    // fontconfig reads the file itself and would wait on a FIFO or read a device without end.
+    if (!IsRegularFileWithin(fileName, kFontFileSizeCap))
+        return 0;
     const std::string path = fileName.ToUtf8();
     if (!FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(path.c_str())))
         return 0;

@@ -2,6 +2,7 @@
 #include "HostFixture.h"
 
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 
 namespace
@@ -117,5 +118,71 @@ TEST_F(HostTest, IconFontFilesThatAreNotRegularFilesAreNotRead)
         ProgramRun fonts = RunBrindle({"fonts", "--font-library", folder});
         EXPECT_EQ(fonts.exitStatus, 1);
         EXPECT_EQ(fonts.err, message);
+    }
+}
+
+// Files of the font library that the module must take as missing: the commands that read them finish,
+// say which file and why, and publish the page without the icons (an empty path) or draw the preview.
+// Each command runs under `timeout`, as a hang would otherwise stop the test run.
+TEST_F(HostTest, PublishAndPreviewTakeOddOrOversizedFontFilesAsMissing)
+{
+    const std::string page = NewPage();
+    struct Case
+    {
+        const char* what;
+        const char* iconFont; // the listing's
+        std::string file;     // below the library folder
+        std::function<void(const std::string&)> make;
+        std::string reason;
+        bool published; // whether publish reads the file
+    };
+    auto fifo = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); };
+    auto sized = [](std::uintmax_t size)
+    {
+        return [size](const std::string& path)
+        {
+            Write(path, "");
+            std::filesystem::resize_file(path, size); // sparse: no room taken on the disk
+        };
+    };
+    const Case cases[] = {
+        {"a FIFO font file of another font", "Font Awesome", "Odd/odd.ttf", fifo, "not a regular file",
+         false},
+        {"a FIFO font file of the listing's font", "Odd", "Odd/odd.ttf", fifo, "not a regular file", true},
+        {"a FIFO icon map", "Odd", "Odd/odd.ijmap", fifo, "not a regular file", true},
+        {"an icon map leading to /dev/zero", "Odd", "Odd/odd.json",
+         [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         "not a regular file", true},
+        {"a font file over 64 MiB", "Odd", "Odd/odd.ttf", sized((64u << 20) + 1),
+         "larger than 64 MiB, the most a font file may hold", true},
+        {"an icon map over 16 MiB", "Odd", "Odd/odd.json", sized((16u << 20) + 1),
+         "larger than 16 MiB, the most an icon map may hold", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string library = Path(std::string("library-") + std::to_string(&c - cases));
+        std::filesystem::create_directories(library + "/Odd");
+        std::filesystem::copy_file(kBuiltLibrary + "Material Icons/MaterialIcons-Regular.ttf",
+                                   library + "/Odd/odd.ttf", std::filesystem::copy_options::skip_existing);
+        std::filesystem::remove(library + "/" + c.file);
+        c.make(library + "/" + c.file);
+        ASSERT_EQ(RunBrindle({"set", page, std::string("icon-font=") + c.iconFont}).exitStatus, 0);
+        const std::string warning = "brindle: warning: cannot read " + library + "/" + c.file + ": " +
+                                    c.reason + "; it counts as missing\n";
+
+        const std::string site = library + "-site";
+        ProgramRun publish = RunProgram("timeout", {"10", BrindlePath(), "publish", page, "--out", site,
+                                                    "--font-library", library + "/"});
+        EXPECT_EQ(publish.exitStatus, 0) << publish.err;
+        EXPECT_EQ(publish.err.find(warning) != std::string::npos, c.published) << publish.err;
+        if (c.published)
+            EXPECT_EQ(Count(Read(site + "/index.php"), "d='' /></svg>"), 2);
+
+        ProgramRun preview = RunProgram("timeout", {"10", BrindlePath(), "preview", page, "--out",
+                                                    library + ".png", "--font-library", library + "/"});
+        EXPECT_EQ(preview.exitStatus, 0) << preview.err;
+        EXPECT_NE(preview.err.find(warning), std::string::npos) << preview.err;
+        EXPECT_TRUE(Exists(library + ".png"));
     }
 }
