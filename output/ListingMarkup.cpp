@@ -42,14 +42,22 @@ CString FileTypeList(const CString& setting)
 // link to a folder already shown) is listed but not entered, so the work is bounded by the number of
 // distinct folders; folders are known by device and inode, which one stat gives at any depth.
 // Folders are told from files by glob(), which costs one stat per folder where is_dir() costs one
-// per entry (glob skips hidden names, so those few are tested one by one); links are built from the
-// encoded path of the folder, carried down; the output is buffered in chunks whatever
-// output_buffering says. Together these halve the time of a plain walker on 100,000 files.
+// per entry (glob skips hidden names, so those few are tested one by one; a folder cut back to its
+// first names, or one whose long path would make glob's answer large, is tested entry by entry);
+// links are built from the encoded path of the folder, carried down; the output is buffered in
+// chunks whatever output_buffering says. Together these halve the time of a plain walker on
+// 100,000 files.
 //
 // PHP ends a request after max_execution_time seconds of processor time, which never runs ahead of
-// the clock. The walk enters a folder only until four fifths of that time have passed on the clock
-// since the request began; then it stops, closes its open lists and ends with an item saying that
-// the listing was cut short, so the rest of the page is still written. No limit means no end.
+// the clock, and with a fatal error once it holds memory_limit. The walk stops when four fifths of
+// that time have passed on the clock since the request began, or when the memory it holds comes
+// within a quarter of the limit (at least 2 MiB): it looks before entering a folder and after every
+// 1,024 entries it reads. A folder is read entry by entry and keeps only the 10,000 first names in
+// byte order (sorted and cut back whenever 20,480 are held), so one huge folder neither runs out of
+// memory nor makes a page no browser could show; a folder with more entries shows those 10,000 and
+// stops the walk. When it stops, the walk closes its open lists and ends with an item saying that
+// the listing was cut short, so the rest of the page is still written. No limit means no end. (The
+// limit's suffix K, M or G multiplies by 1024 once per step down the switch, which falls through.)
 //
 // The file system may change under the walk (folders vanish, links lead where PHP may not look), so
 // the walk's warnings are dropped: a folder that cannot be read is listed empty, and no diagnostic
@@ -61,44 +69,98 @@ constexpr char16_t kListingTemplate[] = uR"(<ul id="$ID$">
       $ext_to_show = array({{fileTypes}});
       $limit = (int) ini_get('max_execution_time');
       $deadline = $limit > 0 ? ($_SERVER['REQUEST_TIME_FLOAT'] ?? microtime(true)) + 0.8 * $limit : INF;
-      $visited = array();
-      $walk = function ($dir, $href) use (&$walk, &$visited, $ext_to_show, $deadline)
+      $memory = trim(ini_get('memory_limit'));
+      $ceiling = (float) $memory;
+      switch (strtolower(substr($memory, -1)))
       {
-         $files = is_dir($dir) && is_readable($dir) ? scandir($dir) : false;
-         if ($files === false)
+         case 'g':
+            $ceiling *= 1024;
+         case 'm':
+            $ceiling *= 1024;
+         case 'k':
+            $ceiling *= 1024;
+      }
+      $ceiling = $ceiling > 0 ? $ceiling - max($ceiling / 4, 2097152) : INF;
+      $stop = function () use ($deadline, $ceiling)
+      {
+         if (microtime(true) > $deadline)
          {
-            return true;
+            return 'the folder took too long to read.';
          }
-         $folders = array();
-         foreach (glob(addcslashes($dir, '\\*?[') . '/*', GLOB_ONLYDIR | GLOB_NOSORT) ?: array() as $folder)
+         return memory_get_usage(true) > $ceiling ? 'the folder is too large to show.' : '';
+      };
+      $most = 10000;
+      $visited = array();
+      $walk = function ($dir, $href) use (&$walk, &$visited, $ext_to_show, $stop, $most)
+      {
+         $handle = is_dir($dir) && is_readable($dir) ? opendir($dir) : false;
+         if ($handle === false)
          {
-            $folders[substr($folder, strrpos($folder, '/') + 1)] = true;
+            return '';
          }
-         foreach ($files as $file)
+         $files = array();
+         $more = false;
+         while (($file = readdir($handle)) !== false)
          {
             if ($file === '.' || $file === '..')
             {
                continue;
             }
-            if (isset($folders[$file]) || ($file[0] === '.' && is_dir($dir . '/' . $file)))
+            $files[] = $file;
+            if (count($files) % 1024 === 0)
             {
-               if (microtime(true) > $deadline)
+               $reason = $stop();
+               if ($reason !== '')
                {
-                  return false;
+                  closedir($handle);
+                  return $reason;
+               }
+               if (count($files) >= 2 * $most)
+               {
+                  sort($files, SORT_STRING);
+                  $files = array_slice($files, 0, $most);
+                  $more = true;
+               }
+            }
+         }
+         closedir($handle);
+         sort($files, SORT_STRING);
+         if (count($files) > $most)
+         {
+            $files = array_slice($files, 0, $most);
+            $more = true;
+         }
+         $folders = array();
+         $globbed = !$more && count($files) * strlen($dir) < 1048576;
+         if ($globbed)
+         {
+            foreach (glob(addcslashes($dir, '\\*?[') . '/*', GLOB_ONLYDIR | GLOB_NOSORT) ?: array() as $folder)
+            {
+               $folders[substr($folder, strrpos($folder, '/') + 1)] = true;
+            }
+         }
+         foreach ($files as $file)
+         {
+            if (isset($folders[$file]) || ((!$globbed || $file[0] === '.') && is_dir($dir . '/' . $file)))
+            {
+               $reason = $stop();
+               if ($reason !== '')
+               {
+                  return $reason;
                }
                echo "<li><a href=\"#\">" . htmlspecialchars($file) . "</a><ul{{nestedListClass}}>\r\n";
                $path = $dir . '/' . $file;
                $folder = stat($path);
-               $complete = true;
+               $reason = '';
                if ($folder !== false && !isset($visited[$folder['dev'] . ':' . $folder['ino']]))
                {
                   $visited[$folder['dev'] . ':' . $folder['ino']] = true;
-                  $complete = $walk($path, $href . rawurlencode($file) . '/');
+                  $reason = $walk($path, $href . rawurlencode($file) . '/');
                }
                echo "</ul>\r\n</li>\r\n";
-               if (!$complete)
+               if ($reason !== '')
                {
-                  return false;
+                  return $reason;
                }
             }
             elseif (in_array(strtolower(pathinfo($file, PATHINFO_EXTENSION)), $ext_to_show, true))
@@ -106,7 +168,7 @@ constexpr char16_t kListingTemplate[] = uR"(<ul id="$ID$">
                echo "<li><a href=\"" . htmlspecialchars($href . rawurlencode($file)) . "\"{{target}}>" . htmlspecialchars($file) . "</a></li>\r\n";
             }
          }
-         return true;
+         return $more ? 'the folder is too large to show.' : '';
       };
       set_error_handler(function () { return true; }, E_WARNING);
       $root = stat($dir);
@@ -115,9 +177,10 @@ constexpr char16_t kListingTemplate[] = uR"(<ul id="$ID$">
          $visited[$root['dev'] . ':' . $root['ino']] = true;
       }
       ob_start(null, 65536);
-      if (!$walk($dir, implode('/', array_map('rawurlencode', explode('/', $dir))) . '/'))
+      $reason = $walk($dir, implode('/', array_map('rawurlencode', explode('/', $dir))) . '/');
+      if ($reason !== '')
       {
-         echo "<li>The listing was cut short: the folder took too long to read.</li>\r\n";
+         echo "<li>The listing was cut short: " . $reason . "</li>\r\n";
       }
       ob_end_flush();
       restore_error_handler();

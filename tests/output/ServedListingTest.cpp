@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <climits>
@@ -514,27 +515,25 @@ TEST_P(ServedListingTest, LinkLatticeListsEveryFolderOnceAsEntered)
     ExpectLinksDeliverTheirFiles("listing1", "files");
 }
 
-// The whole server behind one link is walked only as long as PHP's time limit allows.
-TEST_P(ServedListingTest, LinksToTheRootAndToAFolderOutsideGiveACompletePage)
+// A link to a folder that holds the site, as a link to "/" does, walks back into the site without
+// entering the listed folder again. The folder is the test's own, so that nothing else on the machine
+// decides the page.
+TEST_P(ServedListingTest, LinksToAFolderHoldingTheSiteAndToOneOutsideGiveACompletePage)
 {
     WriteFile(scratch.Path() / "elsewhere/x.pdf", ContentOf("elsewhere/x.pdf"));
     Folder("files");
     fs::create_directory_symlink(scratch.Path() / "elsewhere", Site() / "files/outside");
-    fs::create_directory_symlink("/", Site() / "files/root");
+    fs::create_directory_symlink(scratch.Path(), Site() / "files/root");
 
-    Publish({{"listing1", {}}});
-    StartServer({"max_execution_time=2"});
-    // The page's bytes: Chromium would flatten what lies deeper than 512 elements on the server.
-    std::string body = Request();
-    EXPECT_NE(body.find(WithCrLf(R"(<ul id="listing1">
-<li><a href="#">outside</a><ul class="open">
-<li><a href="./files/outside/x.pdf" target="_blank">x.pdf</a></li>
-</ul>
-</li>
-<li><a href="#">root</a><ul class="open">
-)")),
-              std::string::npos)
-        << body.substr(0, 2000);
+    Serve({{"listing1", {}}});
+    EXPECT_EQ(Rendered("listing1"), R"("outside"/ class="open"
+  "x.pdf" -> ./files/outside/x.pdf target="_blank"
+"root"/ class="open"
+  "elsewhere"/ class="open"
+  "site"/ class="open"
+    "files"/ class="open"
+)");
+    ExpectLinksDeliverTheirFiles("listing1", "files");
 }
 
 // 3,000 folders deep: folders are listed as far as their paths, as the page names them, fit the
@@ -657,4 +656,49 @@ TEST_P(ServedListingTest, WalkPastMostOfTheTimeLimitIsCutShort)
     EXPECT_EQ(listing, expected);
     EXPECT_LT(expected.size(), body.size());
     RunProgram("rm", {"-rf", (Site() / "files").string()});
+}
+
+// One folder of 60,000 files with names of 240 bytes: read whole, its names alone would take some
+// 19 MB. Under a memory limit of 16 MB the listing shows the folder's first 10,000 names in byte order
+// and ends cut short. A page whose own code took most of the time limit before the listing (a pause
+// in a prepended file, which costs no processor time) is cut short within that folder, before the
+// walk has read it. Either way the page is whole and names no server path.
+TEST_P(ServedListingTest, HugeFolderIsCutShortWithinTheTimeAndMemoryLimits)
+{
+    constexpr int kFiles = 60000;
+    constexpr size_t kShown = 10000;
+    // Published first: opening the site for every user to read would visit each file.
+    Publish({{"listing1", {}}});
+    std::vector<std::string> names;
+    Folder("files");
+    int folder = open((Site() / "files").c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    for (int i = 0; i < kFiles; ++i)
+    {
+        std::string name = std::to_string(i * 7919 % kFiles) + "-";
+        name += std::string(236 - name.size(), 'x') + ".pdf";
+        int file = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(file, 0);
+        close(file);
+        names.push_back(name);
+    }
+    close(folder);
+    std::sort(names.begin(), names.end());
+
+    std::string listing = "<ul id=\"listing1\">\r\n";
+    for (size_t i = 0; i < kShown; ++i)
+        listing += "<li><a href=\"./files/" + names[i] + "\" target=\"_blank\">" + names[i] + "</a></li>\r\n";
+    StartServer({"memory_limit=16M", "max_execution_time=2"});
+    std::string body = Request();
+    EXPECT_NE(body.find(listing + "<li>The listing was cut short: the folder is too large to show.</li>\r\n" +
+                        std::string(kPageEnd)),
+              std::string::npos)
+        << body.substr(0, 1000);
+    EXPECT_EQ(body.find(Site().string()), std::string::npos);
+    server->Stop();
+
+    WriteFile(scratch.Path() / "pause.php", "<?php usleep(900000);");
+    StartServer({"max_execution_time=1", "auto_prepend_file=" + (scratch.Path() / "pause.php").string()});
+    EXPECT_TRUE(Request().ends_with("<ul id=\"listing1\">\r\n<li>" + std::string(kCutShort) + "</li>\r\n" +
+                                    std::string(kPageEnd)));
 }
