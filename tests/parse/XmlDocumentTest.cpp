@@ -1,12 +1,13 @@
 #include "parse/XmlDocument.h"
 
-#include "support/PrintCString.h"
 #include "TreeText.h"
+#include "support/PrintCString.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace
 {
@@ -239,4 +240,35 @@ TEST(XmlDocumentLoad, UnreadableFileKeepsThePreviousTree)
     EXPECT_FALSE(document.Load(CString::FromUtf8(missing.string())));
     EXPECT_FALSE(document.Load(CString::FromUtf8(testing::TempDir())));
     EXPECT_EQ(TreeText(document.m_root), "svg{glyph}");
+}
+
+// An SVG font or icon map that is a FIFO (reading would wait for a writer), a device (reading would
+// never end) or larger than the cap counts as missing, whichever reader loads it; a file of exactly
+// the cap is read.
+TEST(XmlDocumentLoad, OnlyRegularFilesWithinTheCapAreRead)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(testing::TempDir()) / "odd-documents";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ASSERT_EQ(mkfifo((folder / "fifo.svg").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", folder / "zero.svg");
+    for (auto [name, size] : {std::pair{"over.svg", (16u << 20) + 1}, {"cap.svg", 16u << 20}})
+    {
+        std::ofstream(folder / name) << "<svg/>";
+        fs::resize_file(folder / name, size); // zero bytes after the text, which ends at the first
+    }
+    for (const char* name : {"fifo.svg", "zero.svg", "over.svg"})
+    {
+        SCOPED_TRACE(name);
+        CXmlDocument document;
+        document.Parse(u"<svg><glyph/>");
+        EXPECT_FALSE(document.Load(CString::FromUtf8((folder / name).string())));
+        EXPECT_EQ(document.LoadJson(CString::FromUtf8((folder / name).string())), -2);
+        EXPECT_EQ(TreeText(document.m_root), "svg{glyph}");
+    }
+    CXmlDocument document;
+    EXPECT_TRUE(document.Load(CString::FromUtf8((folder / "cap.svg").string())));
+    EXPECT_EQ(TreeText(document.m_root), "svg");
+    fs::remove_all(folder);
 }
