@@ -17,10 +17,12 @@
 #include <atomic>
 #include <climits>
 #include <fcntl.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -380,8 +382,8 @@ TEST_P(ServedListingTest, HostileSettingsAreListedAsDataAndNeverRun)
 
 // Every text setting holding values meant to run PHP, end the style sheet, the script or an attribute,
 // or run a script, each listing with one of them, placed in the document's records as a shared document
-// would hold them ('brindle set' refuses some). Nothing runs on the server or in the browser, nothing
-// of a value turns into markup, and each listing's style rules stay whole.
+// would hold them ('brindle set' refuses some). Nothing runs on the server or in the browser, and the
+// page has the elements, scripts, style rules and entry sizes of the same page with the defaults.
 TEST_P(ServedListingTest, HostileValuesInEveryTextSettingNeitherRunNorLeak)
 {
     // ID stands for the listing's identifier; the markers are whole only where a value ran.
@@ -415,6 +417,14 @@ TEST_P(ServedListingTest, HostileValuesInEveryTextSettingNeitherRunNorLeak)
         std::string value;
     };
     std::vector<Listing> listings;
+    std::string control = document; // the same listings with their defaults
+    auto addListing = [](std::string& text, const std::string& id, const Bytes& record)
+    {
+        text += "listing " + id + " ";
+        for (BYTE byte : record)
+            text += std::string(1, "0123456789ABCDEF"[byte >> 4]) + "0123456789ABCDEF"[byte & 15];
+        text += "\n";
+    };
     for (const SettingInfo& setting : g_Settings)
     {
         if (setting.kind != SettingKind::Text)
@@ -423,43 +433,54 @@ TEST_P(ServedListingTest, HostileValuesInEveryTextSettingNeitherRunNorLeak)
         {
             std::string id = "s" + std::to_string(&setting - g_Settings) + "v" + std::to_string(value);
             listings.push_back({id, &setting, valueFor(value, id)});
-            Bytes record =
-                StoredSettings().Set(setting.hostName, CString::FromUtf8(listings.back().value)).Record();
-            document += "listing " + id + " ";
-            for (BYTE byte : record)
-                document += "0123456789ABCDEF"[byte >> 4] + std::string(1, "0123456789ABCDEF"[byte & 15]);
-            document += "\n";
+            addListing(
+                document, id,
+                StoredSettings().Set(setting.hostName, CString::FromUtf8(listings.back().value)).Record());
+            addListing(control, id, StoredSettings().Record());
         }
     }
-    WriteFile(scratch.Path() / "page.brindle", document);
-    ProgramRun published =
-        RunBrindle({"publish", (scratch.Path() / "page.brindle").string(), "--out", Site().string()});
-    ASSERT_EQ(published.exitStatus, 0) << published.err;
+    for (const auto& [text, name, site] :
+         {std::tuple{document, "page.brindle", Site()}, {control, "control.brindle", Site() / "control"}})
+    {
+        WriteFile(scratch.Path() / name, text);
+        ProgramRun published =
+            RunBrindle({"publish", (scratch.Path() / name).string(), "--out", site.string()});
+        ASSERT_EQ(published.exitStatus, 0) << published.err;
+    }
+    fs::create_directory_symlink("../files", Site() / "control/files");
     MakeReadableByAll(Site());
 
+    // What a value could add to the page: elements, handlers, style sheets, scripts, rules, or the
+    // declarations after the font family in its rule.
+    const std::string summary = R"JS(JSON.stringify({
+        tags: [...new Set([...document.querySelectorAll('*')].map(e => e.localName))].sort(),
+        handlers: [...document.querySelectorAll('*')].filter(e => [...e.attributes].some(a => a.name.startsWith('on'))).length,
+        styles: document.querySelectorAll('style, link').length,
+        scripts: document.scripts.length,
+        rules: [...document.styleSheets].flatMap(function rules(list) {
+            return [...list.cssRules].flatMap(r => [r.selectorText ?? r.conditionText ?? r.cssText, ...(r.cssRules ? rules(r) : [])]);
+        }),
+        entries: [...document.styleSheets].flatMap(function rules(list) {
+            return [...list.cssRules].flatMap(r => [r, ...(r.cssRules ? rules(r) : [])]);
+        }).filter(r => / li$/.test(r.selectorText)).map(r => r.selectorText + ' ' + r.style.fontSize + ' ' + r.style.lineHeight),
+    }))JS";
+    StartServer();
+    browser->Navigate("http://127.0.0.1:" + std::to_string(server->Port()) + "/control/index.php");
+    const std::string expected = browser->Evaluate(summary);
+    std::map<std::string, std::string> controlListings;
+    for (const Listing& listing : listings)
+        controlListings[listing.id] = Rendered(listing.id);
+
     const size_t errorsBefore = browser->Errors().size();
-    std::string body = Start();
+    std::string body = Request();
+    browser->Navigate("http://127.0.0.1:" + std::to_string(server->Port()) + "/index.php");
     EXPECT_EQ(body.find("PWNED"), std::string::npos) << body.substr(body.find("PWNED") - 200, 400);
     EXPECT_EQ(body.find("<?"), std::string::npos) << "PHP text in the page";
     EXPECT_EQ(browser->Evaluate("String(window.__pwned)"), "undefined");
-    EXPECT_EQ(browser->Evaluate(R"JS(JSON.stringify([...document.querySelectorAll('*')]
-        .filter(e => !['html', 'head', 'meta', 'title', 'style', 'script', 'body', 'div', 'ul', 'li', 'a']
-            .includes(e.localName) || [...e.attributes].some(a => a.name.startsWith('on')))
-        .map(e => e.outerHTML.slice(0, 200))))JS"),
-              "[]");
-    EXPECT_EQ(browser->Evaluate("String(document.querySelectorAll('style').length)"), "1");
-    EXPECT_EQ(browser->Evaluate("String(document.scripts.length)"), std::to_string(listings.size()));
-    // Ten rules a listing and a media rule a breakpoint.
-    EXPECT_EQ(browser->Evaluate("String(document.styleSheets[0].cssRules.length)"),
-              std::to_string(10 * listings.size() + 2));
+    EXPECT_EQ(browser->Evaluate(summary), expected);
     for (const Listing& listing : listings)
     {
         SCOPED_TRACE(std::string(listing.setting->hostName) + ": " + listing.value);
-        EXPECT_EQ(browser->Evaluate(
-                      "[...document.styleSheets[0].cssRules].filter(r => r.selectorText === '#" + listing.id +
-                      " li').map(r => r.style.lineHeight + ' ' + r.style.fontSize)"
-                      ".join()"),
-                  "24px 13px");
         const std::string_view name = listing.setting->hostName;
         std::string listed = name == "folder" || name == "file-types" ? ""
                              : name == "target"
@@ -467,7 +488,7 @@ TEST_P(ServedListingTest, HostileValuesInEveryTextSettingNeitherRunNorLeak)
                                        browser->Evaluate("JSON.stringify(document.querySelector('ul#" +
                                                          listing.id + " a').target)") +
                                        "\n"
-                                 : "\"a.pdf\" -> ./files/a.pdf target=\"_blank\"\n";
+                                 : controlListings[listing.id];
         EXPECT_EQ(Rendered(listing.id), listed);
         if (name == "target")
         {
