@@ -267,7 +267,10 @@ void RunOutput(const CommandLine& line)
     if (kind == "html")
         WriteOut(object.GetHtml(u"").ToUtf8());
     else if (kind == "css")
+    {
+        WarnAboutUnreadableIconFontFiles(object, host.Members(), object.m_strIconFont);
         WriteOut(object.GetCSS().ToUtf8());
+    }
     else if (kind == "head")
         WriteOut(object.GetHeaderHtml().ToUtf8());
     else if (kind == "breakpoint")

@@ -134,7 +134,7 @@ TEST_F(HostTest, PublishAndPreviewTakeOddOrOversizedFontFilesAsMissing)
         std::string file;     // below the library folder
         std::function<void(const std::string&)> make;
         std::string reason;
-        bool published; // whether publish reads the file
+        bool published; // whether publishing (the style sheet) reads the file
     };
     auto fifo = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); };
     auto sized = [](std::uintmax_t size)
@@ -178,6 +178,10 @@ TEST_F(HostTest, PublishAndPreviewTakeOddOrOversizedFontFilesAsMissing)
         EXPECT_EQ(publish.err.find(warning) != std::string::npos, c.published) << publish.err;
         if (c.published)
             EXPECT_EQ(Count(Read(site + "/index.php"), "d='' /></svg>"), 2);
+        ProgramRun css = RunProgram(
+            "timeout", {"10", BrindlePath(), "output", page, "css", "--font-library", library + "/"});
+        EXPECT_EQ(css.exitStatus, 0) << css.err;
+        EXPECT_EQ(css.err.find(warning) != std::string::npos, c.published) << css.err;
 
         ProgramRun preview = RunProgram("timeout", {"10", BrindlePath(), "preview", page, "--out",
                                                     library + ".png", "--font-library", library + "/"});
