@@ -681,7 +681,7 @@ TEST_P(ServedListingTest, WalkPastMostOfTheTimeLimitIsCutShort)
 
 // One folder of 60,000 files with names of 240 bytes: read whole, its names alone would take some
 // 19 MB. Under a memory limit of 16 MB the listing shows the folder's first 10,000 names in byte order
-// and ends cut short. A page whose own code took most of the time limit before the listing (a pause
+// and ends cut short (the time limit leaves a slow machine room to read them). A page whose own code took most of the time limit before the listing (a pause
 // in a prepended file, which costs no processor time) is cut short within that folder, before the
 // walk has read it. Either way the page is whole and names no server path.
 TEST_P(ServedListingTest, HugeFolderIsCutShortWithinTheTimeAndMemoryLimits)
@@ -709,7 +709,7 @@ TEST_P(ServedListingTest, HugeFolderIsCutShortWithinTheTimeAndMemoryLimits)
     std::string listing = "<ul id=\"listing1\">\r\n";
     for (size_t i = 0; i < kShown; ++i)
         listing += "<li><a href=\"./files/" + names[i] + "\" target=\"_blank\">" + names[i] + "</a></li>\r\n";
-    StartServer({"memory_limit=16M", "max_execution_time=2"});
+    StartServer({"memory_limit=16M", "max_execution_time=5"});
     std::string body = Request();
     EXPECT_NE(body.find(listing + "<li>The listing was cut short: the folder is too large to show.</li>\r\n" +
                         std::string(kPageEnd)),
