@@ -57,7 +57,7 @@ bool WarnAboutUnreadableIconFontFiles(CTesseraExtension& object, const ExportedM
                                       const CString& font)
 {
     std::vector<std::string> faults;
-    if (font == u"Font Awesome" || font == u"FontAwesome")
+    if (IsFontAwesome(font))
     {
         // A missing file is reported where it is published or drawn.
         std::string file = (object.*members.GetFontAwesomeFileName)().ToUtf8();

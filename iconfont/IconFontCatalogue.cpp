@@ -38,12 +38,6 @@ std::u16string_view View(const WCHAR* text)
 }
 } // namespace
 
-BOOL IsFontAwesome(const WCHAR* iconFont)
-{
-    std::u16string_view name = View(iconFont);
-    return name == u"Font Awesome" || name == u"FontAwesome" ? TRUE : FALSE;
-}
-
 BOOL IsMaterialIcons(const WCHAR* iconFont)
 {
     return View(iconFont) == u"Material Icons" ? TRUE : FALSE;

@@ -1,10 +1,9 @@
 // Which icon font a display name means, and the face names of well-known icon fonts.
 #pragma once
 
+#include "LibraryFonts.h"
 #include "platform/CString.h"
 
-// Exact, case-sensitive: "Font Awesome" or "FontAwesome".
-BOOL IsFontAwesome(const WCHAR* iconFont);
 // Exact, case-sensitive: "Material Icons".
 BOOL IsMaterialIcons(const WCHAR* iconFont);
 

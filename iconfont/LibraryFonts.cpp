@@ -2,6 +2,8 @@
 
 #include "platform/CFileFind.h"
 
+#include <string_view>
+
 CStringArray ListLibraryIconFonts(const CString& fontLibraryFolder)
 {
     CStringArray fonts;
@@ -19,4 +21,10 @@ CStringArray ListLibraryIconFonts(const CString& fontLibraryFolder)
             fonts.Add(title);
     }
     return fonts;
+}
+
+BOOL IsFontAwesome(const WCHAR* iconFont)
+{
+    std::u16string_view name = iconFont ? std::u16string_view(iconFont) : std::u16string_view();
+    return name == u"Font Awesome" || name == u"FontAwesome" ? TRUE : FALSE;
 }

@@ -1,4 +1,5 @@
-// The icon fonts of a font library folder, as the property sheet offers them.
+// The icon fonts of a font library folder, as the property sheet offers them, and the one font that
+// lies outside it.
 #pragma once
 
 #include "platform/CStringArray.h"
@@ -7,3 +8,6 @@
 // from its last "."), in the finder's order, leaving out titles that begin with "_". None when the
 // folder path is empty.
 CStringArray ListLibraryIconFonts(const CString& fontLibraryFolder);
+
+// Exact, case-sensitive: "Font Awesome" or "FontAwesome", the font of the Font Awesome folder.
+BOOL IsFontAwesome(const WCHAR* iconFont);
