@@ -177,7 +177,9 @@ TEST_F(HostTest, PublishAndPreviewTakeOddOrOversizedFontFilesAsMissing)
         EXPECT_EQ(publish.exitStatus, 0) << publish.err;
         EXPECT_EQ(publish.err.find(warning) != std::string::npos, c.published) << publish.err;
         if (c.published)
+        {
             EXPECT_EQ(Count(Read(site + "/index.php"), "d='' /></svg>"), 2);
+        }
         ProgramRun css = RunProgram(
             "timeout", {"10", BrindlePath(), "output", page, "css", "--font-library", library + "/"});
         EXPECT_EQ(css.exitStatus, 0) << css.err;

@@ -95,15 +95,6 @@ constexpr std::string_view kPageEnd = "</ul>\r\n</div>\r\n</body>\r\n</html>\r\n
 
 constexpr char kCutShort[] = "The listing was cut short: the folder took too long to read.";
 
-// Text written with LF line ends as the page has it, with CR LF.
-std::string WithCrLf(std::string_view text)
-{
-    std::string crlf;
-    for (char ch : text)
-        crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-    return crlf;
-}
-
 enum class Server
 {
     PhpCli,
@@ -681,9 +672,10 @@ TEST_P(ServedListingTest, WalkPastMostOfTheTimeLimitIsCutShort)
 
 // One folder of 60,000 files with names of 240 bytes: read whole, its names alone would take some
 // 19 MB. Under a memory limit of 16 MB the listing shows the folder's first 10,000 names in byte order
-// and ends cut short (the time limit leaves a slow machine room to read them). A page whose own code took most of the time limit before the listing (a pause
-// in a prepended file, which costs no processor time) is cut short within that folder, before the
-// walk has read it. Either way the page is whole and names no server path.
+// and ends cut short (the time limit leaves a slow machine room to read them). A page whose own code took
+// most of the time limit before the listing (a pause in a prepended file, which costs no processor time) is
+// cut short within that folder, before the walk has read it. Either way the page is whole and names no server
+// path.
 TEST_P(ServedListingTest, HugeFolderIsCutShortWithinTheTimeAndMemoryLimits)
 {
     constexpr int kFiles = 60000;
