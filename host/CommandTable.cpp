@@ -119,7 +119,11 @@ const CommandInfo kCommands[] = {
      "files the listings ask to publish into DIR. DIR is created when missing. Says what it wrote\n"
      "and how to serve it, and warns when a listing's folder, which the page reads relative to\n"
      "DIR, is not there or lies outside DIR, and when DOC lies inside DIR, where a web server\n"
-     "may hand it out. Nothing else in DIR is changed or removed.",
+     "may hand it out. Nothing else in DIR is changed or removed. A font library file that is\n"
+     "not a regular file, or too large, counts as missing, with a warning.\n"
+     "At each request a listing stops before PHP's time or memory limit runs out, and shows\n"
+     "only the first entries of a very large folder; it then ends with an entry saying that it\n"
+     "was cut short.",
      {{"out", "DIR", "the folder to publish into (required)"}},
      1,
      1,
