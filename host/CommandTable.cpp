@@ -51,12 +51,35 @@ const CommandInfo kCommands[] = {
     {"list",
      "DOC",
      "list the page's listings and breakpoints",
-     "Prints each listing of the page in page order as 'listing ID folder=FOLDER', then each\n"
-     "breakpoint of the page as 'breakpoint N max-width=WIDTHpx'.",
+     "Prints each listing of the page in page order as 'listing ID folder=FOLDER', followed by its\n"
+     "place in each layout, widest first, as '  LAYOUT: at LEFT,TOP size WxH, ORIGIN', where\n"
+     "ORIGIN says whether the place is the listing's own, taken from the next wider layout, or\n"
+     "stacked because that one does not fit (see 'brindle place --help'); then each breakpoint of\n"
+     "the page as 'breakpoint N max-width=WIDTHpx'.",
      {},
      1,
      1,
      RunList},
+    {"place",
+     "DOC --listing ID [--breakpoint N] --at LEFT,TOP --size WxH",
+     "set a listing's place in a layout of the page",
+     "Sets the listing's rectangle in CSS pixels from the top left corner of the page area: at the\n"
+     "base layout, or with --breakpoint its own place at that page breakpoint. The published page\n"
+     "puts the listing's wrapper element #tq_ID at its place, in a page area as wide as the layout:\n"
+     "960 px for the base layout (or the widest breakpoint's width when that is wider), a\n"
+     "breakpoint's max-width for a breakpoint. A breakpoint where the listing has no place of its\n"
+     "own takes the next wider layout's place. When that place does not fit the narrower page (it\n"
+     "reaches beyond the page's width), the listing is stacked instead: such listings stand one under\n"
+     "the other, in reading order (top, then left), below the listings that keep their places, at\n"
+     "the page's full width and their own height. A listing's own place is kept as given. A size\n"
+     "below the listing's minimum size is refused.",
+     {{"listing", "ID", "the listing to place (required)"},
+      {"breakpoint", "N", "a breakpoint of the page, or -1 for the base layout (the default)"},
+      {"at", "LEFT,TOP", "the top left corner, each from 0 to 1000000 (required)"},
+      {"size", "WxH", "width and height, at least the listing's minimum size (required)"}},
+     1,
+     1,
+     RunPlace},
     {"remove",
      "DOC --listing ID",
      "remove a listing from the page",

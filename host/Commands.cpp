@@ -89,6 +89,8 @@ std::vector<int> ParseBreakpointWidths(const std::string& list)
     }
 }
 
+} // namespace
+
 int ParseBreakpoint(const CommandLine& line)
 {
     std::optional<std::string> given = line.Value("breakpoint");
@@ -106,6 +108,8 @@ void RequireBreakpoint(const PageDocument& document, const std::string& path, in
         throw HostError(path + " has no breakpoint " + std::to_string(breakpoint));
 }
 
+namespace
+{
 constexpr int kLargestPicture = 8192;
 
 // "WxH", each from 1 to kLargestPicture pixels.
@@ -305,7 +309,7 @@ void RunPublish(const CommandLine& line)
     if (!folder)
         throw UsageError("'publish' needs --out DIR");
     std::vector<std::string> written = PublishDocument(line, *folder);
-    WarnAboutDocumentInFolder(line.operands[0], *folder);
+    WarnAboutDocumentInFolder(line.operands[0], *folder, WarnOnStandardError);
     WriteOut(DescribePublished(*folder, written));
     WriteOut("To serve it: brindle serve " + line.operands[0] + " --out " + *folder +
              " (or any web server that runs PHP, such as php -S 127.0.0.1:8080 -t " + *folder + ")\n");

@@ -11,6 +11,7 @@
 
 class Host;
 class HostedListing;
+struct PageDocument;
 
 std::span<const CommandInfo> CommandTable();
 
@@ -32,6 +33,7 @@ void RunPreview(const CommandLine& line);
 void RunList(const CommandLine& line);
 void RunRemove(const CommandLine& line);
 void RunServe(const CommandLine& line);
+void RunPlace(const CommandLine& line);
 
 // Publishes the page of line's document into folder as publish does; the names written, the page
 // first.
@@ -43,6 +45,11 @@ void RunStudio(const CommandLine& line);
 // --breakpoint names, runs `edit` with the host that opened it, returns it to the base layout and saves the
 // document when its record changed.
 void EditListing(const CommandLine& line, const std::function<void(const Host&, HostedListing&)>& edit);
+
+// The layout --breakpoint names: kBaseLayout without it; throws HostError when it is no number.
+int ParseBreakpoint(const CommandLine& line);
+// Throws HostError when the document has no such breakpoint (kBaseLayout is always there).
+void RequireBreakpoint(const PageDocument& document, const std::string& path, int breakpoint);
 
 // The overview of all commands when command is null, else the command's own help.
 void PrintHelp(std::FILE* out, const CommandInfo* command);

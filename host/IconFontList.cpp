@@ -6,7 +6,6 @@
 #include "iconfont/LibraryFonts.h"
 #include "platform/CFileFind.h"
 
-#include <cstdio>
 #include <sys/stat.h>
 
 CStringArray ListIconFonts(const CString& fontLibraryFolder)
@@ -54,7 +53,7 @@ void RequireReadableIconFontFiles(const CString& fontLibraryFolder, const CStrin
 }
 
 bool WarnAboutUnreadableIconFontFiles(CTesseraExtension& object, const ExportedMembers& members,
-                                      const CString& font)
+                                      const CString& font, const PublishWarnings& warn)
 {
     std::vector<std::string> faults;
     if (IsFontAwesome(font))
@@ -75,7 +74,7 @@ bool WarnAboutUnreadableIconFontFiles(CTesseraExtension& object, const ExportedM
     else
         faults = FindUnreadableIconFontFiles(object.m_strFontLibraryFolder, font);
     for (const std::string& fault : faults)
-        std::fprintf(stderr, "brindle: warning: %s; it counts as missing\n", fault.c_str());
+        warn(fault + "; it counts as missing");
     return !faults.empty();
 }
 

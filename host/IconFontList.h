@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ExportedMembers.h"
+#include "PublishReport.h"
 #include "platform/CStringArray.h"
 
 #include <string>
@@ -19,10 +20,11 @@ CStringArray ListIconFonts(const CString& fontLibraryFolder);
 std::vector<std::string> FindUnreadableIconFontFiles(const CString& fontLibraryFolder, const CString& font);
 // Throws HostError with the first of them.
 void RequireReadableIconFontFiles(const CString& fontLibraryFolder, const CString& font);
-// Warns about each of them on standard error, for Font Awesome about its font file, so that icons
-// left out of the page or drawn in another font are explained. True when it warned.
+// Warns about each of them (on standard error unless warn says otherwise), for Font Awesome about
+// its font file, so that icons left out of the page or drawn in another font are explained. True
+// when it warned.
 bool WarnAboutUnreadableIconFontFiles(CTesseraExtension& object, const ExportedMembers& members,
-                                      const CString& font);
+                                      const CString& font, const PublishWarnings& warn = WarnOnStandardError);
 
 // An icon map entry's name and code. The module joins them with "|"; a name may hold "|" itself
 // and the code is one character (perhaps "|") or hexadecimal text, so the code is the last field,

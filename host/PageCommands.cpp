@@ -4,6 +4,7 @@
 #include "DocumentFile.h"
 #include "HostError.h"
 #include "PageHost.h"
+#include "PagePlaces.h"
 #include "SettingNames.h"
 
 #include <algorithm>
@@ -15,6 +16,40 @@ void WriteLine(const std::string& text)
 {
     std::fputs((text + "\n").c_str(), stdout);
 }
+
+std::string LayoutName(int layout)
+{
+    return layout == kBaseLayout ? "base layout" : "breakpoint " + std::to_string(layout);
+}
+
+std::string Possessive(int layout)
+{
+    return layout == kBaseLayout ? "the base layout's" : LayoutName(layout) + "'s";
+}
+
+// "  LAYOUT: at LEFT,TOP size WxH, ORIGIN" for each layout, widest first.
+void WritePlaces(const PageDocument& document, const std::vector<SIZE>& minimumSizes, size_t index)
+{
+    const std::vector<int> layouts = LayoutsWidestFirst(document);
+    for (size_t step = 0; step < layouts.size(); ++step)
+    {
+        const LayoutPlace at = PlacesAt(document, layouts[step], minimumSizes)[index];
+        const ListingPlace& place = at.place;
+        std::string origin;
+        if (at.origin == PlaceOrigin::Own)
+            origin = layouts[step] == kBaseLayout && !document.listings[index].place
+                         ? "beside the others (not stored)"
+                         : "its own";
+        else if (at.origin == PlaceOrigin::Taken)
+            origin = Possessive(layouts[step - 1]);
+        else
+            origin = "stacked, as " + Possessive(layouts[step - 1]) + " does not fit " +
+                     std::to_string(LayoutWidth(document, layouts[step])) + " px";
+        WriteLine("  " + LayoutName(layouts[step]) + ": at " + std::to_string(place.left) + "," +
+                  std::to_string(place.top) + " size " + std::to_string(place.right - place.left) + "x" +
+                  std::to_string(place.bottom - place.top) + ", " + origin);
+    }
+}
 } // namespace
 
 void RunList(const CommandLine& line)
@@ -23,8 +58,16 @@ void RunList(const CommandLine& line)
     Host host(line);
     PageDocument document = LoadPageDocument(path);
     const SettingInfo& folder = *FindSetting("folder");
-    for (auto& [listing, hosted] : OpenListings(host, path, document, nullptr))
-        WriteLine("listing " + listing->id + " folder=" + ReadSetting(hosted->Object(), folder));
+    OpenedListings listings = OpenListings(host, path, document, nullptr);
+    std::vector<SIZE> minimumSizes(listings.size());
+    for (size_t index = 0; index < listings.size(); ++index)
+        listings[index].second->Object().GetMinimumSize(minimumSizes[index].cx, minimumSizes[index].cy);
+    for (size_t index = 0; index < listings.size(); ++index)
+    {
+        WriteLine("listing " + document.listings[index].id +
+                  " folder=" + ReadSetting(listings[index].second->Object(), folder));
+        WritePlaces(document, minimumSizes, index);
+    }
     for (const PageBreakpoint& breakpoint : document.breakpoints)
         WriteLine("breakpoint " + std::to_string(breakpoint.index) +
                   " max-width=" + std::to_string(breakpoint.maxWidth) + "px");

@@ -88,16 +88,50 @@ void ParseBreakpoint(const std::vector<std::string_view>& fields, int line, Page
     document.breakpoints.push_back({*index, *maxWidth});
 }
 
-std::optional<ListingPlace> ParsePlace(std::span<const std::string_view> fields, int line)
+ListingPlace ParseRectangle(std::span<const std::string_view> fields, int line)
 {
-    if (fields.empty())
-        return std::nullopt;
     std::optional<int> left = ParseInt32(fields[0]), top = ParseInt32(fields[1]),
                        right = ParseInt32(fields[2]), bottom = ParseInt32(fields[3]);
     if (!left || !top || !right || !bottom || *left >= *right || *top >= *bottom)
         throw MalformedDocument(line, "a listing's place is LEFT TOP RIGHT BOTTOM in whole pixels, left of "
                                       "the right and above the bottom");
     return ListingPlace{*left, *top, *right, *bottom};
+}
+
+std::optional<ListingPlace> ParsePlace(std::span<const std::string_view> fields, int line)
+{
+    if (fields.empty())
+        return std::nullopt;
+    return ParseRectangle(fields, line);
+}
+
+void ParseBreakpointPlace(const std::vector<std::string_view>& fields, int line, PageDocument& document)
+{
+    if (fields.size() != 7)
+        throw MalformedDocument(line, "a place needs a listing, a breakpoint and LEFT TOP RIGHT BOTTOM");
+    // Right after its listing, so that reading stays linear in the document's length.
+    PageListing* listing = document.listings.empty() || document.listings.back().id != fields[1]
+                               ? nullptr
+                               : &document.listings.back();
+    if (!listing)
+        throw MalformedDocument(line, "a place names listing '" + std::string(fields[1]) +
+                                          "', which is not the listing entry before it");
+    std::optional<int> breakpoint = ParseInt32(fields[2]);
+    if (!breakpoint || !document.HasBreakpoint(*breakpoint))
+        throw MalformedDocument(line, "a place names breakpoint '" + std::string(fields[2]) +
+                                          "', which no breakpoint entry before it holds");
+    if (!listing->breakpointPlaces.emplace(*breakpoint, ParseRectangle(std::span(fields).subspan(3), line))
+             .second)
+        throw MalformedDocument(line, "listing '" + listing->id + "' has two places at breakpoint " +
+                                          std::to_string(*breakpoint));
+}
+
+std::string FormatRectangle(const ListingPlace& place)
+{
+    std::string text;
+    for (int edge : {place.left, place.top, place.right, place.bottom})
+        text += ' ' + std::to_string(edge);
+    return text;
 }
 
 // ids holds the identifiers read so far, so that a document of many listings reads in linear time.
@@ -203,13 +237,11 @@ std::string FormatPageDocument(const PageDocument& document)
             text += kHexDigits[byte >> 4];
             text += kHexDigits[byte & 0xF];
         }
-        if (const std::optional<ListingPlace>& place = listing.place)
-            for (int edge : {place->left, place->top, place->right, place->bottom})
-            {
-                text += ' ';
-                text += std::to_string(edge);
-            }
+        if (listing.place)
+            text += FormatRectangle(*listing.place);
         text += "\n";
+        for (const auto& [breakpoint, place] : listing.breakpointPlaces)
+            text += "place " + listing.id + " " + std::to_string(breakpoint) + FormatRectangle(place) + "\n";
     }
     return text;
 }
@@ -239,6 +271,8 @@ PageDocument ParsePageDocument(std::string_view text)
             ParseBreakpoint(fields, line, document);
         else if (fields[0] == "listing")
             ParseListing(fields, line, document, ids);
+        else if (fields[0] == "place")
+            ParseBreakpointPlace(fields, line, document);
         else
             throw MalformedDocument(line, "unknown entry '" + std::string(fields[0]) + "'");
     }

@@ -5,14 +5,19 @@
 //   brindle-page 1
 //   breakpoint INDEX MAX-WIDTH      (the page's media queries, "max-width: MAX-WIDTHpx")
 //   listing ID RECORD-HEX [LEFT TOP RIGHT BOTTOM]
-//                                   (in page order; the place in the design view, when it has one)
+//                                   (in page order; the place at the base layout, when it has one)
+//   place ID BREAKPOINT LEFT TOP RIGHT BOTTOM
+//                                   (the listing's own place at a page breakpoint, right after
+//                                   the listing's entry)
 //
-// The place was added to the listing entry later, as four optional fields, so documents written
-// before it still read the same: their listings simply have no place yet.
+// Places were added later, the base one as four optional fields of the listing entry and those of
+// breakpoints as entries of their own, so documents written before them still read the same: their
+// listings simply have no place yet.
 #pragma once
 
 #include "platform/Types.h"
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,7 +32,8 @@ struct PageBreakpoint
     friend bool operator==(const PageBreakpoint&, const PageBreakpoint&) = default;
 };
 
-// A listing's rectangle in the design view, in pixels; right and bottom are exclusive.
+// A listing's rectangle on the page, in CSS pixels from the page area's top left corner; right and
+// bottom are exclusive.
 struct ListingPlace
 {
     int left;
@@ -42,6 +48,9 @@ struct PageListing
     std::string id;
     std::vector<BYTE> record;
     std::optional<ListingPlace> place = std::nullopt;
+    // Its own places at page breakpoints, by breakpoint index; a breakpoint without one takes the
+    // next wider layout's (see PagePlaces.h).
+    std::map<int, ListingPlace> breakpointPlaces = {};
     friend bool operator==(const PageListing&, const PageListing&) = default;
 };
 

@@ -4,11 +4,11 @@
 #include "HostError.h"
 #include "IconFontList.h"
 #include "PageHost.h"
+#include "PageLayoutCss.h"
 #include "PublishFolder.h"
 #include "PublishReport.h"
 #include "PublishedPage.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <set>
 
@@ -17,8 +17,8 @@ namespace
 // Resource names are plain file names looked up in the host's font folders; anything with a
 // path in it could reach outside those folders or outside the published folder, so it is not
 // published. The files to copy, by name.
-std::vector<std::pair<std::string, std::string>> FindResources(const CStringArray& resources,
-                                                               const HostEnvironment& environment)
+std::vector<std::pair<std::string, std::string>>
+FindResources(const CStringArray& resources, const HostEnvironment& environment, const PublishWarnings& warn)
 {
     std::vector<std::pair<std::string, std::string>> found;
     for (const CString& resource : resources)
@@ -26,8 +26,7 @@ std::vector<std::pair<std::string, std::string>> FindResources(const CStringArra
         std::string name = resource.ToUtf8();
         if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
         {
-            std::fprintf(stderr, "brindle: warning: resource '%s' is not a file name; not published\n",
-                         name.c_str());
+            warn("resource '" + name + "' is not a file name; not published");
             continue;
         }
         std::string source;
@@ -42,9 +41,8 @@ std::vector<std::pair<std::string, std::string>> FindResources(const CStringArra
         }
         if (source.empty())
         {
-            std::fprintf(stderr, "brindle: warning: resource '%s' is in neither %s nor %s; not published\n",
-                         name.c_str(), environment.fontAwesomeFolder.c_str(),
-                         environment.fontLibraryFolder.c_str());
+            warn("resource '" + name + "' is in neither " + environment.fontAwesomeFolder + " nor " +
+                 environment.fontLibraryFolder + "; not published");
             continue;
         }
         found.emplace_back(name, source);
@@ -54,7 +52,7 @@ std::vector<std::pair<std::string, std::string>> FindResources(const CStringArra
 } // namespace
 
 std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDocument& document,
-                                     const std::string& folder)
+                                     const std::string& folder, const PublishWarnings& warn)
 {
     // Documents written before such pairs were refused may still hold one.
     if (auto [first, second] = FindIdentifiersDifferingInCase(document); first)
@@ -64,14 +62,25 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
                         path + " --listing " + second->id + "')");
     OpenedListings listings = OpenListings(host, path, document, nullptr);
 
+    std::vector<SIZE> minimumSizes;
+    for (auto& [stored, hosted] : listings)
+    {
+        minimumSizes.emplace_back();
+        hosted->Object().GetMinimumSize(minimumSizes.back().cx, minimumSizes.back().cy);
+    }
+    std::vector<PublishedLayout> layouts = PublishedLayouts(document, minimumSizes);
+
     std::vector<PublishedListing> published;
     CStringArray resources;
     std::set<CString> iconFonts;
-    for (auto& [stored, hosted] : listings)
+    for (size_t index = 0; index < listings.size(); ++index)
     {
+        HostedListing* hosted = listings[index].second.get();
         CTesseraExtension& object = hosted->Object();
         if (iconFonts.insert(object.m_strIconFont).second)
-            WarnAboutUnreadableIconFontFiles(object, host.Members(), object.m_strIconFont);
+            WarnAboutUnreadableIconFontFiles(object, host.Members(), object.m_strIconFont, warn);
+        const ListingPlace& place = layouts.front().places[index].second;
+        hosted->Move({place.left, place.top, place.right, place.bottom});
         PublishedListing texts{
             hosted->Id(), hosted->Published(object.GetHtml(u"")), hosted->Published(object.GetCSS()), {}, {}};
         for (const PageBreakpoint& breakpoint : document.breakpoints)
@@ -80,16 +89,18 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
         texts.header = hosted->Published(object.GetHeaderHtml());
         object.IncludeResource(resources);
         published.push_back(std::move(texts));
-        WarnAboutListingFolder(hosted->Id(), object.m_strFolder.ToUtf8(), folder);
+        WarnAboutListingFolder(hosted->Id(), object.m_strFolder.ToUtf8(), folder, warn);
     }
 
-    std::vector<std::pair<std::string, std::string>> copies = FindResources(resources, host.Environment());
+    std::vector<std::pair<std::string, std::string>> copies =
+        FindResources(resources, host.Environment(), warn);
     std::vector<std::string> written = {"index.php"};
     for (const auto& [name, source] : copies)
         written.push_back(name);
     PublishFolder target(folder);
     std::string title = std::filesystem::path(path).stem().string();
-    target.Write("index.php", ComposePublishedPage(title, document.breakpoints, published));
+    target.Write("index.php",
+                 ComposePublishedPage(title, document.breakpoints, published, ComposeLayoutCss(layouts)));
     for (const auto& [name, source] : copies)
         target.Write(name, ReadFileBytes(source, kResourceFile));
     return written;

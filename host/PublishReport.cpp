@@ -17,6 +17,11 @@ std::string DescribePublished(const std::string& folder, const std::vector<std::
     return text + "\n";
 }
 
+void WarnOnStandardError(const std::string& warning)
+{
+    std::fputs(("brindle: warning: " + warning + "\n").c_str(), stderr);
+}
+
 namespace
 {
 // Whether path lies under root; both absolute, links resolved, "." and ".." removed.
@@ -28,7 +33,7 @@ bool LiesUnder(const std::filesystem::path& path, const std::filesystem::path& r
 } // namespace
 
 void WarnAboutListingFolder(const std::string& id, const std::string& listingFolder,
-                            const std::string& publishFolder)
+                            const std::string& publishFolder, const PublishWarnings& warn)
 {
     namespace fs = std::filesystem;
     // The page's script reads the folder with slashes for backslashes.
@@ -45,13 +50,11 @@ void WarnAboutListingFolder(const std::string& id, const std::string& listingFol
     else if (!fs::is_directory(target, error))
         problem = "is not a folder in " + publishFolder + " yet: the page lists nothing until it is";
     if (!problem.empty())
-        std::fputs(
-            ("brindle: warning: listing '" + id + "': folder '" + listingFolder + "' " + problem + "\n")
-                .c_str(),
-            stderr);
+        warn("listing '" + id + "': folder '" + listingFolder + "' " + problem);
 }
 
-void WarnAboutDocumentInFolder(const std::string& documentPath, const std::string& publishFolder)
+void WarnAboutDocumentInFolder(const std::string& documentPath, const std::string& publishFolder,
+                               const PublishWarnings& warn)
 {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -61,8 +64,6 @@ void WarnAboutDocumentInFolder(const std::string& documentPath, const std::strin
     fs::path place = fs::weakly_canonical(document.parent_path(), error) / document.filename();
     fs::path file = fs::weakly_canonical(document, error);
     if (LiesUnder(place, root) || LiesUnder(file, root))
-        std::fputs(("brindle: warning: the page document " + documentPath + " lies inside " + publishFolder +
-                    ": a web server serving that folder may hand it out to visitors; keep it outside\n")
-                       .c_str(),
-                   stderr);
+        warn("the page document " + documentPath + " lies inside " + publishFolder +
+             ": a web server serving that folder may hand it out to visitors; keep it outside");
 }

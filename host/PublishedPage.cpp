@@ -1,5 +1,7 @@
 #include "PublishedPage.h"
 
+#include "PageLayoutCss.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -44,7 +46,7 @@ std::string EscapeHtmlText(const std::string& text)
 }
 
 std::string ComposePublishedPage(const std::string& title, const std::vector<PageBreakpoint>& breakpoints,
-                                 const std::vector<PublishedListing>& listings)
+                                 const std::vector<PublishedListing>& listings, const std::string& layoutCss)
 {
     std::string page;
     auto line = [&](const std::string& text) { page += text + kEol; };
@@ -70,17 +72,20 @@ std::string ComposePublishedPage(const std::string& title, const std::vector<Pag
             AppendBlock(page, listing.breakpointCss[at]);
         line("}");
     }
+    AppendBlock(page, layoutCss);
     line("</style>");
     for (const PublishedListing& listing : listings)
         AppendBlock(page, listing.header);
     line("</head>");
     line("<body>");
+    line(std::string("<div class=\"") + kPageAreaClass + "\">");
     for (const PublishedListing& listing : listings)
     {
         line("<div id=\"tq_" + listing.id + "\">");
         AppendBlock(page, listing.html);
         line("</div>");
     }
+    line("</div>");
     line("</body>");
     line("</html>");
     return page;

@@ -5,6 +5,7 @@
 #include "host/DocumentFile.h"
 #include "host/HostError.h"
 #include "host/IconFontFiles.h"
+#include "host/PagePlaces.h"
 #include "host/PublishPage.h"
 
 #include <algorithm>
@@ -14,23 +15,9 @@
 
 namespace
 {
-// A new listing's size, and the gap the studio leaves between listings it places.
-constexpr SIZE kNewListingSize = {300, 200};
-constexpr int kPlacementGap = 20;
-
 RECT ToRect(const ListingPlace& place)
 {
     return {place.left, place.top, place.right, place.bottom};
-}
-
-// Right of every placed listing, at the top.
-ListingPlace NextFreePlace(const PageDocument& document)
-{
-    int left = kPlacementGap;
-    for (const PageListing& listing : document.listings)
-        if (listing.place)
-            left = std::max(left, listing.place->right + kPlacementGap);
-    return {left, kPlacementGap, left + kNewListingSize.cx, kPlacementGap + kNewListingSize.cy};
 }
 
 bool HasIdIgnoringCase(const PageDocument& document, const std::string& id)
@@ -62,18 +49,11 @@ std::optional<PageDocument> LoadIfThere(const std::string& path)
     return LoadPageDocument(path);
 }
 
-PageDocument WithPlaces(PageDocument document)
-{
-    for (PageListing& listing : document.listings)
-        if (!listing.place)
-            listing.place = NextFreePlace(document);
-    return document;
-}
 } // namespace
 
 StudioPage::StudioPage(Host& host, std::string path)
     : m_host(host), m_path(std::move(path)), m_onDisk(LoadIfThere(m_path)),
-      m_history(WithPlaces(m_onDisk.value_or(PageDocument::New())))
+      m_history(WithBasePlaces(m_onDisk.value_or(PageDocument::New())))
 {
     // Every listing's object knows the same font library; a new one serves when the page has none.
     AddIconFontFiles(m_host.Open(NewListingId(Document()), nullptr, m_path)->Object(), m_host.Members());
@@ -82,7 +62,12 @@ StudioPage::StudioPage(Host& host, std::string path)
 
 RECT StudioPage::Place(size_t index) const
 {
-    return ToRect(*Document().listings[index].place);
+    return ToRect(m_places[index].place);
+}
+
+int StudioPage::PageWidth() const
+{
+    return LayoutWidth(Document(), m_breakpoint);
 }
 
 SIZE StudioPage::MinimumSize(size_t index)
@@ -105,6 +90,7 @@ void StudioPage::SwitchBreakpoint(int breakpoint)
     m_breakpoint = breakpoint;
     for (auto& listing : m_listings)
         listing->Object().LoadBreakpointData(breakpoint, 0);
+    PlaceListings();
 }
 
 size_t StudioPage::AddListing()
@@ -127,7 +113,10 @@ void StudioPage::MoveListing(size_t index, const RECT& place)
     if (moved == ListingPlace{current.left, current.top, current.right, current.bottom})
         return;
     PageDocument after = Document();
-    after.listings[index].place = moved;
+    if (m_breakpoint == kBaseLayout)
+        after.listings[index].place = moved;
+    else
+        after.listings[index].breakpointPlaces[m_breakpoint] = moved;
     Record(std::move(after));
 }
 
@@ -200,12 +189,23 @@ void StudioPage::OpenListings()
     for (const PageListing& stored : document.listings)
     {
         auto listing = m_host.Open(stored.id, &stored.record, m_path + ": listing '" + stored.id + "'");
-        listing->Move(ToRect(*stored.place));
         listing->Object().LoadBreakpointData(m_breakpoint, 0);
         m_listings.push_back(std::move(listing));
     }
     if (m_selection && *m_selection >= m_listings.size())
         m_selection.reset();
+    PlaceListings();
+}
+
+// Each listing's place at the layout shown, told to its object as the website builder does.
+void StudioPage::PlaceListings()
+{
+    std::vector<SIZE> minimumSizes;
+    for (size_t index = 0; index < m_listings.size(); ++index)
+        minimumSizes.push_back(MinimumSize(index));
+    m_places = PlacesAt(Document(), m_breakpoint, minimumSizes);
+    for (size_t index = 0; index < m_listings.size(); ++index)
+        m_listings[index]->Move(ToRect(m_places[index].place));
 }
 
 // Documents hold each listing as the editor leaves it, at the base layout; the object then

@@ -6,6 +6,7 @@
 #include "EditHistory.h"
 
 #include "host/PageHost.h"
+#include "host/PagePlaces.h"
 
 #include <functional>
 #include <memory>
@@ -27,7 +28,11 @@ public:
     const PageDocument& Document() const { return m_history.Current(); }
     size_t ListingCount() const { return m_listings.size(); }
     HostedListing& Listing(size_t index) { return *m_listings[index]; }
+    // The listing's place at the layout shown: its own there, or the one it takes (PagePlaces.h).
     RECT Place(size_t index) const;
+    PlaceOrigin Origin(size_t index) const { return m_places[index].origin; }
+    // The width of the page area of the layout shown.
+    int PageWidth() const;
     SIZE MinimumSize(size_t index);
     // The topmost listing under the point: the last in page order, as it is drawn last.
     std::optional<size_t> ListingAt(POINT point) const;
@@ -42,7 +47,8 @@ public:
     // Edits, each an undo step. AddListing places the new listing beside the others, selects it
     // and returns its index.
     size_t AddListing();
-    // No step when the place does not change; the place is never smaller than GetMinimumSize.
+    // Stores the listing's place at the layout shown (its own place at a breakpoint). No step when
+    // the place does not change; the place is never smaller than GetMinimumSize.
     void MoveListing(size_t index, const RECT& place);
     void DeleteListing(size_t index);
     // Runs `edit` on the listing's object (the property sheet, as a rule); a step when the
@@ -67,7 +73,7 @@ public:
 
 private:
     void OpenListings();
-    void OpenListing(size_t index);
+    void PlaceListings();
     std::vector<BYTE> StoreAtBaseLayout(HostedListing& listing);
     void Record(PageDocument after);
 
@@ -78,6 +84,7 @@ private:
     std::optional<PageDocument> m_onDisk;
     EditHistory m_history;
     std::vector<std::unique_ptr<HostedListing>> m_listings;
+    std::vector<LayoutPlace> m_places;
     std::optional<size_t> m_selection;
     int m_breakpoint = kBaseLayout;
 };

@@ -132,7 +132,7 @@ TEST_F(HostTest, PublishedPageHoldsEveryListingAndRunsInPhp)
     EXPECT_LT(narrow, published.find("</style>\r\n"));
     EXPECT_LT(published.find("</head>\r\n<body>\r\n"), published.find("<div id=\"tq_listing1\">"));
     EXPECT_LT(published.find("<div id=\"tq_listing1\">"), published.find("<div id=\"tq_docs\">"));
-    EXPECT_TRUE(published.ends_with("</ul>\r\n</div>\r\n</body>\r\n</html>\r\n"));
+    EXPECT_TRUE(published.ends_with("</ul>\r\n</div>\r\n</div>\r\n</body>\r\n</html>\r\n"));
 
     std::filesystem::create_directories(site + "/files/docs");
     Write(site + "/files/a.jpg", "jpg");

@@ -9,12 +9,94 @@ TEST_F(HostTest, ListPrintsTheListingsWithTheirFoldersThenTheBreakpoints)
     std::string before = Read(page);
     ProgramRun run = RunBrindle({"list", page});
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.out, "listing listing1 folder=./files/\n"
-                       "listing docs folder=files\\docs\\\\x0Ax\n"
-                       "breakpoint 0 max-width=768px\n"
-                       "breakpoint 1 max-width=480px\n");
+    EXPECT_EQ(run.out,
+              "listing listing1 folder=./files/\n"
+              "  base layout: at 20,20 size 300x200, beside the others (not stored)\n"
+              "  breakpoint 0: at 20,20 size 300x200, the base layout's\n"
+              "  breakpoint 1: at 20,20 size 300x200, breakpoint 0's\n"
+              "listing docs folder=files\\docs\\\\x0Ax\n"
+              "  base layout: at 340,20 size 300x200, beside the others (not stored)\n"
+              "  breakpoint 0: at 340,20 size 300x200, the base layout's\n"
+              "  breakpoint 1: at 0,220 size 480x200, stacked, as breakpoint 0's does not fit 480 px\n"
+              "breakpoint 0 max-width=768px\n"
+              "breakpoint 1 max-width=480px\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(Read(page), before);
+}
+
+// place stores a place at one layout, list shows where each listing stands in every layout.
+TEST_F(HostTest, PlaceSetsAPlaceAtALayoutAndRefusesWhatIsNoPlace)
+{
+    std::string page = NewPage();
+    ASSERT_EQ(RunBrindle({"add", page, "--id", "docs"}).exitStatus, 0);
+    for (std::vector<std::string> arguments :
+         {std::vector<std::string>{"--listing", "listing1", "--at", "600,40", "--size", "250x120"},
+          {"--listing", "docs", "--breakpoint", "1", "--at", "10,0", "--size", "100x100"}})
+    {
+        arguments.insert(arguments.begin(), {"place", page});
+        ProgramRun run = RunBrindle(arguments);
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(run.out + run.err, "");
+    }
+    std::string placed = Read(page);
+    // The first place stores the places every listing was shown at.
+    EXPECT_NE(placed.find(" 600 40 850 160\nlisting docs "), std::string::npos) << placed;
+    EXPECT_TRUE(placed.ends_with(" 340 20 640 220\nplace docs 1 10 0 110 100\n")) << placed;
+    ProgramRun list = RunBrindle({"list", page});
+    EXPECT_EQ(list.out,
+              "listing listing1 folder=./files/\n"
+              "  base layout: at 600,40 size 250x120, its own\n"
+              "  breakpoint 0: at 0,220 size 768x120, stacked, as the base layout's does not fit 768 px\n"
+              "  breakpoint 1: at 0,100 size 480x120, stacked, as breakpoint 0's does not fit 480 px\n"
+              "listing docs folder=./files/\n"
+              "  base layout: at 340,20 size 300x200, its own\n"
+              "  breakpoint 0: at 340,20 size 300x200, the base layout's\n"
+              "  breakpoint 1: at 10,0 size 100x100, its own\n"
+              "breakpoint 0 max-width=768px\n"
+              "breakpoint 1 max-width=480px\n");
+
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        int exitStatus;
+        std::string message;
+    } cases[] = {
+        {{"--listing", "docs", "--at", "0,0", "--size", "99x300"},
+         1,
+         "brindle: --size 99x300 is smaller than the listing's minimum size 100x100\n"},
+        {{"--listing", "docs", "--at", "0,0", "--size", "300x0"},
+         1,
+         "brindle: --size 300x0 is smaller than the listing's minimum size 100x100\n"},
+        {{"--listing", "docs", "--at", "-1,0", "--size", "300x300"},
+         1,
+         "brindle: --at: '-1,0' is not LEFT,TOP in whole pixels from 0 to 1000000\n"},
+        {{"--listing", "docs", "--at", "5", "--size", "300x300"},
+         1,
+         "brindle: --at: '5' is not LEFT,TOP in whole pixels from 0 to 1000000\n"},
+        {{"--listing", "docs", "--at", "0,0", "--size", "1000001x300"},
+         1,
+         "brindle: --size: '1000001x300' is not WxH in whole pixels from 0 to 1000000\n"},
+        {{"--listing", "docs", "--breakpoint", "7", "--at", "0,0", "--size", "300x300"},
+         1,
+         "brindle: " + page + " has no breakpoint 7\n"},
+        {{"--listing", "nope", "--at", "0,0", "--size", "300x300"},
+         1,
+         "brindle: " + page + " has no listing 'nope'\n"},
+        {{"--at", "0,0", "--size", "300x300"},
+         2,
+         "brindle: 'place' needs --listing ID\nTry 'brindle --help'.\n"},
+        {{"--listing", "docs", "--size", "300x300"},
+         2,
+         "brindle: 'place' needs --at LEFT,TOP\nTry 'brindle --help'.\n"},
+    };
+    for (Case& c : cases)
+    {
+        c.arguments.insert(c.arguments.begin(), {"place", page});
+        ProgramRun refused = RunBrindle(c.arguments);
+        EXPECT_EQ(refused.exitStatus, c.exitStatus);
+        EXPECT_EQ(refused.err, c.message);
+    }
+    EXPECT_EQ(Read(page), placed);
 }
 
 TEST_F(HostTest, RemoveTakesOneListingOutOfThePage)

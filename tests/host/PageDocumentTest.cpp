@@ -39,6 +39,24 @@ TEST(PageDocumentTest, PlacesFollowTheRecordAndDocumentsWithoutThemStillRead)
     EXPECT_EQ(ParsePageDocument(text), document);
 }
 
+TEST(PageDocumentTest, BreakpointPlacesFollowTheirListing)
+{
+    PageDocument document = PageDocument::New();
+    document.listings.push_back(
+        {"a", {0x64}, ListingPlace{0, 0, 300, 200}, {{1, {5, 6, 105, 206}}, {0, {1, 2, 301, 402}}}});
+    document.listings.push_back({"b", {0x01}, std::nullopt, {{1, {0, 0, 100, 100}}}});
+    std::string text = FormatPageDocument(document);
+    EXPECT_EQ(text, "brindle-page 1\n"
+                    "breakpoint 0 768\n"
+                    "breakpoint 1 480\n"
+                    "listing a 64 0 0 300 200\n"
+                    "place a 0 1 2 301 402\n"
+                    "place a 1 5 6 105 206\n"
+                    "listing b 01\n"
+                    "place b 1 0 0 100 100\n");
+    EXPECT_EQ(ParsePageDocument(text), document);
+}
+
 TEST(PageDocumentTest, MalformedDocumentsNameTheLineAndTheFault)
 {
     const std::string kBadPlace =
@@ -86,6 +104,21 @@ TEST(PageDocumentTest, MalformedDocumentsNameTheLineAndTheFault)
          "the listing's settings record has an odd number of hex digits"},
         {"brindle-page 1\nlisting " + std::string(65, 'a') + " 00\n", 2,
          "a listing identifier has at most 64 characters; this one has 65"},
+        {"brindle-page 1\nbreakpoint 0 768\nlisting a 00\nplace a 0 0 0 10\n", 4,
+         "a place needs a listing, a breakpoint and LEFT TOP RIGHT BOTTOM"},
+        {"brindle-page 1\nbreakpoint 0 768\nplace a 0 0 0 10 10\nlisting a 00\n", 3,
+         "a place names listing 'a', which is not the listing entry before it"},
+        {"brindle-page 1\nbreakpoint 0 768\nlisting a 00\nplace  0 0 0 10 10\n", 4,
+         "a place names listing '', which is not the listing entry before it"},
+        {"brindle-page 1\nbreakpoint 0 768\nlisting a 00\nplace a 1 0 0 10 10\n", 4,
+         "a place names breakpoint '1', which no breakpoint entry before it holds"},
+        {"brindle-page 1\nbreakpoint 0 768\nlisting a 00\nplace a -1 0 0 10 10\n", 4,
+         "a place names breakpoint '-1', which no breakpoint entry before it holds"},
+        {"brindle-page 1\nbreakpoint 0 768\nlisting a 00\nplace a 0 0 0 10 10\nplace a 0 0 0 20 20\n", 5,
+         "listing 'a' has two places at breakpoint 0"},
+        {"brindle-page 1\nbreakpoint 0 768\nlisting a 00\nplace a 0 10 0 10 10\n", 4, kBadPlace},
+        {"brindle-page 1\nbreakpoint 0 768\nlisting a 00\nlisting b 00\nplace a 0 0 0 10 10\n", 5,
+         "a place names listing 'a', which is not the listing entry before it"},
     };
     for (const Case& c : cases)
     {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(PublishedPageTest, TextsStandInTheirPlacesWithTheWidestMediaQueryFirst)
+TEST(PublishedPageTest, TextsStandInTheirPlacesWithTheWidestMediaQueryFirstAndTheLayoutAfter)
 {
     std::vector<PageBreakpoint> breakpoints = {{1, 480}, {0, 768}};
     std::vector<PublishedListing> listings = {
@@ -13,7 +13,7 @@ TEST(PublishedPageTest, TextsStandInTheirPlacesWithTheWidestMediaQueryFirst)
          {"#a{480}\r\n", "#a{768}\r\n"}},
         {"b", "<ul id=\"b\"></ul>", "", "", {"", "#b{768}"}},
     };
-    EXPECT_EQ(ComposePublishedPage("My <page> & \"more\"", breakpoints, listings),
+    EXPECT_EQ(ComposePublishedPage("My <page> & \"more\"", breakpoints, listings, "#layout{}\r\n"),
               "<!DOCTYPE html>\r\n"
               "<html>\r\n"
               "<head>\r\n"
@@ -31,16 +31,19 @@ TEST(PublishedPageTest, TextsStandInTheirPlacesWithTheWidestMediaQueryFirst)
               "{\r\n"
               "#a{480}\r\n"
               "}\r\n"
+              "#layout{}\r\n"
               "</style>\r\n"
               "<script>a</script>\r\n"
               "</head>\r\n"
               "<body>\r\n"
+              "<div class=\"tq-page\">\r\n"
               "<div id=\"tq_a\">\r\n"
               "<ul id=\"a\">\r\n"
               "</ul>\r\n"
               "</div>\r\n"
               "<div id=\"tq_b\">\r\n"
               "<ul id=\"b\"></ul>\r\n"
+              "</div>\r\n"
               "</div>\r\n"
               "</body>\r\n"
               "</html>\r\n");

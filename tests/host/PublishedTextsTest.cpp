@@ -69,7 +69,8 @@ TEST_F(HostTest, PublishWritesEachListingsTextsAndCopiesTheFontFile)
     for (const std::string id : {"listing1", "docs"})
     {
         SCOPED_TRACE(id);
-        EXPECT_EQ(Count(published, "#tq_" + id + "\r\n{\r\n"), 1u) << "the style sheet";
+        EXPECT_EQ(Count(published, "#tq_" + id + "\r\n{\r\n   background-color"), 1u) << "the style sheet";
+        EXPECT_EQ(Count(published, "#tq_" + id + "\r\n{\r\n   left: "), 4u) << "its place in each layout";
         EXPECT_EQ(Count(published, "#" + id + " li ul.open\r\n"), 1u);
         EXPECT_EQ(Count(published, "#" + id + " li:before\r\n{\r\n   margin-right"), 4u)
             << "the style sheet and the three breakpoints'";

@@ -1,0 +1,144 @@
+#include "PagePlaces.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+
+namespace
+{
+// A new listing's size, and the gap left between listings placed side by side.
+constexpr SIZE kNewListingSize = {300, 200};
+constexpr int kPlacementGap = 20;
+
+// Edges of hand-edited documents may lie anywhere in the int range: sums are taken in 64 bits and
+// kept within it.
+int Saturated(std::int64_t value)
+{
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+ListingPlace AtLeast(ListingPlace place, SIZE minimum)
+{
+    place.right = std::max(place.right, Saturated(std::int64_t{place.left} + minimum.cx));
+    place.bottom = std::max(place.bottom, Saturated(std::int64_t{place.top} + minimum.cy));
+    return place;
+}
+
+bool Fits(const ListingPlace& place, int width)
+{
+    return place.left >= 0 && place.right <= width;
+}
+
+const PageBreakpoint* FindBreakpoint(const PageDocument& document, int index)
+{
+    auto found = std::find_if(document.breakpoints.begin(), document.breakpoints.end(),
+                              [&](const PageBreakpoint& breakpoint) { return breakpoint.index == index; });
+    return found == document.breakpoints.end() ? nullptr : &*found;
+}
+} // namespace
+
+int LayoutWidth(const PageDocument& document, int layout)
+{
+    if (const PageBreakpoint* breakpoint = FindBreakpoint(document, layout))
+        return breakpoint->maxWidth;
+    int width = kBasePageWidth;
+    for (const PageBreakpoint& breakpoint : document.breakpoints)
+        width = std::max(width, breakpoint.maxWidth);
+    return width;
+}
+
+std::vector<int> LayoutsWidestFirst(const PageDocument& document)
+{
+    std::vector<PageBreakpoint> breakpoints = document.breakpoints;
+    std::stable_sort(breakpoints.begin(), breakpoints.end(),
+                     [](const PageBreakpoint& a, const PageBreakpoint& b)
+                     { return a.maxWidth > b.maxWidth; });
+    std::vector<int> layouts = {kBaseLayout};
+    for (const PageBreakpoint& breakpoint : breakpoints)
+        layouts.push_back(breakpoint.index);
+    return layouts;
+}
+
+ListingPlace NextFreePlace(const PageDocument& document)
+{
+    int left = kPlacementGap;
+    for (const PageListing& listing : document.listings)
+        if (listing.place)
+            left = std::max(left, Saturated(std::int64_t{listing.place->right} + kPlacementGap));
+    return {left, kPlacementGap, Saturated(std::int64_t{left} + kNewListingSize.cx),
+            kPlacementGap + kNewListingSize.cy};
+}
+
+PageDocument WithBasePlaces(PageDocument document)
+{
+    for (PageListing& listing : document.listings)
+        if (!listing.place)
+            listing.place = NextFreePlace(document);
+    return document;
+}
+
+std::vector<LayoutPlace> PlacesAt(const PageDocument& given, int layout,
+                                  const std::vector<SIZE>& minimumSizes)
+{
+    const PageDocument document = WithBasePlaces(given);
+    const size_t count = document.listings.size();
+    auto minimum = [&](size_t index) { return index < minimumSizes.size() ? minimumSizes[index] : SIZE{}; };
+
+    std::vector<LayoutPlace> places(count);
+    for (size_t index = 0; index < count; ++index)
+        places[index] = {AtLeast(*document.listings[index].place, minimum(index)), PlaceOrigin::Own};
+    if (layout == kBaseLayout)
+        return places;
+
+    // Down from the base layout, each breakpoint taking the places of the one before it.
+    for (int step : LayoutsWidestFirst(document))
+    {
+        if (step == kBaseLayout)
+            continue;
+        const int width = LayoutWidth(document, step);
+        std::vector<size_t> unfit;
+        int lowestFitting = 0;
+        for (size_t index = 0; index < count; ++index)
+        {
+            const auto& own = document.listings[index].breakpointPlaces;
+            if (auto found = own.find(step); found != own.end())
+                places[index] = {AtLeast(found->second, minimum(index)), PlaceOrigin::Own};
+            else if (Fits(places[index].place, width))
+                places[index].origin = PlaceOrigin::Taken;
+            else
+            {
+                unfit.push_back(index);
+                continue;
+            }
+            lowestFitting = std::max(lowestFitting, places[index].place.bottom);
+        }
+        std::stable_sort(unfit.begin(), unfit.end(),
+                         [&](size_t a, size_t b)
+                         {
+                             const ListingPlace &pa = places[a].place, &pb = places[b].place;
+                             return pa.top != pb.top ? pa.top < pb.top : pa.left < pb.left;
+                         });
+        int top = lowestFitting;
+        for (size_t index : unfit)
+        {
+            const ListingPlace& taken = places[index].place;
+            const int height = Saturated(std::int64_t{taken.bottom} - taken.top);
+            ListingPlace stacked =
+                AtLeast({0, top, width, Saturated(std::int64_t{top} + height)}, minimum(index));
+            places[index] = {stacked, PlaceOrigin::Stacked};
+            top = stacked.bottom;
+        }
+        if (step == layout)
+            break;
+    }
+    return places;
+}
+
+int PageHeight(const std::vector<LayoutPlace>& places)
+{
+    return std::accumulate(places.begin(), places.end(), 0,
+                           [](int lowest, const LayoutPlace& at)
+                           { return std::max(lowest, at.place.bottom); });
+}

@@ -1,0 +1,112 @@
+#include "host/PagePlaces.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+PageListing Listing(const std::string& id, std::optional<ListingPlace> base,
+                    std::map<int, ListingPlace> breakpoints = {})
+{
+    return {id, {0x00}, base, std::move(breakpoints)};
+}
+
+std::vector<ListingPlace> Places(const std::vector<LayoutPlace>& at)
+{
+    std::vector<ListingPlace> places;
+    for (const LayoutPlace& each : at)
+        places.push_back(each.place);
+    return places;
+}
+} // namespace
+
+TEST(PagePlacesTest, LayoutsGoFromTheBaseToTheNarrowestEachAsWideAsItsBreakpoint)
+{
+    PageDocument document = PageDocument::New({480, 1200, 768});
+    EXPECT_EQ(LayoutsWidestFirst(document), (std::vector<int>{kBaseLayout, 1, 2, 0}));
+    EXPECT_EQ(LayoutWidth(document, 0), 480);
+    EXPECT_EQ(LayoutWidth(document, 2), 768);
+    // The base layout is never narrower than a breakpoint's page.
+    EXPECT_EQ(LayoutWidth(document, kBaseLayout), 1200);
+    EXPECT_EQ(LayoutWidth(PageDocument::New(), kBaseLayout), kBasePageWidth);
+}
+
+// Breakpoint 0 is 768 px wide, breakpoint 1 480 px; the minimum size is 100 x 100 throughout.
+TEST(PagePlacesTest, EachBreakpointTakesTheWiderPlaceOrItsOwnAndStacksWhatDoesNotFit)
+{
+    const std::vector<SIZE> minimum(4, SIZE{100, 100});
+    struct Case
+    {
+        const char* what;
+        std::vector<PageListing> listings;
+        int layout;
+        std::vector<ListingPlace> expected;
+        std::vector<PlaceOrigin> origins;
+    } cases[] = {
+        {"own places at the base, kept beyond the page's width",
+         {Listing("a", ListingPlace{10, 10, 310, 210}), Listing("b", ListingPlace{900, 0, 1100, 100})},
+         kBaseLayout,
+         {{10, 10, 310, 210}, {900, 0, 1100, 100}},
+         {PlaceOrigin::Own, PlaceOrigin::Own}},
+        {"a place that fits is taken by both breakpoints",
+         {Listing("a", ListingPlace{10, 10, 310, 210})},
+         1,
+         {{10, 10, 310, 210}},
+         {PlaceOrigin::Taken}},
+        {"the breakpoint's own place wins and narrower breakpoints take it",
+         {Listing("a", ListingPlace{10, 10, 310, 210}, {{0, {50, 60, 250, 160}}})},
+         1,
+         {{50, 60, 250, 160}},
+         {PlaceOrigin::Taken}},
+        {"places that do not fit stack in reading order below those that do, at the page's width",
+         {Listing("late", ListingPlace{500, 300, 800, 400}), Listing("kept", ListingPlace{0, 0, 400, 250}),
+          Listing("early", ListingPlace{600, 0, 900, 150}), Listing("left", ListingPlace{500, 0, 850, 120})},
+         0,
+         {{0, 520, 768, 620}, {0, 0, 400, 250}, {0, 370, 768, 520}, {0, 250, 768, 370}},
+         {PlaceOrigin::Stacked, PlaceOrigin::Taken, PlaceOrigin::Stacked, PlaceOrigin::Stacked}},
+        {"a stacked place is stacked again on a narrower page, below own places there",
+         {Listing("a", ListingPlace{600, 0, 900, 150}),
+          Listing("b", ListingPlace{0, 0, 100, 100}, {{1, {0, 0, 300, 400}}})},
+         1,
+         {{0, 400, 480, 550}, {0, 0, 300, 400}},
+         {PlaceOrigin::Stacked, PlaceOrigin::Own}},
+        {"a place left of the page does not fit either",
+         {Listing("a", ListingPlace{-20, 0, 200, 100})},
+         0,
+         {{0, 0, 768, 100}},
+         {PlaceOrigin::Stacked}},
+        {"places smaller than the minimum size grow to it, stacked ones too",
+         {Listing("a", ListingPlace{0, 0, 40, 30}), Listing("b", ListingPlace{700, 0, 800, 20})},
+         0,
+         {{0, 0, 100, 100}, {0, 100, 768, 200}},
+         {PlaceOrigin::Taken, PlaceOrigin::Stacked}},
+        {"listings without a place stand beside the others at the top",
+         {Listing("a", ListingPlace{10, 10, 110, 110}), Listing("b", std::nullopt),
+          Listing("c", std::nullopt)},
+         kBaseLayout,
+         {{10, 10, 110, 110}, {130, 20, 430, 220}, {450, 20, 750, 220}},
+         {PlaceOrigin::Own, PlaceOrigin::Own, PlaceOrigin::Own}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        PageDocument document = PageDocument::New();
+        document.listings = c.listings;
+        std::vector<LayoutPlace> at = PlacesAt(document, c.layout, minimum);
+        EXPECT_EQ(Places(at), c.expected);
+        std::vector<PlaceOrigin> origins;
+        for (const LayoutPlace& each : at)
+            origins.push_back(each.origin);
+        EXPECT_EQ(origins, c.origins);
+    }
+}
+
+TEST(PagePlacesTest, EdgesAtTheEndOfTheIntRangeDoNotOverflow)
+{
+    PageDocument document = PageDocument::New();
+    document.listings = {Listing("a", ListingPlace{2147483600, 2147483600, 2147483646, 2147483647})};
+    std::vector<LayoutPlace> at = PlacesAt(document, 1, {SIZE{100, 100}});
+    EXPECT_EQ(at[0].place.right, 480);
+    EXPECT_EQ(at[0].place.top, 0);
+    EXPECT_GE(at[0].place.bottom, 100);
+    EXPECT_EQ(PlacesAt(document, kBaseLayout, {SIZE{100, 100}})[0].place.right, 2147483647);
+}
