@@ -1,5 +1,5 @@
 // One full redraw of the studio's design view with 20 listings, each drawn by the module's Draw,
-// on an image surface the size of a large window.
+// with their labels and the rulers, on an image surface the size of a large window.
 #include "host/studio/DesignView.h"
 #include "support/BuildHost.h"
 
@@ -24,7 +24,7 @@ void BM_RedrawTwentyListings(benchmark::State& state)
     for (auto _ : state)
     {
         cairo_t* cr = cairo_create(surface);
-        PaintDesignView(page, interaction, cr, 96);
+        PaintDesignView(page, interaction, cr, 96, true);
         cairo_destroy(cr);
         cairo_surface_flush(surface);
     }

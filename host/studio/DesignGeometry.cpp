@@ -72,3 +72,31 @@ RECT DraggedRect(const RECT& start, Grip grip, int dx, int dy, SIZE minimum)
         rect.bottom = std::max(start.bottom + dy, start.top + minimum.cy);
     return rect;
 }
+
+RECT PageToView(const RECT& rect)
+{
+    return {rect.left + kPageOrigin.x, rect.top + kPageOrigin.y, rect.right + kPageOrigin.x,
+            rect.bottom + kPageOrigin.y};
+}
+
+POINT ViewToPage(POINT point)
+{
+    return {point.x - kPageOrigin.x, point.y - kPageOrigin.y};
+}
+
+POINT NudgeStep(Arrow arrow, bool shift)
+{
+    const int step = shift ? 10 : 1;
+    switch (arrow)
+    {
+    case Arrow::Left:
+        return {-step, 0};
+    case Arrow::Right:
+        return {step, 0};
+    case Arrow::Up:
+        return {0, -step};
+    case Arrow::Down:
+        return {0, step};
+    }
+    return {};
+}

@@ -26,6 +26,13 @@ constexpr Grip kHandles[] = {Grip::TopLeft,     Grip::Top,    Grip::TopRight,   
 // Handles are squares of this many pixels centred on the frame's corners and edge middles.
 constexpr int kHandleSize = 7;
 
+// The rulers along the view's top and left edges are this wide; the page area's top left corner
+// lies just inside them. Listings' places are page coordinates, the view's pixels view coordinates.
+constexpr int kRulerSize = 20;
+constexpr POINT kPageOrigin = {kRulerSize, kRulerSize};
+RECT PageToView(const RECT& rect);
+POINT ViewToPage(POINT point);
+
 bool SameRect(const RECT& a, const RECT& b);
 // Right and bottom edges are exclusive.
 bool Contains(const RECT& rect, POINT point);
@@ -37,3 +44,13 @@ std::optional<Grip> HandleAt(const RECT& frame, POINT point);
 // handle moves the edges it sits on. Edges stop where the frame would become smaller than
 // `minimum`, and a moved frame stops at the view's top and left edges so it stays reachable.
 RECT DraggedRect(const RECT& start, Grip grip, int dx, int dy, SIZE minimum);
+
+// The step an arrow key moves the selection by: 1 pixel, 10 with Shift.
+enum class Arrow
+{
+    Left,
+    Right,
+    Up,
+    Down,
+};
+POINT NudgeStep(Arrow arrow, bool shift);

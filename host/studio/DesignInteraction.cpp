@@ -36,6 +36,20 @@ bool DesignInteraction::Release(POINT point)
     return true;
 }
 
+bool DesignInteraction::Nudge(Arrow arrow, bool shift)
+{
+    std::optional<size_t> selected = m_page.Selection();
+    if (!selected || m_drag)
+        return false;
+    POINT step = NudgeStep(arrow, shift);
+    RECT start = m_page.Place(*selected);
+    RECT moved = DraggedRect(start, Grip::Body, step.x, step.y, m_page.MinimumSize(*selected));
+    if (SameRect(moved, start))
+        return false;
+    m_page.MoveListing(*selected, moved);
+    return true;
+}
+
 RECT DesignInteraction::Frame(size_t index) const
 {
     return m_drag && m_drag->listing == index ? m_drag->frame : m_page.Place(index);

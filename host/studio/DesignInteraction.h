@@ -15,6 +15,10 @@ public:
     // True when the drag moved or resized the listing.
     bool Release(POINT point);
 
+    // Moves the selected listing by the arrow's step, one undo step, stopping at the page's top and
+    // left edges; false when nothing is selected or nothing moved. Not during a drag.
+    bool Nudge(Arrow arrow, bool shift);
+
     // The rectangle to draw the listing at: where the drag has it, else its place.
     RECT Frame(size_t index) const;
     // What a press at the point would grab, for the pointer's shape.

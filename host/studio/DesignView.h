@@ -1,5 +1,6 @@
-// Painting the design view: the page, each listing drawn by its object at its frame, a light
-// outline around every listing and the selection frame with its handles.
+// Painting the design view: the rulers and the page area of the layout shown, each listing drawn by
+// its object at its frame, a light outline around every listing, the host's label with its
+// identifier and folder, and the selection frame with its handles.
 #pragma once
 
 #include "DesignInteraction.h"
@@ -9,5 +10,9 @@ typedef struct _cairo cairo_t;
 // The colour of the page behind the listings.
 constexpr COLORREF kPageColor = 0xFFFFFF;
 
-// Paints on `cr` in view coordinates, which are the listings' places; `dpi` is the screen's.
-void PaintDesignView(StudioPage& page, const DesignInteraction& interaction, cairo_t* cr, int dpi);
+// Paints on `cr` in view coordinates (the page area starts at kPageOrigin); `dpi` is the screen's.
+void PaintDesignView(StudioPage& page, const DesignInteraction& interaction, cairo_t* cr, int dpi,
+                     bool showLabels);
+
+// A listing's label: "ID · FOLDER".
+CString ListingLabel(HostedListing& listing);

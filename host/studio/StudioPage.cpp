@@ -174,10 +174,10 @@ void StudioPage::Save()
     m_history.MarkSaved();
 }
 
-void StudioPage::Publish(const std::string& folder)
+std::vector<std::string> StudioPage::Publish(const std::string& folder)
 {
     PageDocument document = Document();
-    PublishPage(m_host, m_path, document, folder);
+    return PublishPage(m_host, m_path, document, folder, m_warn);
 }
 
 // Every object anew from the current state: after undo and redo, and after each edit, so the

@@ -7,6 +7,7 @@
 
 #include "host/PageHost.h"
 #include "host/PagePlaces.h"
+#include "host/PublishReport.h"
 
 #include <functional>
 #include <memory>
@@ -68,8 +69,10 @@ public:
     void Save();
 
     // Publishes the page as saving would write it into the folder, titled with the document's
-    // name: the same code as `brindle publish`. Throws HostError.
-    void Publish(const std::string& folder);
+    // name: the same code as `brindle publish`. The names written, the page first; its warnings go
+    // where SetPublishWarnings says (standard error until then). Throws HostError.
+    std::vector<std::string> Publish(const std::string& folder);
+    void SetPublishWarnings(PublishWarnings warn) { m_warn = std::move(warn); }
 
 private:
     void OpenListings();
@@ -87,6 +90,7 @@ private:
     std::vector<LayoutPlace> m_places;
     std::optional<size_t> m_selection;
     int m_breakpoint = kBaseLayout;
+    PublishWarnings m_warn = WarnOnStandardError;
 };
 
 // "NAME - Brindle Studio", with "*" before the name while there are unsaved changes.

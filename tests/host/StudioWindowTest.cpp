@@ -21,8 +21,11 @@
 
 namespace
 {
-// No window manager: the window sits at 0,0 and the design view starts below the toolbar.
+// No window manager: the window sits at 0,0 and the design view starts below the toolbar; the page
+// area starts inside the view's rulers. Points on the page are places' coordinates.
 constexpr int kViewTop = 42;
+constexpr int kRulers = 20;
+constexpr POINT kPageOnScreen = {kRulers, kViewTop + kRulers};
 constexpr int kAddButtonX = 65, kToolbarY = 20;
 // The property sheet's Style page and its OK button, in dialog units.
 constexpr int kPageLeft = 7, kPageTop = 20;
@@ -91,13 +94,19 @@ protected:
         display->XDoTool({"click", "--repeat", std::to_string(repeat), "--delay", "80", "1"});
         Settle();
     }
-    void DragInView(POINT from, POINT to)
+    void ClickOnPage(POINT point, int repeat = 1)
     {
-        display->XDoTool({"mousemove", std::to_string(from.x), std::to_string(kViewTop + from.y)});
+        Click(kPageOnScreen.x + point.x, kPageOnScreen.y + point.y, repeat);
+    }
+    void DragOnPage(POINT from, POINT to)
+    {
+        display->XDoTool({"mousemove", std::to_string(kPageOnScreen.x + from.x),
+                          std::to_string(kPageOnScreen.y + from.y)});
         display->XDoTool({"mousedown", "1"});
         for (int step = 1; step <= 4; ++step)
-            display->XDoTool({"mousemove", std::to_string(from.x + (to.x - from.x) * step / 4),
-                              std::to_string(kViewTop + from.y + (to.y - from.y) * step / 4)});
+            display->XDoTool({"mousemove",
+                              std::to_string(kPageOnScreen.x + from.x + (to.x - from.x) * step / 4),
+                              std::to_string(kPageOnScreen.y + from.y + (to.y - from.y) * step / 4)});
         display->XDoTool({"mouseup", "1"});
         Settle();
     }
@@ -109,9 +118,9 @@ protected:
     }
     // Opens the sheet of the listing under the point with a double-click and shows its Style page;
     // the sheet's position on the screen.
-    POINT OpenStyleSheet(POINT inView)
+    POINT OpenStyleSheet(POINT onPage)
     {
-        Click(inView.x, kViewTop + inView.y, 2);
+        ClickOnPage(onPage, 2);
         std::string sheet = WaitForWindow("Brindle");
         EXPECT_NE(sheet, "") << ReadFile(Path("studio.err"));
         POINT origin = XvfbDisplay::WindowOrigin(sheet);
@@ -213,7 +222,7 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
     Click(kAddButtonX, kToolbarY);
     Click(kAddButtonX, kToolbarY);
     EXPECT_NE(WaitForWindow("\\*page.brindle - Brindle Studio"), "");
-    DragInView({100, 150}, {130, 330});
+    DragOnPage({100, 150}, {130, 330});
     display->Screenshot("studio-base-layout.png");
 
     // listing2's background, at the base layout. While the sheet is open the studio takes no
@@ -294,7 +303,7 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
     }
 
     // An unsaved change, then closing and choosing cancel: the window stays, the file is untouched.
-    Click(400, kViewTop + 100);
+    ClickOnPage({400, 100});
     Key(window, "Delete");
     EXPECT_NE(WaitForWindow("\\*page.brindle - Brindle Studio"), "");
     Key(window, "ctrl+w");
@@ -326,7 +335,7 @@ TEST_F(StudioWindowTest, TheBreakpointSwitchRedrawsWithThatBreakpointsSizes)
     std::unique_ptr<ChildProcess> studio = StartStudio();
     std::string window = WaitForWindow("page.brindle - Brindle Studio");
     ASSERT_NE(window, "");
-    Click(400, kViewTop + 100);
+    ClickOnPage({400, 100});
     display->Screenshot("studio-two-listings-base.png");
     ChooseBreakpoint(window, 2);
     display->Screenshot("studio-two-listings-breakpoint-1.png");

@@ -10,9 +10,31 @@ namespace
 // Room beyond the rightmost and lowest listing, to drag them further.
 constexpr int kViewMargin = 200;
 
+// The page point under a view position.
 POINT PointOf(double x, double y)
 {
-    return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
+    return ViewToPage({static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))});
+}
+
+std::optional<Arrow> ArrowOf(guint keyval)
+{
+    switch (keyval)
+    {
+    case GDK_KEY_Left:
+    case GDK_KEY_KP_Left:
+        return Arrow::Left;
+    case GDK_KEY_Right:
+    case GDK_KEY_KP_Right:
+        return Arrow::Right;
+    case GDK_KEY_Up:
+    case GDK_KEY_KP_Up:
+        return Arrow::Up;
+    case GDK_KEY_Down:
+    case GDK_KEY_KP_Down:
+        return Arrow::Down;
+    default:
+        return std::nullopt;
+    }
 }
 
 const char* CursorName(std::optional<Grip> grip)
@@ -46,27 +68,35 @@ const char* CursorName(std::optional<Grip> grip)
 
 DesignArea::DesignArea(StudioPage& page) : m_page(page), m_interaction(page)
 {
-    add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK);
+    add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK |
+               Gdk::KEY_PRESS_MASK);
+    set_can_focus(true);
     Refresh();
+}
+
+void DesignArea::ShowLabels(bool shown)
+{
+    m_showLabels = shown;
+    queue_draw();
 }
 
 void DesignArea::Refresh()
 {
-    int width = 0, height = 0;
+    int width = m_page.PageWidth(), height = 0;
     for (size_t index = 0; index < m_page.ListingCount(); ++index)
     {
         RECT place = m_page.Place(index);
         width = std::max(width, static_cast<int>(place.right));
         height = std::max(height, static_cast<int>(place.bottom));
     }
-    set_size_request(width + kViewMargin, height + kViewMargin);
+    set_size_request(kPageOrigin.x + width + kViewMargin, kPageOrigin.y + height + kViewMargin);
     queue_draw();
 }
 
 bool DesignArea::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
 {
     int dpi = static_cast<int>(std::lround(get_screen()->get_resolution()));
-    PaintDesignView(m_page, m_interaction, cr->cobj(), dpi > 0 ? dpi : 96);
+    PaintDesignView(m_page, m_interaction, cr->cobj(), dpi > 0 ? dpi : 96, m_showLabels);
     return true;
 }
 
@@ -74,6 +104,7 @@ bool DesignArea::on_button_press_event(GdkEventButton* event)
 {
     if (event->button != 1)
         return false;
+    grab_focus();
     POINT point = PointOf(event->x, event->y);
     if (event->type == GDK_2BUTTON_PRESS)
     {
@@ -115,6 +146,21 @@ bool DesignArea::on_button_release_event(GdkEventButton* event)
         m_changed.emit();
     }
     queue_draw();
+    return true;
+}
+
+// Arrows nudge the selection; with the focus here they neither move the focus nor scroll the view.
+bool DesignArea::on_key_press_event(GdkEventKey* event)
+{
+    std::optional<Arrow> arrow = ArrowOf(event->keyval);
+    const GdkModifierType other = GdkModifierType(GDK_CONTROL_MASK | GDK_MOD1_MASK);
+    if (!arrow || (event->state & other) != 0)
+        return Gtk::DrawingArea::on_key_press_event(event);
+    if (m_interaction.Nudge(*arrow, (event->state & GDK_SHIFT_MASK) != 0))
+    {
+        Refresh();
+        m_changed.emit();
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The design view's widget: paints the page and turns the mouse into the interaction's presses,
-// drags and releases; a double-click asks for a listing's properties.
+// drags and releases; a double-click asks for a listing's properties. It takes the keyboard focus
+// with a press, and then the arrow keys nudge the selection.
 #pragma once
 
 #include "host/studio/DesignInteraction.h"
@@ -15,14 +16,16 @@ public:
     // listing, with its index.
     sigc::signal<void> signal_changed() { return m_changed; }
     sigc::signal<void, size_t> signal_properties() { return m_properties; }
-    // Sizes the area to hold every listing, then repaints it.
+    // Sizes the area to hold the page area and every listing, then repaints it.
     void Refresh();
+    void ShowLabels(bool shown);
 
 protected:
     bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
     bool on_button_press_event(GdkEventButton* event) override;
     bool on_motion_notify_event(GdkEventMotion* event) override;
     bool on_button_release_event(GdkEventButton* event) override;
+    bool on_key_press_event(GdkEventKey* event) override;
 
 private:
     void ShowPointerFor(POINT point);
@@ -30,6 +33,7 @@ private:
     StudioPage& m_page;
     DesignInteraction m_interaction;
     bool m_dragging = false;
+    bool m_showLabels = true;
     sigc::signal<void> m_changed;
     sigc::signal<void, size_t> m_properties;
 };

@@ -52,8 +52,14 @@ StudioToolbar::StudioToolbar(ExtensionModule& module, const std::vector<PageBrea
     addListing.set_tooltip_text(ModuleText(module.GetDescription));
     addListing.set_is_important(true);
     for (Gtk::ToolButton* button :
-         {&properties, &deleteListing, &undo, &redo, &save, &publish, &openInBrowser})
+         {&addListing, &properties, &deleteListing, &undo, &redo, &save, &publish, &openInBrowser})
+    {
         button->set_is_important(true);
+        // The tool button's own button is its child.
+        if (Gtk::Widget* inner = button->get_child())
+            inner->set_focus_on_click(false);
+    }
+    m_breakpoints.set_focus_on_click(false);
 
     m_breakpoints.append(std::to_string(kBaseLayout), "Base layout");
     for (const PageBreakpoint& breakpoint : breakpoints)
@@ -89,7 +95,7 @@ void StudioToolbar::Enable(const StudioPage& page)
     undo.set_sensitive(page.CanUndo());
     redo.set_sensitive(page.CanRedo());
     bool hasListings = page.ListingCount() > 0;
-    save.set_sensitive(hasListings);
+    save.set_sensitive(hasListings && page.IsModified());
     publish.set_sensitive(hasListings);
     openInBrowser.set_sensitive(hasListings);
 }

@@ -1,5 +1,6 @@
 // The studio's toolbar: add a listing (with the module's toolbar bitmap and text), properties,
 // delete, undo, redo, save, the breakpoint switch, publish and open in browser.
+// Its buttons take no keyboard focus when clicked, so the keys stay with the design view.
 #pragma once
 
 #include "host/PageDocument.h"
@@ -24,7 +25,7 @@ public:
     // kBaseLayout, or the index of the breakpoint chosen in the switch.
     int ChosenBreakpoint() const;
     Glib::SignalProxy<void> signal_breakpoint_changed() { return m_breakpoints.signal_changed(); }
-    // Which buttons can act now.
+    // Which buttons can act now: Save only while there are unsaved changes.
     void Enable(const StudioPage& page);
 
 private:

@@ -1,5 +1,7 @@
 #include "StudioWindow.h"
 
+#include "host/PublishReport.h"
+
 #include <exception>
 
 namespace
@@ -15,9 +17,25 @@ StudioWindow::StudioWindow(Host& host, StudioPage& page)
     m_scroller.add(m_area);
     m_scroller.set_hexpand(true);
     m_scroller.set_vexpand(true);
+    m_status.set_xalign(0);
+    m_status.set_line_wrap(true);
+    m_status.set_selectable(true);
+    m_status.set_can_focus(false);
+    m_status.set_margin_start(6);
+    m_status.set_margin_end(6);
+    m_status.set_margin_top(3);
+    m_status.set_margin_bottom(3);
+    m_labels.set_active(true);
+    m_labels.set_focus_on_click(false);
+    m_labels.set_tooltip_text("Show each listing's identifier and folder at its top left corner");
+    m_statusBar.pack_start(m_status, Gtk::PACK_EXPAND_WIDGET);
+    m_statusBar.pack_end(m_labels, Gtk::PACK_SHRINK, 6);
     m_box.pack_start(m_toolbar, Gtk::PACK_SHRINK);
     m_box.pack_start(m_scroller);
+    m_box.pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
+    m_box.pack_start(m_statusBar, Gtk::PACK_SHRINK);
     add(m_box);
+    m_page.SetPublishWarnings([this](const std::string& warning) { m_warnings.push_back(warning); });
 
     m_toolbar.addListing.signal_clicked().connect([this] { AddListing(); });
     m_toolbar.properties.signal_clicked().connect(
@@ -33,10 +51,12 @@ StudioWindow::StudioWindow(Host& host, StudioPage& page)
     m_toolbar.publish.signal_clicked().connect([this] { Publish(); });
     m_toolbar.openInBrowser.signal_clicked().connect([this] { OpenInBrowser(); });
     m_toolbar.signal_breakpoint_changed().connect([this] { SwitchBreakpoint(); });
+    m_labels.signal_toggled().connect([this] { m_area.ShowLabels(m_labels.get_active()); });
     m_area.signal_changed().connect([this] { Refresh(); });
     m_area.signal_properties().connect([this](size_t index) { EditProperties(index); });
     show_all();
     Refresh();
+    m_area.grab_focus();
 }
 
 void StudioWindow::Refresh()
@@ -151,24 +171,29 @@ void StudioWindow::Publish()
         return;
     m_publishFolder = chooser.get_filename();
     chooser.hide();
+    m_warnings.clear();
     try
     {
-        m_page.Publish(m_publishFolder);
+        std::string described = DescribePublished(m_publishFolder, m_page.Publish(m_publishFolder));
+        ShowStatus(described.substr(0, described.find_last_not_of('\n') + 1));
     }
     catch (const std::exception& fault)
     {
+        ShowStatus(std::string("Publishing failed: ") + fault.what());
         ShowError(fault.what());
     }
 }
 
 void StudioWindow::OpenInBrowser()
 {
+    m_warnings.clear();
     try
     {
-        m_preview.Show(m_page);
+        ShowStatus("Serving the page at " + m_preview.Show(m_page) + ", opened in the web browser");
     }
     catch (const std::exception& fault)
     {
+        ShowStatus(std::string("Open in browser failed: ") + fault.what());
         ShowError(fault.what());
     }
 }
@@ -223,6 +248,15 @@ bool StudioWindow::on_key_press_event(GdkEventKey* event)
     else
         return Gtk::Window::on_key_press_event(event);
     return true;
+}
+
+void StudioWindow::ShowStatus(const std::string& message)
+{
+    std::string text = message;
+    for (const std::string& warning : m_warnings)
+        text += "\nWarning: " + warning;
+    m_warnings.clear();
+    m_status.set_text(text);
 }
 
 void StudioWindow::ShowError(const std::string& message)

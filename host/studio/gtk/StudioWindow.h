@@ -1,4 +1,5 @@
-// The studio's one window: the toolbar over the design view of a page document. Each command
+// The studio's one window: the toolbar over the design view of a page document, and under it a
+// status line that says what Publish and Open in browser did, beside the switch for the labels. Each command
 // edits the page through StudioPage and then refreshes the title, the toolbar and the view.
 #pragma once
 
@@ -33,12 +34,18 @@ private:
     bool MayClose();
     void Close();
     void ShowError(const std::string& message);
+    // The status line: the message, then the warnings publishing gave since the last one.
+    void ShowStatus(const std::string& message);
 
     StudioPage& m_page;
     Gtk::Box m_box{Gtk::ORIENTATION_VERTICAL};
     StudioToolbar m_toolbar;
     Gtk::ScrolledWindow m_scroller;
     DesignArea m_area;
+    Gtk::Box m_statusBar{Gtk::ORIENTATION_HORIZONTAL};
+    Gtk::Label m_status;
+    Gtk::CheckButton m_labels{"Labels"};
+    std::vector<std::string> m_warnings;
     BrowserPreview m_preview;
     std::string m_publishFolder;
     bool m_sheetOpen = false;
