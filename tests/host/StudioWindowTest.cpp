@@ -242,8 +242,10 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
     ClickOk(sheet);
 
     // listing2's font size at breakpoint 1: the list's entry two below 10, 12.
+    // Breakpoint 1's page is 480 px wide: listing2 does not fit there and stands stacked under
+    // listing1, at the page's width.
     ChooseBreakpoint(window, 2);
-    sheet = OpenStyleSheet({490, 120});
+    sheet = OpenStyleSheet({400, 500});
     POINT fontSize = At(sheet, kFontSizeList);
     ASSERT_TRUE(display->ClickToOpen(fontSize)) << "the font size list did not open";
     display->XDoTool({"key", "Down", "Down", "Return"});
@@ -293,7 +295,7 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
             ".join(' / ')";
         HeadlessChromium browser;
         browser.Navigate(address);
-        EXPECT_EQ(browser.Evaluate("[...document.querySelectorAll('body > div')].map(d => d.id).join(' ')"),
+        EXPECT_EQ(browser.Evaluate("[...document.querySelectorAll('.tq-page > div')].map(d => d.id).join(' ')"),
                   "tq_listing1 tq_listing2");
         EXPECT_EQ(browser.Evaluate("String(document.body.innerText.includes('Warning'))"), "false");
         EXPECT_EQ(browser.Evaluate(looks), "rgb(255, 255, 255) 13px / " + CssRgb(indianRed) + " 13px");
@@ -303,7 +305,8 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
     }
 
     // An unsaved change, then closing and choosing cancel: the window stays, the file is untouched.
-    ClickOnPage({400, 100});
+    // Breakpoint 1 is still shown, listing2 stacked under listing1.
+    ClickOnPage({400, 500});
     Key(window, "Delete");
     EXPECT_NE(WaitForWindow("\\*page.brindle - Brindle Studio"), "");
     Key(window, "ctrl+w");
