@@ -20,6 +20,8 @@ constexpr int kLabelPadding = 4;
 // digits across the left ruler.
 constexpr int kRulerStep = 10;
 constexpr int kRulerFontHeight = -9;
+// No number closer than this to the page's width, written on the ruler at the page's edge.
+constexpr int kPageWidthRoom = 45;
 
 void PaintSelection(CDC& dc, const RECT& frame)
 {
@@ -56,8 +58,9 @@ void PaintRulers(CDC& dc, const RECT& view, int pageWidth)
                     kRulerMarkColor);
     dc.SetTextColor(kRulerMarkColor);
     for (int x = 100; kPageOrigin.x + x < view.right; x += 100)
-        dc.DrawText(CString::FromUtf8(std::to_string(x)),
-                    {kPageOrigin.x + x + 2, 0, kPageOrigin.x + x + 40, 12}, DT_SINGLELINE | DT_NOPREFIX);
+        if (x <= pageWidth - kPageWidthRoom || x >= pageWidth + kPageWidthRoom)
+            dc.DrawText(CString::FromUtf8(std::to_string(x)),
+                        {kPageOrigin.x + x + 2, 0, kPageOrigin.x + x + 40, 12}, DT_SINGLELINE | DT_NOPREFIX);
     for (int y = 100; kPageOrigin.y + y < view.bottom; y += 100)
         dc.DrawText(CString::FromUtf8(std::to_string(y)),
                     {1, kPageOrigin.y + y + 1, kRulerSize, kPageOrigin.y + y + 13},
@@ -66,8 +69,8 @@ void PaintRulers(CDC& dc, const RECT& view, int pageWidth)
     const int edge = kPageOrigin.x + pageWidth;
     dc.FillSolidRect({edge, 0, edge + 1, view.bottom}, kPageEdgeColor);
     dc.SetTextColor(kSelectionColor);
-    dc.DrawText(CString::FromUtf8(std::to_string(pageWidth) + " px"), {edge + 3, 0, edge + 60, 12},
-                DT_SINGLELINE | DT_NOPREFIX);
+    dc.DrawText(CString::FromUtf8(std::to_string(pageWidth) + " px"),
+                {edge + 3, 0, edge + kPageWidthRoom, 12}, DT_SINGLELINE | DT_NOPREFIX);
     dc.SelectObject(previous);
 }
 

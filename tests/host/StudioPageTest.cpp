@@ -327,3 +327,66 @@ TEST_F(StudioPageTest, TheFrameFollowsTheDragBeforeTheRelease)
     EXPECT_EQ(mouse.GripAt({200, 200}), Grip::Body);
     EXPECT_EQ(mouse.GripAt({500, 500}), std::nullopt);
 }
+
+// At a breakpoint a drag stores the listing's own place there, objects are told the place shown,
+// and the base layout keeps its places.
+TEST_F(StudioPageTest, ADragAtABreakpointStoresThatBreakpointsPlace)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    page.AddListing();
+    page.SwitchBreakpoint(1);
+    // 480 px wide: listing2 (340 to 640) does not fit and stands stacked under listing1.
+    EXPECT_EQ(page.PageWidth(), 480);
+    EXPECT_EQ(Ids(page), "listing1@20,20,320,220 listing2@0,220,480,420");
+    EXPECT_EQ(page.Origin(1), PlaceOrigin::Stacked);
+
+    DesignInteraction mouse(page);
+    mouse.Press({100, 100});
+    ASSERT_TRUE(mouse.Release({140, 130}));
+    EXPECT_EQ(Ids(page), "listing1@60,50,360,250 listing2@0,250,480,450");
+    const PageListing& moved = page.Document().listings[0];
+    EXPECT_EQ(moved.place, (ListingPlace{20, 20, 320, 220}));
+    EXPECT_EQ(moved.breakpointPlaces, (std::map<int, ListingPlace>{{1, {60, 50, 360, 250}}}));
+
+    page.SwitchBreakpoint(0);
+    EXPECT_EQ(page.PageWidth(), 768);
+    EXPECT_EQ(Ids(page), "listing1@20,20,320,220 listing2@340,20,640,220")
+        << "breakpoint 0 takes the base places";
+    page.SwitchBreakpoint(1);
+    page.Undo();
+    EXPECT_EQ(Ids(page), "listing1@20,20,320,220 listing2@0,220,480,420");
+    EXPECT_TRUE(page.Document().listings[0].breakpointPlaces.empty());
+}
+
+TEST_F(StudioPageTest, ArrowsNudgeTheSelectionOneStepEachAndStopAtThePagesEdges)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    DesignInteraction keys(page);
+    page.Select(std::nullopt);
+    EXPECT_FALSE(keys.Nudge(Arrow::Right, false)) << "nothing selected";
+    page.Select(0);
+    struct Case
+    {
+        Arrow arrow;
+        bool shift;
+        bool moved;
+        const char* place;
+    } cases[] = {
+        {Arrow::Right, false, true, "21,20,321,220"}, {Arrow::Down, true, true, "21,30,321,230"},
+        {Arrow::Left, true, true, "11,30,311,230"},   {Arrow::Left, true, true, "1,30,301,230"},
+        {Arrow::Left, true, true, "0,30,300,230"},    {Arrow::Left, false, false, "0,30,300,230"},
+        {Arrow::Up, false, true, "0,29,300,229"},
+    };
+    int steps = 0;
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(keys.Nudge(c.arrow, c.shift), c.moved) << c.place;
+        EXPECT_EQ(Text(page.Place(0)), c.place);
+        steps += c.moved;
+    }
+    for (int i = 0; i < steps; ++i)
+        page.Undo();
+    EXPECT_EQ(Text(page.Place(0)), "20,20,320,220");
+}
