@@ -4,6 +4,7 @@
 #include "platform/gtk/DialogUnits.h"
 #include "support/ChildProcess.h"
 #include "support/HeadlessChromium.h"
+#include "support/PhpServer.h"
 #include "support/RunProgram.h"
 #include "support/ScratchFolder.h"
 #include "ui/NamedColors.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <rapidjson/document.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -202,6 +204,17 @@ std::string Hex(const std::string& bytes)
     return text;
 }
 
+// Each wrapper's left and top relative to the page area, in the browser, as "ID@LEFT,TOP ...",
+// rounded to whole pixels.
+constexpr char kWrapperCorners[] = R"JS((() => {
+    const page = document.querySelector('.tq-page').getBoundingClientRect();
+    return [...document.querySelectorAll('.tq-page > div')].map(box => {
+        const r = box.getBoundingClientRect();
+        return box.id + '@' + Math.round(r.left - page.left) + ',' + Math.round(r.top - page.top) + ',' +
+               Math.round(r.width) + 'x' + Math.round(r.height);
+    }).join(' ');
+})())JS";
+
 // "rgb(R, G, B)", as the browser gives a computed colour.
 std::string CssRgb(COLORREF colour)
 {
@@ -295,8 +308,9 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
             ".join(' / ')";
         HeadlessChromium browser;
         browser.Navigate(address);
-        EXPECT_EQ(browser.Evaluate("[...document.querySelectorAll('.tq-page > div')].map(d => d.id).join(' ')"),
-                  "tq_listing1 tq_listing2");
+        EXPECT_EQ(
+            browser.Evaluate("[...document.querySelectorAll('.tq-page > div')].map(d => d.id).join(' ')"),
+            "tq_listing1 tq_listing2");
         EXPECT_EQ(browser.Evaluate("String(document.body.innerText.includes('Warning'))"), "false");
         EXPECT_EQ(browser.Evaluate(looks), "rgb(255, 255, 255) 13px / " + CssRgb(indianRed) + " 13px");
         // Narrower than breakpoint 1's 480 pixels.
@@ -344,6 +358,103 @@ TEST_F(StudioWindowTest, TheBreakpointSwitchRedrawsWithThatBreakpointsSizes)
     display->Screenshot("studio-two-listings-breakpoint-1.png");
     // Switching is no edit.
     EXPECT_NE(WaitForWindow("page.brindle - Brindle Studio"), "");
+    Key(window, "ctrl+w");
+    EXPECT_EQ(studio->Wait(), 0) << ReadFile(Path("studio.err"));
+}
+
+// At breakpoint 1 (480 px) a drag and arrow keys move a listing; the studio's Publish writes the page,
+// and in the browser at that width the wrapper has moved by the same offset. The two screenshots,
+// and both side by side, are kept among the test outputs.
+TEST_F(StudioWindowTest, ADragAtABreakpointMovesTheBoxInTheBrowserByTheSameOffset)
+{
+    const std::string page = Path("page.brindle");
+    RunBrindle({"new", page, "--id", "a"});
+    RunBrindle({"add", page, "--id", "b"});
+    RunBrindle({"add", page, "--id", "c"});
+    for (std::vector<std::string> place : {std::vector<std::string>{"a", "20,20", "300x200"},
+                                           {"b", "360,20", "300x150"},
+                                           {"c", "20,240", "400x120"}})
+        ASSERT_EQ(RunBrindle({"place", page, "--listing", place[0], "--at", place[1], "--size", place[2]})
+                      .exitStatus,
+                  0);
+    // Framed and filled so that the screenshots show each box, with a few files to list.
+    for (const char* id : {"a", "b", "c"})
+        ASSERT_EQ(RunBrindle({"set", page, "--listing", id, "border-width=2", "border-color=#0078D7",
+                              "background-color=#FFF4D6", "file-types=txt"})
+                      .exitStatus,
+                  0);
+    const std::string before = Path("before"), site = m_scratch.Path().string();
+    for (const std::string& folder : {before, site})
+        for (const char* name : {"one.txt", "two.txt", "three.txt"})
+        {
+            std::filesystem::create_directories(folder + "/files");
+            WriteFile(folder + "/files/" + name, "text");
+        }
+    ASSERT_EQ(RunBrindle({"publish", page, "--out", before}).exitStatus, 0);
+
+    std::unique_ptr<ChildProcess> studio = StartStudio();
+    std::string window = WaitForWindow("page.brindle - Brindle Studio");
+    ASSERT_NE(window, "");
+    ChooseBreakpoint(window, 2);
+    // The drag's press gives the design view the keyboard; Return then presses no toolbar button.
+    DragOnPage({100, 100}, {140, 130});
+    display->XDoTool({"key", "Right", "shift+Down", "Return"});
+    Settle();
+    EXPECT_NE(WaitForWindow("\\*page.brindle - Brindle Studio"), "");
+
+    Click(818, kToolbarY);
+    std::string chooser = WaitForWindow("Publish the page into a folder");
+    ASSERT_NE(chooser, "") << ReadFile(Path("studio.err"));
+    // The chooser starts in the document's folder; Return publishes there.
+    display->XDoTool({"windowfocus", "--sync", chooser});
+    Settle();
+    display->XDoTool({"key", "Return"});
+    for (int wait = 0; wait < 100 && !std::filesystem::exists(site + "/index.php"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(std::filesystem::exists(site + "/index.php")) << ReadFile(Path("studio.err"));
+    for (int wait = 0; wait < 40 && IsShown("Publish the page into a folder"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(IsShown("Publish the page into a folder"));
+    display->Screenshot("arrangement-studio-breakpoint-1.png");
+
+    // Moved by (41, 40): a now has its own place at breakpoint 1, and b, stacked under the listings
+    // that fit, moved down with a's bottom edge. The base layout is as it was.
+    const std::string output = std::string(BRINDLE_BINARY_DIR) + "/test-output/";
+    std::string screenshot;
+    for (const auto& [folder, expected] :
+         {std::pair{before, "tq_a@20,20,300x200 tq_b@0,360,480x150 tq_c@20,240,400x120"},
+          std::pair{site, "tq_a@61,60,300x200 tq_b@0,360,480x150 tq_c@20,240,400x120"}})
+    {
+        PhpServer server(folder, Path("server.log"));
+        HeadlessChromium browser;
+        browser.SetWindowSize(480, 700);
+        browser.Navigate("http://127.0.0.1:" + std::to_string(server.Port()) + "/index.php");
+        EXPECT_EQ(browser.Evaluate(kWrapperCorners), expected) << folder;
+        browser.SetWindowSize(1000, 700);
+        EXPECT_EQ(browser.Evaluate(kWrapperCorners),
+                  "tq_a@20,20,300x200 tq_b@360,20,300x150 tq_c@20,240,400x120")
+            << folder;
+        browser.SetWindowSize(480, 700);
+        screenshot = browser.Screenshot();
+    }
+    WriteFile(output + "arrangement-chromium-480.png", screenshot);
+    // The studio's page area starts inside its rulers under the toolbar, the browser's at its top
+    // left corner: the browser's picture is moved by as much, so that the two page areas line up.
+    RunProgram("convert",
+               {output + "arrangement-studio-breakpoint-1.png", "-crop",
+                std::to_string(kPageOnScreen.x + 500) + "x700+0+0", "+repage", "(",
+                output + "arrangement-chromium-480.png", "-background", "#DCDCDC", "-gravity", "northwest",
+                "-splice", std::to_string(kPageOnScreen.x) + "x" + std::to_string(kPageOnScreen.y), ")",
+                "+append", output + "arrangement-side-by-side.png"});
+
+    // The bottom edge of b's stacked place follows a: 360 is c's bottom, still the lowest.
+    Key(window, "ctrl+s");
+    EXPECT_NE(WaitForWindow("page.brindle - Brindle Studio"), "");
+    const std::string saved = ReadFile(page);
+    EXPECT_NE(saved.find("\nplace a 1 61 60 361 260\n"), std::string::npos) << saved;
+    EXPECT_EQ(RunBrindle({"list", page}).out.find("listing c"),
+              RunBrindle({"list", page}).out.rfind("listing "))
+        << "Return added no listing";
     Key(window, "ctrl+w");
     EXPECT_EQ(studio->Wait(), 0) << ReadFile(Path("studio.err"));
 }

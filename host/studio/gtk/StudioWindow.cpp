@@ -164,9 +164,12 @@ void StudioWindow::Publish()
                                    Gtk::FILE_CHOOSER_ACTION_SELECT_FOLDER);
     chooser.add_button("Cancel", Gtk::RESPONSE_CANCEL);
     chooser.add_button("Publish", Gtk::RESPONSE_ACCEPT);
+    // Return publishes, also from the folder's location field.
+    chooser.set_default_response(Gtk::RESPONSE_ACCEPT);
     chooser.set_create_folders(true);
-    if (!m_publishFolder.empty())
-        chooser.set_current_folder(m_publishFolder);
+    // First the document's own folder, where the page's site lies unless it says otherwise.
+    chooser.set_current_folder(m_publishFolder.empty() ? Glib::path_get_dirname(Glib::canonicalize_filename(m_page.Path()))
+                                                       : m_publishFolder);
     if (chooser.run() != Gtk::RESPONSE_ACCEPT)
         return;
     m_publishFolder = chooser.get_filename();
