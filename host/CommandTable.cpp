@@ -212,10 +212,14 @@ const CommandInfo kCommands[] = {
      "DOC",
      "edit the page in a window",
      "Opens the page document DOC in a window, as the website builder shows a page: each listing\n"
-     "drawn at its place, selected with a click, moved by dragging and resized by its handles;\n"
-     "Properties (or a double-click) opens a listing's property sheet. The breakpoint switch shows\n"
-     "and edits the base layout or a page breakpoint. Publish writes the page into a folder as\n"
-     "'brindle publish' does; Open in browser serves it with PHP on 127.0.0.1 and opens it.\n"
+     "drawn at its place, with a label of its identifier and folder (the Labels switch hides them),\n"
+     "selected with a click, moved by dragging or with the arrow keys (1 px, with Shift 10 px) and\n"
+     "resized by its handles; Properties (or a double-click) opens a listing's property sheet. The\n"
+     "breakpoint switch shows the base layout or a page breakpoint: the view draws that layout's\n"
+     "page area, as wide as the page there, and a move stores the listing's place in that layout\n"
+     "(see 'brindle place --help'). Publish writes the page into a folder as 'brindle publish'\n"
+     "does; Open in browser serves it with PHP on 127.0.0.1 and opens it; the status line says what\n"
+     "each wrote, warned and serves. Save is enabled while there are unsaved changes.\n"
      "Ctrl+S saves, Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, Delete deletes the selected\n"
      "listing, Ctrl+W closes. A DOC that does not exist yet starts as an empty page with the\n"
      "breakpoints 0 (768 px) and 1 (480 px), written at the first save.",

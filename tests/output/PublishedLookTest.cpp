@@ -252,6 +252,8 @@ TEST_F(PublishedLookTest, ClicksOpenAndCloseFoldersWherever)
         WriteFile(Site() / ("files/tail" + std::to_string(i) + ".pdf"), "");
     }
     Brindle({"new", Document(), "--id", "files"});
+    // Overflow visible: the tree spills out of the listing's box, and the window scrolls.
+    Brindle({"set", Document(), "overflow=0"});
     Serve(800, 300);
 
     ClickFolder("files", "Gamma");

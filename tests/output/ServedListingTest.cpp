@@ -90,8 +90,9 @@ const char* const kDiagnostics[] = {"Warning", "Notice", "Deprecated", "Fatal", 
 // What PHP-FPM and nginx write for a fault of their own.
 const char* const kServerFaults[] = {"WARNING", "ERROR", "[error]", "[crit]", "[alert]", "[emerg]"};
 
-// How every published page ends: the last listing's end tag, then the page's own.
-constexpr std::string_view kPageEnd = "</ul>\r\n</div>\r\n</body>\r\n</html>\r\n";
+// How every published page ends: the last listing's end tag, then the page's own (the wrapper's and
+// the page area's).
+constexpr std::string_view kPageEnd = "</ul>\r\n</div>\r\n</div>\r\n</body>\r\n</html>\r\n";
 
 constexpr char kCutShort[] = "The listing was cut short: the folder took too long to read.";
 
