@@ -32,6 +32,15 @@ demo="$(mktemp -d out/demo.XXXXXX)"
 "$brindle" add "$demo/demo.brindle" --id photos
 "$brindle" set "$demo/demo.brindle" --listing photos folder=./files/photos/ file-types=jpg expand-tree=0 \
     folder-color=#8A5A00 line-color=#E0C080
+# Side by side on a wide page, side by side narrower at breakpoint 1, one under the other at the
+# narrowest; breakpoint 0 takes the base layout's places.
+place() { "$brindle" place "$demo/demo.brindle" --listing "$@"; }
+place files --at 20,20 --size 460x520
+place photos --at 500,20 --size 460x520
+place files --breakpoint 1 --at 10,10 --size 370x480
+place photos --breakpoint 1 --at 390,10 --size 368x480
+place files --breakpoint 2 --at 0,0 --size 480x420
+place photos --breakpoint 2 --at 0,430 --size 480x300
 mkdir -p "$demo/site"
 cp -R demo/files "$demo/site/files"
 
