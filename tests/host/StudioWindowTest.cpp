@@ -28,7 +28,7 @@ namespace
 constexpr int kViewTop = 42;
 constexpr int kRulers = 20;
 constexpr POINT kPageOnScreen = {kRulers, kViewTop + kRulers};
-constexpr int kAddButtonX = 65, kToolbarY = 20;
+constexpr int kAddButtonX = 65, kSaveButtonX = 497, kToolbarY = 20;
 // The property sheet's Style page and its OK button, in dialog units.
 constexpr int kPageLeft = 7, kPageTop = 20;
 constexpr RECT kOkButton = {192, 297, 50, 14};
@@ -196,6 +196,15 @@ std::string RecordAfter(const std::vector<std::vector<std::string>>& sets)
     return RunBrindle({"output", path, "record"}).out;
 }
 
+// The colour of one pixel of a PNG file, as ImageMagick writes it: "srgb(R,G,B)".
+std::string PixelAt(const std::string& png, POINT at)
+{
+    return RunProgram("convert",
+                      {png, "-format",
+                       "%[pixel:p{" + std::to_string(at.x) + "," + std::to_string(at.y) + "}]", "info:"})
+        .out;
+}
+
 std::string Hex(const std::string& bytes)
 {
     std::string text;
@@ -297,6 +306,7 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
     const std::string address = ReadFile(Path("opened"));
     ASSERT_EQ(address.rfind("http://127.0.0.1:", 0), 0u) << address;
     const int port = std::stoi(address.substr(17));
+    display->Screenshot("studio-open-in-browser-status.png");
     {
         // The background of each listing's box, and the font size of an entry: the listings' folder
         // is not in the published folder, so a probe entry takes the listing's rules.
@@ -395,6 +405,11 @@ TEST_F(StudioWindowTest, ADragAtABreakpointMovesTheBoxInTheBrowserByTheSameOffse
     std::unique_ptr<ChildProcess> studio = StartStudio();
     std::string window = WaitForWindow("page.brindle - Brindle Studio");
     ASSERT_NE(window, "");
+    // Without changes Save is disabled: a click on it writes nothing (a save replaces the file).
+    const auto inode = [&] { return RunProgram("stat", {"-c", "%i", page}).out; };
+    const std::string unsaved = inode();
+    Click(kSaveButtonX, kToolbarY);
+    EXPECT_EQ(inode(), unsaved);
     ChooseBreakpoint(window, 2);
     // The drag's press gives the design view the keyboard; Return then presses no toolbar button.
     DragOnPage({100, 100}, {140, 130});
@@ -447,7 +462,15 @@ TEST_F(StudioWindowTest, ADragAtABreakpointMovesTheBoxInTheBrowserByTheSameOffse
                 "-splice", std::to_string(kPageOnScreen.x) + "x" + std::to_string(kPageOnScreen.y), ")",
                 "+append", output + "arrangement-side-by-side.png"});
 
-    // The bottom edge of b's stacked place follows a: 360 is c's bottom, still the lowest.
+    // The Labels switch under the view hides the labels: a's, above its top left corner, is gone.
+    const std::string labelled = output + "arrangement-studio-breakpoint-1.png";
+    const POINT aLabel = {kPageOnScreen.x + 61 + 3, kPageOnScreen.y + 60 - 8};
+    EXPECT_EQ(PixelAt(labelled, aLabel), "srgb(0,120,215)") << "the selected listing's label";
+    Click(945, 688);
+    display->Screenshot("studio-labels-hidden.png");
+    EXPECT_EQ(PixelAt(output + "studio-labels-hidden.png", aLabel), "srgb(255,255,255)")
+        << "the page behind it";
+
     Key(window, "ctrl+s");
     EXPECT_NE(WaitForWindow("page.brindle - Brindle Studio"), "");
     const std::string saved = ReadFile(page);
