@@ -27,13 +27,14 @@ std::string Possessive(int layout)
     return layout == kBaseLayout ? "the base layout's" : LayoutName(layout) + "'s";
 }
 
-// "  LAYOUT: at LEFT,TOP size WxH, ORIGIN" for each layout, widest first.
-void WritePlaces(const PageDocument& document, const std::vector<SIZE>& minimumSizes, size_t index)
+// "  LAYOUT: at LEFT,TOP size WxH, ORIGIN" for each layout, widest first; placesByLayout holds
+// PlacesAt for each of them.
+void WritePlaces(const PageDocument& document, const std::vector<int>& layouts,
+                 const std::vector<std::vector<LayoutPlace>>& placesByLayout, size_t index)
 {
-    const std::vector<int> layouts = LayoutsWidestFirst(document);
     for (size_t step = 0; step < layouts.size(); ++step)
     {
-        const LayoutPlace at = PlacesAt(document, layouts[step], minimumSizes)[index];
+        const LayoutPlace& at = placesByLayout[step][index];
         const ListingPlace& place = at.place;
         std::string origin;
         if (at.origin == PlaceOrigin::Own)
@@ -62,11 +63,15 @@ void RunList(const CommandLine& line)
     std::vector<SIZE> minimumSizes(listings.size());
     for (size_t index = 0; index < listings.size(); ++index)
         listings[index].second->Object().GetMinimumSize(minimumSizes[index].cx, minimumSizes[index].cy);
+    const std::vector<int> layouts = LayoutsWidestFirst(document);
+    std::vector<std::vector<LayoutPlace>> placesByLayout;
+    for (int layout : layouts)
+        placesByLayout.push_back(PlacesAt(document, layout, minimumSizes));
     for (size_t index = 0; index < listings.size(); ++index)
     {
         WriteLine("listing " + document.listings[index].id +
                   " folder=" + ReadSetting(listings[index].second->Object(), folder));
-        WritePlaces(document, minimumSizes, index);
+        WritePlaces(document, layouts, placesByLayout, index);
     }
     for (const PageBreakpoint& breakpoint : document.breakpoints)
         WriteLine("breakpoint " + std::to_string(breakpoint.index) +

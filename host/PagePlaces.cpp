@@ -71,24 +71,47 @@ ListingPlace NextFreePlace(const PageDocument& document)
             kPlacementGap + kNewListingSize.cy};
 }
 
+namespace
+{
+// Each listing's base place, those without one placed in page order as NextFreePlace places the
+// next one; without copying the document.
+std::vector<ListingPlace> BasePlaces(const PageDocument& document)
+{
+    ListingPlace next = NextFreePlace(document);
+    std::vector<ListingPlace> places;
+    for (const PageListing& listing : document.listings)
+    {
+        if (listing.place)
+        {
+            places.push_back(*listing.place);
+            continue;
+        }
+        places.push_back(next);
+        const int left = Saturated(std::int64_t{next.right} + kPlacementGap);
+        next = {left, next.top, Saturated(std::int64_t{left} + kNewListingSize.cx), next.bottom};
+    }
+    return places;
+}
+} // namespace
+
 PageDocument WithBasePlaces(PageDocument document)
 {
-    for (PageListing& listing : document.listings)
-        if (!listing.place)
-            listing.place = NextFreePlace(document);
+    std::vector<ListingPlace> places = BasePlaces(document);
+    for (size_t index = 0; index < places.size(); ++index)
+        document.listings[index].place = places[index];
     return document;
 }
 
-std::vector<LayoutPlace> PlacesAt(const PageDocument& given, int layout,
+std::vector<LayoutPlace> PlacesAt(const PageDocument& document, int layout,
                                   const std::vector<SIZE>& minimumSizes)
 {
-    const PageDocument document = WithBasePlaces(given);
     const size_t count = document.listings.size();
+    const std::vector<ListingPlace> base = BasePlaces(document);
     auto minimum = [&](size_t index) { return index < minimumSizes.size() ? minimumSizes[index] : SIZE{}; };
 
     std::vector<LayoutPlace> places(count);
     for (size_t index = 0; index < count; ++index)
-        places[index] = {AtLeast(*document.listings[index].place, minimum(index)), PlaceOrigin::Own};
+        places[index] = {AtLeast(base[index], minimum(index)), PlaceOrigin::Own};
     if (layout == kBaseLayout)
         return places;
 
