@@ -8,6 +8,7 @@
 #include "SettingNames.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace
@@ -47,8 +48,9 @@ void WritePlaces(const PageDocument& document, const std::vector<int>& layouts,
             origin = "stacked, as " + Possessive(layouts[step - 1]) + " does not fit " +
                      std::to_string(LayoutWidth(document, layouts[step])) + " px";
         WriteLine("  " + LayoutName(layouts[step]) + ": at " + std::to_string(place.left) + "," +
-                  std::to_string(place.top) + " size " + std::to_string(place.right - place.left) + "x" +
-                  std::to_string(place.bottom - place.top) + ", " + origin);
+                  std::to_string(place.top) + " size " +
+                  std::to_string(std::int64_t{place.right} - place.left) + "x" +
+                  std::to_string(std::int64_t{place.bottom} - place.top) + ", " + origin);
     }
 }
 } // namespace

@@ -1,10 +1,15 @@
 #include "PageLayoutCss.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace
 {
 constexpr const char* kEol = "\r\n";
 
-std::string Px(int value)
+// Widths and heights are taken in 64 bits: edges of hand-edited documents may lie anywhere in the
+// int range.
+std::string Px(std::int64_t value)
 {
     return std::to_string(value) + "px";
 }
@@ -27,8 +32,8 @@ std::string LayoutRules(const PublishedLayout& layout)
     for (const auto& [id, place] : layout.places)
         rules += Rule("#tq_" + id, {{"left", Px(place.left)},
                                     {"top", Px(place.top)},
-                                    {"width", Px(place.right - place.left)},
-                                    {"height", Px(place.bottom - place.top)}});
+                                    {"width", Px(std::int64_t{place.right} - place.left)},
+                                    {"height", Px(std::int64_t{place.bottom} - place.top)}});
     return rules;
 }
 } // namespace

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-// One layout of the page as published: its breakpoint (kBaseLayout for none), and each listing's
-// identifier with its place there.
+// One layout of the page as published: its media query's max-width (0 for the base layout, which
+// has none), its page area's width, and each listing's identifier with its place there.
 struct PublishedLayout
 {
-    int maxWidth; // 0 for the base layout
+    int maxWidth;
     int width;
     std::vector<std::pair<std::string, ListingPlace>> places;
 };

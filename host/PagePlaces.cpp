@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <numeric>
 
 namespace
 {
@@ -157,11 +156,4 @@ std::vector<LayoutPlace> PlacesAt(const PageDocument& document, int layout,
             break;
     }
     return places;
-}
-
-int PageHeight(const std::vector<LayoutPlace>& places)
-{
-    return std::accumulate(places.begin(), places.end(), 0,
-                           [](int lowest, const LayoutPlace& at)
-                           { return std::max(lowest, at.place.bottom); });
 }

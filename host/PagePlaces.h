@@ -49,6 +49,3 @@ struct LayoutPlace
 // WithBasePlaces does.
 std::vector<LayoutPlace> PlacesAt(const PageDocument& document, int layout,
                                   const std::vector<SIZE>& minimumSizes);
-
-// The height a layout's page area needs to hold its places: the lowest bottom edge.
-int PageHeight(const std::vector<LayoutPlace>& places);

@@ -9,6 +9,9 @@ namespace
 {
 // Room beyond the rightmost and lowest listing, to drag them further.
 constexpr int kViewMargin = 200;
+// An X window is at most 32767 pixels wide and high; a hand-edited document may place a listing
+// further out than that.
+constexpr int kLargestView = 32767;
 
 // The page point under a view position.
 POINT PointOf(double x, double y)
@@ -89,7 +92,9 @@ void DesignArea::Refresh()
         width = std::max(width, static_cast<int>(place.right));
         height = std::max(height, static_cast<int>(place.bottom));
     }
-    set_size_request(kPageOrigin.x + width + kViewMargin, kPageOrigin.y + height + kViewMargin);
+    auto extent = [](int edge)
+    { return std::clamp(edge, 0, kLargestView - kRulerSize - kViewMargin) + kRulerSize + kViewMargin; };
+    set_size_request(extent(width), extent(height));
     queue_draw();
 }
 
