@@ -244,6 +244,9 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
     Click(kAddButtonX, kToolbarY);
     Click(kAddButtonX, kToolbarY);
     EXPECT_NE(WaitForWindow("\\*page.brindle - Brindle Studio"), "");
+    // A clicked toolbar button keeps no keyboard focus: Return now adds no third listing.
+    display->XDoTool({"key", "Return"});
+    Settle();
     DragOnPage({100, 150}, {130, 330});
     display->Screenshot("studio-base-layout.png");
 
