@@ -177,7 +177,9 @@ void StudioPage::Save()
 std::vector<std::string> StudioPage::Publish(const std::string& folder)
 {
     PageDocument document = Document();
-    return PublishPage(m_host, m_path, document, folder, m_warn);
+    std::vector<std::string> written = PublishPage(m_host, m_path, document, folder, m_warn);
+    WarnAboutDocumentInFolder(m_path, folder, m_warn);
+    return written;
 }
 
 // Every object anew from the current state: after undo and redo, and after each edit, so the

@@ -168,8 +168,9 @@ void StudioWindow::Publish()
     chooser.set_default_response(Gtk::RESPONSE_ACCEPT);
     chooser.set_create_folders(true);
     // First the document's own folder, where the page's site lies unless it says otherwise.
-    chooser.set_current_folder(m_publishFolder.empty() ? Glib::path_get_dirname(Glib::canonicalize_filename(m_page.Path()))
-                                                       : m_publishFolder);
+    chooser.set_current_folder(m_publishFolder.empty()
+                                   ? Glib::path_get_dirname(Glib::canonicalize_filename(m_page.Path()))
+                                   : m_publishFolder);
     if (chooser.run() != Gtk::RESPONSE_ACCEPT)
         return;
     m_publishFolder = chooser.get_filename();
