@@ -13,6 +13,12 @@ void CIconComboBox::MeasureItem(LPMEASUREITEMSTRUCT item)
     item->itemHeight = static_cast<UINT>(GetIconItemHeight(m_nDpi));
 }
 
+int CIconComboBox::MeasureItemWidth(CDC& dc, int index)
+{
+    ICONITEMLAYOUT layout = LayoutIconItem({0, 0, 0, 0}, m_nDpi);
+    return layout.rcName.left + dc.GetTextExtent(GetLBText(index)).cx + layout.rcGlyph.left;
+}
+
 void CIconComboBox::DrawItem(LPDRAWITEMSTRUCT item)
 {
     CDC& dc = *item->hDC;

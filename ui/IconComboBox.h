@@ -20,6 +20,8 @@ public:
 
     void DrawItem(LPDRAWITEMSTRUCT item) override;
     void MeasureItem(LPMEASUREITEMSTRUCT item) override;
+    // The name's offset, the name and as much again as the glyph's margin after it.
+    int MeasureItemWidth(CDC& dc, int index) override;
 
     int m_nDpi;
     CString m_strIconFont;

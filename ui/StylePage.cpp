@@ -90,8 +90,10 @@ BOOL CStylePage::OnInitDialog()
     CPropertyPage::OnInitDialog();
     int fieldHeight = m_cmbFontFamily.GetItemHeight(-1);
 
+    // A family that is not installed is not replaced by another: the field names it as missing
+    // and, with nothing selected, OK keeps it.
     if (m_cmbFontFamily.SelectString(-1, m_strFontFamily) == CB_ERR)
-        m_cmbFontFamily.SelectString(-1, u"Arial");
+        m_cmbFontFamily.SetCueBanner(m_strFontFamily + u" (not installed)");
 
     int sizeIndex = CB_ERR;
     for (int size : kFontSizes)

@@ -1,5 +1,7 @@
 #include "ComboBox.h"
 
+#include "platform/DeviceContext.h"
+
 #include <algorithm>
 
 namespace
@@ -171,4 +173,45 @@ void CComboBox::OnUserSelect(int index)
 {
     SetCurSel(index);
     NotifyParent(CBN_SELCHANGE);
+}
+
+int CComboBox::FindTypedItem(int current, WCHAR typed, unsigned time)
+{
+    bool extends = !m_strTyped.IsEmpty() && time - m_nTypedTime < kTypingPause;
+    m_nTypedTime = time;
+    if (!extends)
+        m_strTyped.Empty();
+    m_strTyped += typed;
+    // FindFrom starts after the index it is given, and from the top for one below 0.
+    return FindFrom(m_strTyped.GetLength() == 1 ? current : current - 1, m_strTyped, true);
+}
+
+void CComboBox::SetCueBanner(const WCHAR* text)
+{
+    m_strCueBanner = text;
+    ItemsChanged();
+}
+
+int CComboBox::GetDroppedHeight(int fieldHeight) const
+{
+    RECT rect;
+    GetClientRect(&rect);
+    int item = GetCount() > 0 ? GetItemHeight(0) : kDefaultItemHeight;
+    return std::max(item, RectHeight(rect) - fieldHeight);
+}
+
+int CComboBox::MeasureItemWidth(CDC& dc, int index)
+{
+    return dc.GetTextExtent(GetLBText(index)).cx;
+}
+
+RECT PlaceDroppedList(const RECT& field, int width, int height, SIZE screen)
+{
+    int below = screen.cy - field.bottom;
+    int above = field.top;
+    bool down = height <= below || below >= above;
+    height = std::min(height, down ? below : above);
+    int left = std::max(0, std::min(field.left, screen.cx - width));
+    int top = down ? field.bottom : field.top - height;
+    return {left, top, left + width, top + height};
 }

@@ -6,6 +6,8 @@
 
 #include "Wnd.h"
 
+class CDC;
+
 #include <vector>
 
 class CComboBox : public CWnd
@@ -41,6 +43,21 @@ public:
     // Changes when items are removed or inserted anywhere but at the end.
     unsigned GetItemsVersion() const { return m_nItemsVersion; }
 
+    // A character the user typed into the list at `time` (milliseconds): the item whose text
+    // begins with what was typed, or CB_ERR. A character within kTypingPause of the one before
+    // extends the text; a first character searches from the item after `current`, so that
+    // typing it again goes on to the next such item, a longer text from `current` on.
+    static constexpr unsigned kTypingPause = 1000;
+    int FindTypedItem(int current, WCHAR typed, unsigned time);
+    // The text shown in the field while no item is selected (CB_SETCUEBANNER).
+    void SetCueBanner(const WCHAR* text);
+    CString GetCueBanner() const { return m_strCueBanner; }
+    // Height in pixels of the open list: what the control's rectangle has below a field
+    // `fieldHeight` pixels tall, at least one item; the list scrolls through the rest.
+    int GetDroppedHeight(int fieldHeight) const;
+    // Width in pixels an owner-drawn item needs in the open list, drawn on `dc`.
+    virtual int MeasureItemWidth(CDC& dc, int index);
+
     // The user picked an item: selects it and notifies the parent (CBN_SELCHANGE).
     void OnUserSelect(int index);
     // The user typed into the editable field: the text stands, no item is selected.
@@ -70,4 +87,12 @@ private:
     int m_nFieldHeight = kDefaultItemHeight;
     BOOL m_bRedraw = TRUE;
     unsigned m_nItemsVersion = 0;
+    CString m_strCueBanner;
+    CString m_strTyped;
+    unsigned m_nTypedTime = 0;
 };
+
+// Where an open list `width` x `height` pixels goes on a screen of `screen` for a field at
+// `field` (screen coordinates): below the field, or above it when only there it fits; beside
+// the screen's right edge when it would go past it; no taller than the room it is given.
+RECT PlaceDroppedList(const RECT& field, int width, int height, SIZE screen);

@@ -1,5 +1,6 @@
 #include "GtkBackend.h"
 
+#include "GtkPeer.h"
 #include "GtkPeers.h"
 
 #include "Wnd.h"
@@ -11,19 +12,20 @@
 CGtkBackend::CGtkBackend()
 {
     Gtk::Main::init_gtkmm_internals();
-    // Drop-down lists open as a scrolled list, as the dialogs' lists do, not as a menu. Controls
-    // take the sizes their dialog templates give them: the dialog font's 8 points, and no
-    // minimum sizes or padding of the theme's that would make them taller. Only the layer's own
-    // windows carry the class, so a host's windows in the same process keep their theme's look.
+    // Controls take the sizes their dialog templates give them: the dialog font's 8 points in a
+    // face of its widths (Arial's, which Liberation Sans shares), so that labels end inside their
+    // rectangles, and no minimum sizes or padding of the theme's that would make them taller. Open lists'
+    // rows are as tall as their items. Only the layer's own windows carry the class, so a host's windows in
+    // the same process keep their theme's look.
     std::string rules = R"(
-        .brindle combobox { -GtkComboBox-appears-as-list: 1; }
-        .brindle, .brindle * { font-size: 8pt; }
-        .brindle entry, .brindle button, .brindle combobox button, .brindle combobox entry,
-        .brindle notebook tab {
+        .brindle, .brindle * { font-family: "Liberation Sans", sans-serif; font-size: 8pt; }
+        .brindle entry, .brindle button, .brindle notebook tab {
             min-height: 0; min-width: 0; padding-top: 0; padding-bottom: 0;
         }
-        .brindle entry, .brindle combobox entry { padding-left: 3px; padding-right: 3px; }
+        .brindle entry { padding-left: 3px; padding-right: 3px; }
         .brindle button { padding-left: 4px; padding-right: 4px; }
+        .brindle button.combo { padding-left: 0; padding-right: 2px; }
+        .brindle treeview { -GtkTreeView-vertical-separator: 0; -GtkTreeView-horizontal-separator: 0; }
         .brindle notebook tab { padding: 3px 8px; }
         .brindle check { min-width: 12px; min-height: 12px; }
         .brindle .updown button { padding: 0; }
@@ -67,9 +69,25 @@ int CGtkBackend::GetScreenDpi()
     return resolution > 0 ? static_cast<int>(resolution + 0.5) : 96;
 }
 
-bool CGtkBackend::RunColorDialog(CWnd*, COLORREF& color)
+namespace
+{
+// A secondary window belongs to the window of its owner and opens centred on it.
+void PlaceOverOwner(Gtk::Window& dialog, CWnd* owner)
+{
+    if (Gtk::Window* parent = FindToplevelGtkWindow(owner))
+    {
+        dialog.set_transient_for(*parent);
+        dialog.set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
+    }
+    else
+        dialog.set_position(Gtk::WIN_POS_CENTER);
+}
+} // namespace
+
+bool CGtkBackend::RunColorDialog(CWnd* owner, COLORREF& color)
 {
     Gtk::ColorChooserDialog dialog;
+    PlaceOverOwner(dialog, owner);
     dialog.set_use_alpha(false);
     Gdk::RGBA start;
     start.set_rgba_u((color & 0xFF) * 257, ((color >> 8) & 0xFF) * 257, ((color >> 16) & 0xFF) * 257);
@@ -97,6 +115,7 @@ void CGtkBackend::MessageBox(CWnd* owner, const CString& text)
         top = top->GetParent();
     Gtk::MessageDialog dialog(text.ToUtf8(), false, Gtk::MESSAGE_WARNING, Gtk::BUTTONS_OK, true);
     dialog.set_title(top ? top->GetWindowText().ToUtf8() : std::string());
+    PlaceOverOwner(dialog, owner);
     dialog.run();
 }
 

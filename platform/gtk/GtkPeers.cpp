@@ -4,6 +4,7 @@
 #include "ComboBox.h"
 #include "Edit.h"
 #include "GtkBackend.h"
+#include "GtkPeer.h"
 #include "SpinButtonCtrl.h"
 #include "Static.h"
 #include "TabCtrl.h"
@@ -22,6 +23,16 @@ UINT VirtualKey(guint keyval)
         return VK_RETURN;
     case GDK_KEY_Escape:
         return VK_ESCAPE;
+    case GDK_KEY_Tab:
+    case GDK_KEY_KP_Tab:
+    case GDK_KEY_ISO_Left_Tab:
+        return VK_TAB;
+    case GDK_KEY_Page_Up:
+    case GDK_KEY_KP_Page_Up:
+        return VK_PRIOR;
+    case GDK_KEY_Page_Down:
+    case GDK_KEY_KP_Page_Down:
+        return VK_NEXT;
     case GDK_KEY_space:
         return VK_SPACE;
     case GDK_KEY_Left:
@@ -35,11 +46,6 @@ UINT VirtualKey(guint keyval)
     default:
         return 0;
     }
-}
-
-std::string Utf8(const CString& text)
-{
-    return text.ToUtf8();
 }
 
 // "&" marks a label's mnemonic where GTK takes "_"; "&&" is a plain "&".
@@ -61,72 +67,95 @@ std::string Mnemonic(const CString& text)
     return out;
 }
 
-// Common to every peer: where the widget sits and how it repaints.
-class CGtkPeer : public CWindowPeer
+} // namespace
+
+std::string Utf8(const CString& text)
 {
-public:
-    explicit CGtkPeer(CWnd& window) : m_window(window) {}
-    virtual Gtk::Widget& Widget() = 0;
-    virtual Gtk::Fixed* Container() { return nullptr; }
+    return text.ToUtf8();
+}
 
-    void Invalidate(const RECT* rect) override
-    {
-        if (rect)
-            Widget().queue_draw_area(rect->left, rect->top, RectWidth(*rect), RectHeight(*rect));
-        else
-            Widget().queue_draw();
-    }
-    void Update() override
-    {
-        if (auto window = Widget().get_window())
-            window->process_updates(true);
-    }
-    void SetCapture(bool) override {}
-    void SetFocus() override { Widget().grab_focus(); }
+namespace
+{
+const char* const kWindowKey = "brindle-window";
+} // namespace
 
-protected:
-    // A child goes into its parent's container at its rectangle.
-    void PlaceChild()
-    {
-        RECT rect;
-        m_window.GetWindowRect(&rect);
-        CWnd* parent = m_window.GetParent();
-        RECT parentRect;
-        parent->GetWindowRect(&parentRect);
-        auto* parentPeer = dynamic_cast<CGtkPeer*>(parent->GetPeer());
-        if (!parentPeer || !parentPeer->Container())
-            return;
-        Gtk::Fixed& fixed = *parentPeer->Container();
-        int x = rect.left - parentRect.left;
-        int y = rect.top - parentRect.top;
-        if (Widget().get_parent())
-            fixed.move(Widget(), x, y);
-        else
-            fixed.put(Widget(), x, y);
-        Widget().set_size_request(RectWidth(rect), RectHeight(rect));
-        Widget().set_sensitive(m_window.IsWindowEnabled());
-        Widget().set_visible(m_window.IsWindowVisible());
-    }
-    POINT ClientPoint(double xRoot, double yRoot) const
-    {
-        POINT point{static_cast<int>(xRoot), static_cast<int>(yRoot)};
-        m_window.ScreenToClient(&point);
-        return point;
-    }
-    void Input(UINT message, WPARAM wParam, double xRoot, double yRoot)
-    {
-        POINT client = ClientPoint(xRoot, yRoot);
-        MSG msg{nullptr,
-                message,
-                wParam,
-                MAKELPARAM(client.x, client.y),
-                {static_cast<int>(xRoot), static_cast<int>(yRoot)}};
-        m_window.DispatchInput(msg);
-    }
+CWnd* FindWindowOfWidget(GtkWidget* widget)
+{
+    for (; widget; widget = gtk_widget_get_parent(widget))
+        if (void* window = g_object_get_data(G_OBJECT(widget), kWindowKey))
+            return static_cast<CWnd*>(window);
+    return nullptr;
+}
 
-    CWnd& m_window;
-};
+UINT KeyStateOf(guint gdkState)
+{
+    return (gdkState & GDK_SHIFT_MASK ? KEYSTATE_SHIFT : 0) |
+           (gdkState & GDK_CONTROL_MASK ? KEYSTATE_CONTROL : 0);
+}
 
+void CGtkPeer::Invalidate(const RECT* rect)
+{
+    if (rect)
+        Widget().queue_draw_area(rect->left, rect->top, RectWidth(*rect), RectHeight(*rect));
+    else
+        Widget().queue_draw();
+}
+
+void CGtkPeer::Update()
+{
+    if (auto window = Widget().get_window())
+        window->process_updates(true);
+}
+
+void CGtkPeer::Own(Gtk::Widget& widget)
+{
+    g_object_set_data(G_OBJECT(widget.gobj()), kWindowKey, &m_window);
+}
+
+void CGtkPeer::PlaceChild()
+{
+    Own(Widget());
+    RECT rect;
+    m_window.GetWindowRect(&rect);
+    CWnd* parent = m_window.GetParent();
+    RECT parentRect;
+    parent->GetWindowRect(&parentRect);
+    auto* parentPeer = dynamic_cast<CGtkPeer*>(parent->GetPeer());
+    if (!parentPeer || !parentPeer->Container())
+        return;
+    Gtk::Fixed& fixed = *parentPeer->Container();
+    int x = rect.left - parentRect.left;
+    int y = rect.top - parentRect.top;
+    if (Widget().get_parent())
+        fixed.move(Widget(), x, y);
+    else
+        fixed.put(Widget(), x, y);
+    Widget().set_size_request(RectWidth(rect), RectHeight(rect));
+    Widget().set_sensitive(m_window.IsWindowEnabled());
+    Widget().set_visible(m_window.IsWindowVisible());
+}
+
+POINT CGtkPeer::ClientPoint(double xRoot, double yRoot) const
+{
+    POINT point{static_cast<int>(xRoot), static_cast<int>(yRoot)};
+    m_window.ScreenToClient(&point);
+    return point;
+}
+
+void CGtkPeer::Input(UINT message, WPARAM wParam, double xRoot, double yRoot, UINT keyState)
+{
+    POINT client = ClientPoint(xRoot, yRoot);
+    MSG msg{nullptr,
+            message,
+            wParam,
+            MAKELPARAM(client.x, client.y),
+            {static_cast<int>(xRoot), static_cast<int>(yRoot)},
+            keyState};
+    m_window.DispatchInput(msg);
+}
+
+namespace
+{
 // Top-level and popup windows: a painted area under a container for children.
 class CGtkWindowPeer : public CGtkPeer
 {
@@ -178,16 +207,29 @@ public:
                     Input(WM_LBUTTONUP, 0, event->x_root, event->y_root);
                 return false;
             });
+        // Before the toolkit's own key bindings, which would take arrows, Return, Space and Tab.
         m_gtkWindow.signal_key_press_event().connect(
             [this](GdkEventKey* event)
             {
                 UINT key = VirtualKey(event->keyval);
-                // A window with controls leaves every key but Escape and Return to them.
-                bool dialog = (m_window.GetStyle() & WS_CAPTION) == WS_CAPTION;
-                if (!key || (dialog && key != VK_ESCAPE && key != VK_RETURN))
+                UINT keyState = KeyStateOf(event->state);
+                if (event->keyval == GDK_KEY_ISO_Left_Tab)
+                    keyState |= KEYSTATE_SHIFT;
+                if (!key || !WantsKey(key, keyState))
                     return false;
-                Input(WM_KEYDOWN, key, 0, 0);
+                // The focus may have moved inside the toolkit (a click) since the layer last heard.
+                if (Gtk::Widget* focus = m_gtkWindow.get_focus())
+                    if (CWnd* focused = FindWindowOfWidget(focus->gobj()))
+                        focused->OnFocusFromToolkit();
+                Input(WM_KEYDOWN, key, 0, 0, keyState);
                 return true;
+            },
+            false);
+        m_gtkWindow.signal_set_focus().connect(
+            [](Gtk::Widget* focused)
+            {
+                if (CWnd* window = focused ? FindWindowOfWidget(focused->gobj()) : nullptr)
+                    window->OnFocusFromToolkit();
             });
         m_gtkWindow.signal_grab_broken_event().connect(
             [this](GdkEventGrabBroken*)
@@ -207,12 +249,16 @@ public:
                     Grab();
                 return false;
             });
+        // Dialogs are driven from the keyboard, so the focused control always shows it.
+        m_gtkWindow.set_focus_visible(true);
         Refresh();
         m_fixed.show_all();
         if (window.IsWindowVisible())
             m_gtkWindow.show();
     }
     ~CGtkWindowPeer() override { Ungrab(); }
+
+    Gtk::Window& GtkWindow() { return m_gtkWindow; }
 
     Gtk::Widget& Widget() override { return m_area; }
     Gtk::Fixed* Container() override { return &m_fixed; }
@@ -236,6 +282,28 @@ public:
     }
 
 private:
+    // A popup (the colour grid) takes every key it knows; a dialog takes those that move between
+    // its controls and pages or close it, and leaves the others to the focused control.
+    bool WantsKey(UINT key, UINT keyState) const
+    {
+        if (m_window.GetStyle() & WS_POPUP && (m_window.GetStyle() & WS_CAPTION) != WS_CAPTION)
+            return true;
+        if ((m_window.GetStyle() & WS_CAPTION) != WS_CAPTION)
+            return false;
+        switch (key)
+        {
+        case VK_ESCAPE:
+        case VK_RETURN:
+        case VK_TAB:
+            return true;
+        case VK_PRIOR:
+        case VK_NEXT:
+            return keyState & KEYSTATE_CONTROL;
+        default:
+            return false;
+        }
+    }
+
     void Grab()
     {
         auto window = m_gtkWindow.get_window();
@@ -357,7 +425,8 @@ private:
         area->signal_key_press_event().connect(
             [this](GdkEventKey* event)
             {
-                if (event->keyval != GDK_KEY_space && event->keyval != GDK_KEY_Return)
+                // Space presses the button; Return is the dialog's, for its default button.
+                if (event->keyval != GDK_KEY_space)
                     return false;
                 m_button.Click();
                 return true;
@@ -383,125 +452,6 @@ private:
     bool m_bRefreshing = false;
 };
 
-// Draws one item of an owner-drawn list through the list's DrawItem and sizes it by its height.
-class CItemRenderer : public Gtk::CellRenderer
-{
-public:
-    CItemRenderer(CComboBox& combo)
-        : Glib::ObjectBase(typeid(CItemRenderer)), m_combo(combo), m_index(*this, "index", -1)
-    {
-    }
-    Glib::PropertyProxy<int> property_index() { return m_index.get_proxy(); }
-
-protected:
-    void get_preferred_height_vfunc(Gtk::Widget&, int& minimum, int& natural) const override
-    {
-        minimum = natural = std::max(1, m_combo.GetItemHeight(m_index.get_value()));
-    }
-    void get_preferred_width_vfunc(Gtk::Widget&, int& minimum, int& natural) const override
-    {
-        RECT rect;
-        m_combo.GetClientRect(&rect);
-        minimum = natural = std::max(1, RectWidth(rect) - 24);
-    }
-    void render_vfunc(const Cairo::RefPtr<Cairo::Context>& cr, Gtk::Widget&, const Gdk::Rectangle&,
-                      const Gdk::Rectangle& cell, Gtk::CellRendererState flags) override
-    {
-        UINT state = flags & Gtk::CELL_RENDERER_SELECTED ? ODS_SELECTED : 0;
-        RECT rect{cell.get_x(), cell.get_y(), cell.get_x() + cell.get_width(),
-                  cell.get_y() + cell.get_height()};
-        PaintComboItem(m_combo, m_index.get_value(), state, rect, cr->cobj());
-    }
-
-private:
-    CComboBox& m_combo;
-    Glib::Property<int> m_index;
-};
-
-class CGtkComboPeer : public CGtkPeer
-{
-public:
-    explicit CGtkComboPeer(CComboBox& combo) : CGtkPeer(combo), m_combo(combo), m_widget(combo.HasEditField())
-    {
-        m_columns.add(m_text);
-        m_columns.add(m_index);
-        m_store = Gtk::ListStore::create(m_columns);
-        m_widget.set_model(m_store);
-        if (combo.HasEditField())
-        {
-            m_widget.set_entry_text_column(m_text);
-            m_widget.get_entry()->set_width_chars(1);
-        }
-        else if (combo.IsOwnerDrawn())
-        {
-            m_renderer = std::make_unique<CItemRenderer>(combo);
-            m_widget.pack_start(*m_renderer, true);
-            m_widget.add_attribute(m_renderer->property_index(), m_index);
-        }
-        else
-        {
-            m_widget.pack_start(m_textRenderer, true);
-            m_widget.add_attribute(m_textRenderer.property_text(), m_text);
-        }
-        m_widget.signal_changed().connect(
-            [this]
-            {
-                if (m_bRefreshing)
-                    return;
-                int row = m_widget.get_active_row_number();
-                if (row < 0 && m_combo.HasEditField())
-                    m_combo.OnUserEdit(CString::FromUtf8(m_widget.get_entry()->get_text().raw()));
-                else
-                    m_combo.OnUserSelect(row);
-            });
-        Refresh();
-        m_widget.show();
-    }
-
-    Gtk::Widget& Widget() override { return m_widget; }
-
-    void Refresh() override
-    {
-        m_bRefreshing = true;
-        int count = m_combo.GetCount();
-        if (m_nVersion != m_combo.GetItemsVersion() || static_cast<int>(m_store->children().size()) > count)
-        {
-            m_widget.unset_model();
-            m_store->clear();
-            m_nVersion = m_combo.GetItemsVersion();
-            m_widget.set_model(m_store);
-        }
-        for (int i = static_cast<int>(m_store->children().size()); i < count; ++i)
-        {
-            auto row = *m_store->append();
-            row[m_text] = Utf8(m_combo.GetLBText(i));
-            row[m_index] = i;
-        }
-        if (m_widget.get_active_row_number() != m_combo.GetCurSel())
-            m_widget.set_active(m_combo.GetCurSel());
-        if (Gtk::Entry* entry = m_combo.HasEditField() ? m_widget.get_entry() : nullptr)
-            if (entry->get_text().raw() != Utf8(m_combo.GetWindowText()))
-                entry->set_text(Utf8(m_combo.GetWindowText()));
-        m_bRefreshing = false;
-        PlaceChild();
-        m_widget.set_size_request(-1, -1);
-        RECT rect;
-        m_combo.GetClientRect(&rect);
-        m_widget.set_size_request(RectWidth(rect), -1);
-    }
-
-private:
-    CComboBox& m_combo;
-    Gtk::ComboBox m_widget;
-    Gtk::TreeModelColumnRecord m_columns;
-    Gtk::TreeModelColumn<Glib::ustring> m_text;
-    Gtk::TreeModelColumn<int> m_index;
-    Glib::RefPtr<Gtk::ListStore> m_store;
-    Gtk::CellRendererText m_textRenderer;
-    std::unique_ptr<CItemRenderer> m_renderer;
-    unsigned m_nVersion = 0;
-    bool m_bRefreshing = false;
-};
 class CGtkEditPeer : public CGtkPeer
 {
 public:
@@ -570,8 +520,10 @@ class CGtkLabelPeer : public CGtkPeer
 public:
     explicit CGtkLabelPeer(CStatic& label) : CGtkPeer(label)
     {
+        // Centred in its rectangle, which the templates make as tall as the field beside it, so
+        // that the label's text stands on the line of the field's.
         m_label.set_xalign(0);
-        m_label.set_yalign(0);
+        m_label.set_yalign(0.5);
         Refresh();
         m_label.show();
     }
@@ -638,6 +590,15 @@ private:
 };
 } // namespace
 
+Gtk::Window* FindToplevelGtkWindow(CWnd* window)
+{
+    for (; window; window = window->GetParent())
+        if (auto* peer = dynamic_cast<CGtkWindowPeer*>(window->GetPeer());
+            peer && !(window->GetStyle() & WS_POPUP))
+            return &peer->GtkWindow();
+    return nullptr;
+}
+
 std::unique_ptr<CWindowPeer> CreateGtkPeer(CWnd& window, WindowKind kind)
 {
     switch (kind)
@@ -645,7 +606,7 @@ std::unique_ptr<CWindowPeer> CreateGtkPeer(CWnd& window, WindowKind kind)
     case WindowKind::Button:
         return std::make_unique<CGtkButtonPeer>(static_cast<CButton&>(window));
     case WindowKind::ComboBox:
-        return std::make_unique<CGtkComboPeer>(static_cast<CComboBox&>(window));
+        return CreateGtkComboPeer(static_cast<CComboBox&>(window));
     case WindowKind::Edit:
         return std::make_unique<CGtkEditPeer>(static_cast<CEdit&>(window));
     case WindowKind::UpDown:

@@ -29,9 +29,14 @@ constexpr UINT UWM_COLOR_OK = WM_USER + 1004;
 constexpr UINT UWM_COLOR_CANCEL = WM_USER + 1005;
 
 // Virtual keys.
+constexpr UINT VK_TAB = 0x09;
 constexpr UINT VK_RETURN = 0x0D;
+constexpr UINT VK_SHIFT = 0x10;
+constexpr UINT VK_CONTROL = 0x11;
 constexpr UINT VK_ESCAPE = 0x1B;
 constexpr UINT VK_SPACE = 0x20;
+constexpr UINT VK_PRIOR = 0x21; // Page Up
+constexpr UINT VK_NEXT = 0x22;  // Page Down
 constexpr UINT VK_LEFT = 0x25;
 constexpr UINT VK_UP = 0x26;
 constexpr UINT VK_RIGHT = 0x27;
@@ -125,5 +130,9 @@ struct MSG
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
-    POINT pt; // cursor position on the screen when the message was made
+    POINT pt;          // cursor position on the screen when the message was made
+    UINT keyState = 0; // KEYSTATE_* of the modifier keys held when the message was made
 };
+
+constexpr UINT KEYSTATE_SHIFT = 0x1;
+constexpr UINT KEYSTATE_CONTROL = 0x2;

@@ -1,6 +1,7 @@
 #include "PropertySheet.h"
 
 #include "DialogUnits.h"
+#include "TabOrder.h"
 
 #include <algorithm>
 
@@ -56,7 +57,63 @@ BOOL CPropertySheet::SetActivePage(int index)
     next->ModifyStyle(0, WS_VISIBLE);
     m_tabs.SetCurSel(index);
     m_btnHelp.EnableWindow(next->HasHelp());
+    // A page opens with its first control focused, so the keyboard starts there.
+    std::vector<CWnd*> controls = ListTabStops(*next);
+    if (!controls.empty())
+        controls.front()->SetFocus();
     return TRUE;
+}
+
+std::vector<CWnd*> CPropertySheet::GetTabStops()
+{
+    std::vector<CWnd*> stops;
+    if (IsTabStop(m_tabs))
+        stops.push_back(&m_tabs);
+    if (CPropertyPage* page = GetActivePage())
+        for (CWnd* control : ListTabStops(*page))
+            stops.push_back(control);
+    for (CButton* button : {&m_btnOK, &m_btnCancel, &m_btnApply, &m_btnHelp})
+        if (button->GetSafeHwnd() && IsTabStop(*button))
+            stops.push_back(button);
+    return stops;
+}
+
+void CPropertySheet::OnKeyDown(UINT key)
+{
+    bool control = IsKeyDown(VK_CONTROL);
+    bool shift = IsKeyDown(VK_SHIFT);
+    switch (key)
+    {
+    case VK_ESCAPE:
+        PressButton(PSBTN_CANCEL);
+        break;
+    case VK_RETURN:
+        // A focused push button takes Return itself; from anywhere else it means OK.
+        if (auto* button = dynamic_cast<CButton*>(GetFocus());
+            button && button->GetParent() == this && (button->GetStyle() & BS_TYPEMASK) == BS_PUSHBUTTON)
+            button->Click();
+        else
+            PressButton(PSBTN_OK);
+        break;
+    case VK_TAB:
+        if (control)
+            SwitchPage(shift ? -1 : 1);
+        else if (CWnd* next = NextTabStop(GetTabStops(), GetFocus(), shift))
+            next->SetFocus();
+        break;
+    case VK_NEXT:
+    case VK_PRIOR:
+        if (control)
+            SwitchPage(key == VK_NEXT ? 1 : -1);
+        break;
+    }
+}
+
+void CPropertySheet::SwitchPage(int step)
+{
+    int count = GetPageCount();
+    if (count > 1)
+        SetActivePage((m_nActivePage + step + count) % count);
 }
 
 void CPropertySheet::CreateControls(SIZE page)
@@ -189,17 +246,8 @@ LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_KEYDOWN:
-        if (wParam == VK_ESCAPE)
-        {
-            PressButton(PSBTN_CANCEL);
-            return 0;
-        }
-        if (wParam == VK_RETURN)
-        {
-            PressButton(PSBTN_OK);
-            return 0;
-        }
-        break;
+        OnKeyDown(static_cast<UINT>(wParam));
+        return 0;
     case WM_CLOSE:
         PressButton(PSBTN_CANCEL);
         return 0;

@@ -1,7 +1,9 @@
 // A modal property sheet: a tab per page above the current page, and OK, Cancel, Apply (unless
 // PSH_NOAPPLYNOW) and Help (with PSH_HASHELP, enabled for pages with PSP_HASHELP) below it.
 // Pages are made when first shown. OK takes the current page's members over and closes with
-// IDOK unless that fails; Cancel, Escape and the close box close with IDCANCEL.
+// IDOK unless that fails; Cancel, Escape and the close box close with IDCANCEL. Return presses OK
+// unless a push button has the focus; Tab and Shift+Tab go through the tab row, the page's
+// controls and the buttons; Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+Page Down and Ctrl+Page Up switch pages.
 #pragma once
 
 #include "Button.h"
@@ -49,6 +51,10 @@ protected:
 private:
     void CreateControls(SIZE page);
     void EndModal(INT_PTR result);
+    void OnKeyDown(UINT key);
+    // The next page (step 1) or the previous one (-1), wrapping round.
+    void SwitchPage(int step);
+    std::vector<CWnd*> GetTabStops();
 
     CString m_strCaption;
     CWnd* m_pParentWnd;

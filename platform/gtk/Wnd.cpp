@@ -111,6 +111,19 @@ const MSG* CWnd::GetCurrentMessage()
     return &g_currentMessage;
 }
 
+bool CWnd::IsKeyDown(UINT key)
+{
+    switch (key)
+    {
+    case VK_SHIFT:
+        return g_currentMessage.keyState & KEYSTATE_SHIFT;
+    case VK_CONTROL:
+        return g_currentMessage.keyState & KEYSTATE_CONTROL;
+    default:
+        return false;
+    }
+}
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return DefWindowProc(message, wParam, lParam);
@@ -258,13 +271,28 @@ CWnd* CWnd::SetFocus()
     CWnd* previous = g_focus;
     if (previous == this)
         return previous;
+    // Set first, so that the toolkit's report of the move finds it done.
     g_focus = this;
     if (m_pPeer)
         m_pPeer->SetFocus();
+    FocusMoved(previous);
+    return previous;
+}
+
+void CWnd::OnFocusFromToolkit()
+{
+    CWnd* previous = g_focus;
+    if (previous == this)
+        return;
+    g_focus = this;
+    FocusMoved(previous);
+}
+
+void CWnd::FocusMoved(CWnd* previous)
+{
     if (previous)
         previous->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(m_hWnd));
     SendMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(previous ? previous->m_hWnd : nullptr));
-    return previous;
 }
 
 CWnd* CWnd::GetFocus()

@@ -41,10 +41,14 @@ public:
     void DispatchInput(MSG& msg);
     // The input message being handled, with the cursor's screen position when it was made.
     static const MSG* GetCurrentMessage();
+    // Whether VK_SHIFT or VK_CONTROL was held when the input message being handled was made.
+    static bool IsKeyDown(UINT key);
 
     int GetDlgCtrlID() const { return static_cast<int>(m_nID); }
     CWnd* GetDlgItem(int id) const;
     CWnd* GetParent() const { return m_pParent; }
+    // The children in creation order, which is the dialog's template order.
+    const std::vector<CWnd*>& GetChildren() const { return m_children; }
     DWORD GetStyle() const { return m_dwStyle; }
     void ModifyStyle(DWORD remove, DWORD add);
     CString GetWindowText() const { return m_strText; }
@@ -70,6 +74,9 @@ public:
     static void ReleaseCapture();
     CWnd* SetFocus();
     static CWnd* GetFocus();
+    // The toolkit moved the focus to this window (a click, its own key bindings): the layer's
+    // focus follows without asking the toolkit again.
+    void OnFocusFromToolkit();
 
     // The peer's paint: sends WM_PAINT with `dc` as the paint context.
     void Paint(CDC& dc);
@@ -95,6 +102,7 @@ protected:
 private:
     friend class CToolTipCtrl;
     void Detach();
+    void FocusMoved(CWnd* previous);
 
     HWND m_hWnd = nullptr;
     UINT m_nID = 0;

@@ -83,6 +83,83 @@ TEST(ComboBoxTest, PrefixSelectionSearchesAfterTheStartAndWraps)
     EXPECT_EQ(list.GetCurSel(), CB_ERR);
 }
 
+TEST(ComboBoxTest, TypedCharactersFindTheNextItemByPrefix)
+{
+    CComboBox list;
+    list.Create(CBS_DROPDOWNLIST, {}, nullptr, 1);
+    for (const WCHAR* name : {u"file", u"file-o", u"film", u"folder", u"Folder open"})
+        list.AddString(name);
+    constexpr unsigned kSoon = CComboBox::kTypingPause - 1;
+    struct Key
+    {
+        WCHAR typed;
+        unsigned after; // milliseconds after the key before
+        int found;
+    };
+    struct Case
+    {
+        const char* name;
+        int current;
+        std::vector<Key> keys;
+    };
+    const Case cases[] = {
+        {"one character goes to the next item with it", 0, {{u'f', 5000, 1}}},
+        {"the same character again goes on, round the end", 3, {{u'F', 5000, 4}, {u'f', 5000, 0}}},
+        {"quick characters extend the text from the current item", 0, {{u'f', 5000, 1}, {u'o', kSoon, 3}}},
+        {"after a pause a character starts a new text", 0, {{u'f', 5000, 1}, {u'o', kSoon + 1, CB_ERR}}},
+        {"a longer text keeps the current item when it still matches",
+         0,
+         {{u'f', 5000, 1}, {u'i', kSoon, 1}, {u'l', kSoon, 1}, {u'm', kSoon, 2}}},
+        {"no selection searches from the top", CB_ERR, {{u'f', 5000, 0}}},
+        {"a character no item begins with finds none", 0, {{u'x', 5000, CB_ERR}}},
+    };
+    unsigned time = 100000;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        int current = c.current;
+        for (const Key& key : c.keys)
+        {
+            time += key.after;
+            int found = list.FindTypedItem(current, key.typed, time);
+            EXPECT_EQ(found, key.found) << static_cast<char>(key.typed);
+            if (found != CB_ERR)
+                current = found;
+        }
+    }
+}
+
+TEST(ComboBoxTest, OpenListGoesBelowTheFieldOrAboveItAndStaysOnTheScreen)
+{
+    constexpr SIZE kScreen{1024, 768};
+    struct Case
+    {
+        const char* name;
+        RECT field;
+        int width, height;
+        RECT expected;
+    };
+    const Case cases[] = {
+        {"below the field", {100, 100, 228, 121}, 180, 150, {100, 121, 280, 271}},
+        {"above when only there it fits", {100, 700, 228, 721}, 180, 150, {100, 550, 280, 700}},
+        {"below, shortened, when that side has more room",
+         {100, 300, 228, 321},
+         180,
+         600,
+         {100, 321, 280, 768}},
+        {"beside the right edge", {950, 100, 1010, 121}, 180, 40, {844, 121, 1024, 161}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceDroppedList(c.field, c.width, c.height, kScreen), c.expected) << c.name;
+
+    // The template's rectangle holds the field and the open list.
+    CComboBox list;
+    list.Create(CBS_DROPDOWNLIST, {0, 0, 128, 161}, nullptr, 1);
+    EXPECT_EQ(list.GetDroppedHeight(21), 140);
+    list.MoveWindow({0, 0, 128, 25});
+    EXPECT_EQ(list.GetDroppedHeight(21), CComboBox::kDefaultItemHeight); // one item at least
+}
+
 TEST(ComboBoxTest, SortedListsInsertInOrderIgnoringCase)
 {
     CComboBox list;

@@ -1,0 +1,153 @@
+// The property sheet from the keyboard, without a display: the keys arrive as the toolkit
+// delivers them (DispatchInput, with the modifier keys held).
+#include "SheetBackend.h"
+
+#include "extension/TesseraExtension.h"
+#include "platform/gtk/Edit.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr int kTabRow = 0x3020;
+constexpr int kOk = 1;
+constexpr int kCancel = 2;
+constexpr int kHelp = 9;
+
+void Key(CPropertySheet& sheet, UINT key, UINT keyState = 0)
+{
+    MSG msg{nullptr, WM_KEYDOWN, key, 0, {0, 0}, keyState};
+    sheet.DispatchInput(msg);
+}
+
+int FocusedId()
+{
+    CWnd* focus = CWnd::GetFocus();
+    return focus ? focus->GetDlgCtrlID() : -1;
+}
+
+class SheetKeysTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // With a library folder the icon font list is enabled, and so a tab stop.
+        object.m_strFontLibraryFolder = u"/nowhere/";
+    }
+    void Run(const std::function<void(CPropertySheet&)>& script)
+    {
+        backend.script = script;
+        object.Properties(nullptr);
+    }
+
+    SheetBackend backend;
+    CTesseraExtension object;
+};
+
+TEST_F(SheetKeysTest, TabAndShiftTabGoThroughTheControlsInTemplateOrder)
+{
+    struct Case
+    {
+        int page;
+        std::vector<int> order; // from the control focused when the page opens, round to it
+    };
+    const Case cases[] = {
+        {0, {5006, 5011, 5018, 5062, kOk, kCancel, kHelp, kTabRow}},
+        {1, {5043, 5042, 153,  154,  5060, 149, 276, 151, 278, 155,     858,   721,    169,
+             162,  720,  5063, 5064, 152,  277, 158, 722, kOk, kCancel, kHelp, kTabRow}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.page);
+        Run(
+            [&](CPropertySheet& sheet)
+            {
+                ASSERT_TRUE(sheet.SetActivePage(c.page));
+                std::vector<int> forward{FocusedId()};
+                for (size_t i = 0; i < c.order.size(); ++i)
+                {
+                    Key(sheet, VK_TAB);
+                    forward.push_back(FocusedId());
+                }
+                std::vector<int> expected = c.order;
+                expected.push_back(c.order.front());
+                EXPECT_EQ(forward, expected);
+
+                std::vector<int> backward{FocusedId()};
+                for (size_t i = 0; i < c.order.size(); ++i)
+                {
+                    Key(sheet, VK_TAB, KEYSTATE_SHIFT);
+                    backward.push_back(FocusedId());
+                }
+                std::reverse(expected.begin(), expected.end());
+                EXPECT_EQ(backward, expected);
+                sheet.PressButton(PSBTN_CANCEL);
+            });
+    }
+}
+
+TEST_F(SheetKeysTest, CtrlTabAndCtrlPageKeysSwitchPagesToTheirFirstControl)
+{
+    struct Case
+    {
+        const char* name;
+        UINT key, keyState;
+        int page, focused;
+    };
+    const Case cases[] = {
+        {"Ctrl+Tab", VK_TAB, KEYSTATE_CONTROL, 1, 5043},
+        {"Ctrl+Page Down", VK_NEXT, KEYSTATE_CONTROL, 1, 5043},
+        {"Ctrl+Shift+Tab, round to the last page", VK_TAB, KEYSTATE_CONTROL | KEYSTATE_SHIFT, 1, 5043},
+        {"Ctrl+Page Up", VK_PRIOR, KEYSTATE_CONTROL, 1, 5043},
+        {"Page Down alone", VK_NEXT, 0, 0, 5006},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Run(
+            [&](CPropertySheet& sheet)
+            {
+                EXPECT_EQ(FocusedId(), 5006);
+                Key(sheet, c.key, c.keyState);
+                EXPECT_EQ(sheet.GetActiveIndex(), c.page);
+                EXPECT_EQ(FocusedId(), c.focused);
+                // The same key again goes on round the two pages.
+                Key(sheet, c.key, c.keyState);
+                EXPECT_EQ(sheet.GetActiveIndex(), c.keyState ? 0 : c.page);
+                sheet.PressButton(PSBTN_CANCEL);
+            });
+    }
+}
+
+TEST_F(SheetKeysTest, ReturnPressesOkUnlessAPushButtonHasTheFocusAndEscapeCancels)
+{
+    struct Case
+    {
+        const char* name;
+        int focused;
+        UINT key;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"Return in the folder field", 5006, VK_RETURN, true},
+        {"Return on the check box", 5062, VK_RETURN, true},
+        {"Return on Cancel", kCancel, VK_RETURN, false},
+        {"Return on OK", kOk, VK_RETURN, true},
+        {"Escape in the folder field", 5006, VK_ESCAPE, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        object.m_strFolder = u"./old/";
+        Run(
+            [&](CPropertySheet& sheet)
+            {
+                dynamic_cast<CEdit&>(*sheet.GetPage(0)->GetDlgItem(5006)).OnUserEdit(u"./new/");
+                CWnd* button = sheet.GetDlgItem(c.focused);
+                (button ? button : sheet.GetPage(0)->GetDlgItem(c.focused))->SetFocus();
+                Key(sheet, c.key);
+            });
+        EXPECT_EQ(object.m_strFolder, c.saved ? u"./new/" : u"./old/");
+    }
+}
+} // namespace
