@@ -25,6 +25,7 @@ CGtkBackend::CGtkBackend()
         .brindle entry { padding-left: 3px; padding-right: 3px; }
         .brindle button { padding-left: 4px; padding-right: 4px; }
         .brindle button.combo { padding-left: 0; padding-right: 2px; }
+        .brindle button:focus, .brindle notebook:focus tab:checked { outline: 1px dotted black; outline-offset: -3px; }
         .brindle treeview { -GtkTreeView-vertical-separator: 0; -GtkTreeView-horizontal-separator: 0; }
         .brindle notebook tab { padding: 3px 8px; }
         .brindle check { min-width: 12px; min-height: 12px; }

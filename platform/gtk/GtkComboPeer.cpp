@@ -6,6 +6,7 @@
 #include "GtkBackend.h"
 #include "GtkPeer.h"
 #include "GtkPeers.h"
+#include "SystemMetrics.h"
 
 #include "platform/DeviceContext.h"
 
@@ -113,22 +114,20 @@ public:
         }
         else if (!m_combo.IsOwnerDrawn())
         {
-            // With nothing selected the field shows the cue, dimmed, where there is one.
+            // With nothing selected the field shows the cue, where there is one.
             int selected = m_combo.GetCurSel();
             m_label.set_text(Utf8(selected >= 0 ? m_combo.GetLBText(selected) : m_combo.GetCueBanner()));
-            if (selected >= 0)
-                m_label.get_style_context()->remove_class("dim-label");
-            else
-                m_label.get_style_context()->add_class("dim-label");
         }
         m_item.set_size_request(-1, m_combo.GetItemHeight(-1));
         m_item.queue_draw();
         m_bRefreshing = false;
         PlaceChild();
-        // The template's height includes the open list's; the field takes its natural height.
+        // The template's height includes the open list's; the field is as tall as its item and
+        // the edges around it, as the colour buttons beside it are.
         RECT rect;
         m_combo.GetClientRect(&rect);
-        m_box.set_size_request(RectWidth(rect), -1);
+        m_box.set_size_request(RectWidth(rect),
+                               m_combo.GetItemHeight(-1) + 2 * (GetSystemMetrics(SM_CYEDGE) + 1));
     }
 
 private:

@@ -3,6 +3,8 @@
 #include "XvfbDisplay.h"
 
 #include "iconfont/IconTables.h"
+#include "platform/DeviceContext.h"
+#include "platform/gtk/DialogUnits.h"
 #include "ui/ColorPicker.h"
 #include "ui/ColorPopup.h"
 #include "ui/FontCombobox.h"
@@ -11,6 +13,7 @@
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
+#include <gtkmm.h>
 
 namespace
 {
@@ -56,6 +59,41 @@ protected:
     TestPage page;
 };
 XvfbDisplay* ControlsWindowTest::display = nullptr;
+
+// The open list of a drop-down list, as shown on the screen.
+struct OpenList
+{
+    Gtk::Window* window;
+    Gtk::ScrolledWindow* scroll;
+    Gtk::TreeView* tree;
+};
+OpenList FindOpenList()
+{
+    for (Gtk::Window* window : Gtk::Window::list_toplevels())
+        if (window->get_visible() && window->get_type_hint() == Gdk::WINDOW_TYPE_HINT_COMBO)
+            if (auto* scroll = dynamic_cast<Gtk::ScrolledWindow*>(window->get_child()))
+                return {window, scroll, dynamic_cast<Gtk::TreeView*>(scroll->get_child())};
+    return {};
+}
+
+// The first row shown whole at the top of the list.
+int FirstWholeRow(const OpenList& list)
+{
+    Gtk::TreeModel::Path first, last;
+    if (!list.tree || !list.tree->get_visible_range(first, last))
+        return -1;
+    Gdk::Rectangle cell;
+    list.tree->get_background_area(first, *list.tree->get_column(0), cell);
+    return cell.get_y() < 0 ? first[0] + 1 : first[0];
+}
+
+int IndexOf(const WCHAR* name)
+{
+    for (int i = 0; i < static_cast<int>(std::size(g_FontAwesomeIcons)); ++i)
+        if (CString(g_FontAwesomeIcons[i].pszName) == name)
+            return i;
+    return -1;
+}
 
 TEST_F(ControlsWindowTest, ColourButtonOpensThePopupAndTakesAClickedColour)
 {
@@ -120,5 +158,62 @@ TEST_F(ControlsWindowTest, FontListAndIconPickerChangeSelectionFromTheKeyboard)
     EXPECT_EQ(icons.GetCurSel(), 241);
     EXPECT_EQ(page.commands,
               (std::vector<std::pair<int, int>>{{5043, CBN_SELCHANGE}, {5064, CBN_SELCHANGE}}));
+}
+} // namespace
+
+namespace
+{
+TEST_F(ControlsWindowTest, IconPickerOpensAtTheCurrentIconAndTypingFindsNames)
+{
+    // As on the Style page: 85 x 100 dialog units, the field and the open list below it.
+    RECT rect = MapDialogRect(12, 20, 85, 100, 96);
+    CIconComboBox icons;
+    icons.Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | WS_VISIBLE, rect, &page, 5064);
+    icons.m_strIconFont = u"Font Awesome";
+    icons.SetRedraw(FALSE);
+    for (const ICONENTRY& icon : g_FontAwesomeIcons)
+        icons.AddString(icon.pszName);
+    icons.SetRedraw(TRUE);
+    icons.SetItemHeight(-1, CComboBox::kDefaultItemHeight);
+    icons.SelectString(0, u"folder");
+    const int folder = icons.GetCurSel();
+    display->Pump(200);
+
+    POINT field{(rect.left + rect.right) / 2, rect.top + 8};
+    ASSERT_TRUE(display->ClickToOpen(field)) << "the icon list did not open";
+    OpenList list = FindOpenList();
+    ASSERT_NE(list.tree, nullptr);
+    EXPECT_EQ(FirstWholeRow(list), folder);
+    display->Screenshot("icon-picker-open.png");
+
+    // Wide enough for the longest name after its glyph; the template's height, scrolled.
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    int widest = 0;
+    {
+        CDC dc(cr, 96);
+        for (int i = 0; i < icons.GetCount(); ++i)
+            widest = std::max(widest, icons.MeasureItemWidth(dc, i));
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    EXPECT_GE(list.tree->get_allocated_width(), widest);
+    EXPECT_GT(list.window->get_width(), RectWidth(rect));
+    EXPECT_LT(list.window->get_height(), RectHeight(rect));
+    EXPECT_GE(list.window->get_height(), 4 * icons.GetItemHeight(0));
+    EXPECT_TRUE(list.scroll->get_vscrollbar()->get_visible());
+
+    // Typing in the open list moves to the name; Return takes it.
+    display->XDoTool({"type", "gear"});
+    display->XDoTool({"key", "Return"});
+    ASSERT_TRUE(display->PumpUntil([] { return FindOpenList().tree == nullptr; })) << "the list stayed open";
+    EXPECT_EQ(icons.GetCurSel(), IndexOf(u"gear"));
+
+    // In the closed field a character selects the next name that begins with it at once.
+    display->Pump(CComboBox::kTypingPause + 100);
+    display->XDoTool({"type", "h"});
+    EXPECT_EQ(icons.GetCurSel(), IndexOf(u"h-square"));
+    EXPECT_EQ(page.commands,
+              (std::vector<std::pair<int, int>>{{5064, CBN_SELCHANGE}, {5064, CBN_SELCHANGE}}));
 }
 } // namespace

@@ -1,5 +1,6 @@
 // `brindle properties` on an X server of the test's own, driven with real input: the sheet's
-// changes reach the document on OK and nothing does on Escape.
+// changes reach the document on OK and nothing does on Escape, with the mouse or the keyboard
+// alone, and its secondary windows belong to it.
 #include "XvfbDisplay.h"
 
 #include "iconfont/IconTables.h"
@@ -11,6 +12,9 @@
 #include "ui/NamedColors.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
 
 namespace
 {
@@ -31,7 +35,8 @@ protected:
         ASSERT_EQ(RunBrindle({"new", document}).exitStatus, 0);
     }
 
-    // Starts the command and waits for its sheet; the sheet's position on the screen.
+    // Starts the command and waits for its sheet; the sheet's position on the screen. A click on
+    // the page where it holds no control gives the sheet the keyboard, as a person would.
     POINT OpenSheet()
     {
         ChildProcess::Options options;
@@ -42,9 +47,15 @@ protected:
             "timeout", {"10", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Brindle$"});
         EXPECT_EQ(found.exitStatus, 0) << ReadFile(folder.Path() / "errors.txt");
         window = found.out.substr(0, found.out.find('\n'));
-        display->XDoTool({"windowfocus", "--sync", window});
         POINT origin = XvfbDisplay::WindowOrigin(window);
+        Click(At(origin, 300, 240, 0, 0));
         return origin;
+    }
+    void Keys(const std::vector<std::string>& keys)
+    {
+        std::vector<std::string> arguments{"key", "--delay", "60"};
+        arguments.insert(arguments.end(), keys.begin(), keys.end());
+        display->XDoTool(arguments);
     }
     // The middle of a rectangle in dialog units, of the page when `onPage`, else of the sheet.
     POINT At(POINT sheet, int x, int y, int width, int height, bool onPage = true) const
@@ -96,6 +107,50 @@ protected:
 };
 XvfbDisplay* PropertiesCommandWindowTest::display = nullptr;
 
+std::vector<std::string> ShownWindowIds()
+{
+    std::istringstream listed(RunProgram("xdotool", {"search", "--onlyvisible", "--class", "."}).out);
+    std::vector<std::string> ids;
+    for (std::string id; std::getline(listed, id);)
+        ids.push_back(id);
+    return ids;
+}
+
+// The one window shown now that was not among `before`; empty when there is none.
+std::string NewWindow(const std::vector<std::string>& before)
+{
+    for (const std::string& id : ShownWindowIds())
+        if (std::find(before.begin(), before.end(), id) == before.end())
+            return id;
+    return {};
+}
+
+// The window (decimal id) that the window's WM_TRANSIENT_FOR names, -1 when it names none.
+long TransientFor(const std::string& window)
+{
+    std::string property = RunProgram("xprop", {"-id", window, "WM_TRANSIENT_FOR"}).out;
+    size_t hash = property.find("# ");
+    return hash == std::string::npos ? -1 : std::stol(property.substr(hash + 2), nullptr, 16);
+}
+
+// A window's rectangle on the screen.
+RECT WindowRect(const std::string& window)
+{
+    std::istringstream geometry(RunProgram("xdotool", {"getwindowgeometry", "--shell", window}).out);
+    int values[4] = {};
+    const char* names[] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
+    for (std::string line; std::getline(geometry, line);)
+        for (int i = 0; i < 4; ++i)
+            if (line.starts_with(names[i]))
+                values[i] = std::stoi(line.substr(std::string(names[i]).size()));
+    return {values[0], values[1], values[0] + values[2], values[1] + values[3]};
+}
+
+POINT Centre(const RECT& rect)
+{
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
 TEST_F(PropertiesCommandWindowTest, OkSavesTheFolderAColourAndAnIconChosenInTheSheet)
 {
     POINT sheet = OpenSheet();
@@ -144,5 +199,141 @@ TEST_F(PropertiesCommandWindowTest, EscapeLeavesTheDocumentByteIdentical)
     display->XDoTool({"key", "Escape"});
     ASSERT_EQ(WaitForCommand(), 0) << ReadFile(folder.Path() / "errors.txt");
     EXPECT_EQ(ReadFile(document), before);
+}
+} // namespace
+
+namespace
+{
+TEST_F(PropertiesCommandWindowTest, TheKeyboardAloneSavesAFolderAndABackgroundColour)
+{
+    // The folder field has the focus when the sheet opens; Return is OK.
+    OpenSheet();
+    Keys({"ctrl+a"});
+    display->XDoTool({"type", "./photos/"});
+    display->Screenshot("properties-general.png");
+    Keys({"Return"});
+    ASSERT_EQ(WaitForCommand(), 0) << ReadFile(folder.Path() / "errors.txt");
+    EXPECT_NE(Show().find("\nfolder=./photos/\n"), std::string::npos) << Show();
+
+    // Style page; font family, font size, then Background, whose grid Space opens. From no cell
+    // the first arrow goes to "More Colors...", the next to the first colour and on.
+    OpenSheet();
+    const int windows = XvfbDisplay::ShownWindows();
+    Keys({"ctrl+Tab"});
+    display->Screenshot("properties-style.png");
+    Keys({"Tab", "Tab", "space"});
+    ASSERT_TRUE(display->WaitForShownWindows(windows + 1)) << "the colour popup did not open";
+    Keys({"Right", "Right", "Right"});
+    display->Screenshot("properties-background-popup.png");
+    Keys({"Return"});
+    ASSERT_TRUE(display->WaitForShownWindows(windows)) << "the colour popup did not close";
+    Keys({"Return"});
+    ASSERT_EQ(WaitForCommand(), 0) << ReadFile(folder.Path() / "errors.txt");
+    std::string midnightBlue = ColorToHtml(g_NamedColors[1].clrValue).ToUtf8();
+    std::string shown = Show();
+    EXPECT_NE(shown.find("\nbackground-color=" + midnightBlue + "\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\nfolder=./photos/\n"), std::string::npos) << shown;
+}
+
+TEST_F(PropertiesCommandWindowTest, EscapeAtEachStepCancelsThatStep)
+{
+    struct Step
+    {
+        std::vector<std::string> keys;
+        int windowsAfter; // windows shown after the keys, beyond the sheet
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps; // each ends with Escape
+        const char* screenshot;
+    };
+    const Case cases[] = {
+        {"a folder typed", {{{"ctrl+a", "x", "Escape"}, -1}}, nullptr},
+        {"the colour grid open",
+         {{{"ctrl+Tab", "Tab", "Tab", "space"}, 1}, {{"Right", "Right", "Escape"}, 0}, {{"Escape"}, -1}},
+         nullptr},
+        // Shift+Tab from the font family: the tab row, Help, Cancel, OK, Icon size, the file icon's
+        // colour, Icon Font, the folder icon's colour, Folder icon.
+        {"the folder icon list open",
+         {{{"ctrl+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab",
+            "shift+Tab", "shift+Tab", "shift+Tab", "alt+Down"},
+           1},
+          {{"g", "Escape"}, 0},
+          {{"Escape"}, -1}},
+         "properties-folder-icon-list.png"},
+        {"the font family list open",
+         {{{"ctrl+Tab", "alt+Down"}, 1}, {{"l", "Escape"}, 0}, {{"Escape"}, -1}},
+         "properties-font-family-list.png"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string before = ReadFile(document);
+        OpenSheet();
+        const int windows = XvfbDisplay::ShownWindows();
+        for (const Step& step : c.steps)
+        {
+            if (step.windowsAfter < 0)
+            {
+                Keys(step.keys);
+                ASSERT_EQ(WaitForCommand(), 0) << ReadFile(folder.Path() / "errors.txt");
+                break;
+            }
+            if (c.screenshot && step.windowsAfter == 0)
+            {
+                std::vector<std::string> typed(step.keys.begin(), step.keys.end() - 1);
+                Keys(typed);
+                display->Screenshot(c.screenshot);
+                Keys({step.keys.back()});
+            }
+            else
+                Keys(step.keys);
+            ASSERT_TRUE(display->WaitForShownWindows(windows + step.windowsAfter));
+            ASSERT_TRUE(command->Running()) << "Escape closed more than its step";
+        }
+        EXPECT_EQ(ReadFile(document), before);
+    }
+}
+
+TEST_F(PropertiesCommandWindowTest, TheMessageAndTheColourChooserBelongToTheSheetAndOpenCentredOnIt)
+{
+    OpenSheet();
+    const long sheetId = std::stol(window);
+    const POINT sheetCentre = Centre(WindowRect(window));
+    const int windows = XvfbDisplay::ShownWindows();
+    auto expectOwnedAndCentred = [&](const std::string& shown, const char* what)
+    {
+        ASSERT_FALSE(shown.empty()) << what << " did not open";
+        EXPECT_EQ(TransientFor(shown), sheetId) << what;
+        POINT centre = Centre(WindowRect(shown));
+        EXPECT_NEAR(centre.x, sheetCentre.x, 1) << what;
+        EXPECT_NEAR(centre.y, sheetCentre.y, 1) << what;
+    };
+
+    // Border width: font family, font size, Background, Border, Border width.
+    Keys({"ctrl+Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a"});
+    display->XDoTool({"type", "x"});
+    std::vector<std::string> before = ShownWindowIds();
+    Keys({"Return"});
+    ASSERT_TRUE(display->WaitForShownWindows(windows + 1)) << "no message";
+    expectOwnedAndCentred(NewWindow(before), "the message");
+    display->Screenshot("properties-not-a-number.png");
+    Keys({"Return"});
+    ASSERT_TRUE(display->WaitForShownWindows(windows)) << "the message stayed";
+    ASSERT_TRUE(command->Running());
+
+    // Back to Background; its grid, "More Colors..." and the chooser.
+    Keys({"shift+Tab", "shift+Tab", "space"});
+    ASSERT_TRUE(display->WaitForShownWindows(windows + 1)) << "the colour popup did not open";
+    before = ShownWindowIds();
+    Keys({"Up", "Return"});
+    ASSERT_TRUE(display->WaitForShownWindows(windows + 2)) << "the colour chooser did not open";
+    expectOwnedAndCentred(NewWindow(before), "the colour chooser");
+    display->Screenshot("properties-more-colors.png");
+    Keys({"Escape"});
+    ASSERT_TRUE(display->WaitForShownWindows(windows)) << "the chooser or the popup stayed";
+    Keys({"Escape"});
+    ASSERT_EQ(WaitForCommand(), 0) << ReadFile(folder.Path() / "errors.txt");
 }
 } // namespace
