@@ -11,7 +11,7 @@ packages=(
     libfreetype-dev libfontconfig-dev libcairo2-dev libpango1.0-dev libgtkmm-3.0-dev
     libpugixml-dev rapidjson-dev
     fonts-dejavu-core fonts-liberation
-    php-cli php8.2-fpm nginx-light wrk chromium xvfb xdotool imagemagick python3-webcolors python3-fonttools
+    php-cli php8.2-fpm nginx-light wrk chromium xvfb xdotool x11-utils imagemagick python3-webcolors python3-fonttools
 )
 
 mkdir -p build

@@ -1,4 +1,5 @@
 #include "ui/HelpFile.h"
+#include "ui/DialogResources.h"
 
 #include <gtest/gtest.h>
 
@@ -56,9 +57,31 @@ TEST(HelpFileTest, TheHelpDocumentLiesBesideTheModuleFile)
 {
     std::ifstream pdf(BRINDLE_BINARY_DIR "/bin/Brindle.pdf", std::ios::binary);
     ASSERT_TRUE(pdf);
-    std::string start(5, '\0');
-    pdf.read(start.data(), 5);
-    EXPECT_EQ(start, "%PDF-");
+    std::string document((std::istreambuf_iterator<char>(pdf)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(document.starts_with("%PDF-"));
     EXPECT_TRUE(std::filesystem::exists(BRINDLE_BINARY_DIR "/bin/Brindle.tqx64"));
+    // The pictures of the two pages.
+    size_t images = 0;
+    for (size_t at = 0; (at = document.find("/Subtype /Image", at)) != std::string::npos; ++at)
+        ++images;
+    EXPECT_EQ(images, 2u);
+}
+
+TEST(HelpFileTest, TheHelpTextExplainsEverySettingOfBothPages)
+{
+    std::ifstream source(BRINDLE_SOURCE_DIR "/ui/help/Brindle.txt");
+    std::string text((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    for (const DLGTEMPLATE* page : g_DialogResources)
+        for (const DLGITEMTEMPLATE& item : page->items)
+        {
+            if (item.kind != DialogItemKind::Label && item.kind != DialogItemKind::CheckBox)
+                continue;
+            // The paragraphs name the settings by their labels, without mnemonic mark and colon.
+            CString label(item.text);
+            label.Replace(u"&", u"");
+            label.Replace(u":", u"");
+            EXPECT_NE(text.find(label.ToUtf8()), std::string::npos) << label.ToUtf8();
+        }
 }
 } // namespace

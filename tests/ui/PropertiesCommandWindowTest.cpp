@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <sstream>
 
 namespace
@@ -106,6 +108,30 @@ protected:
     std::string window;
 };
 XvfbDisplay* PropertiesCommandWindowTest::display = nullptr;
+
+// Sets or clears an environment variable for the scope (and the commands started in it).
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char* name, std::optional<std::string> value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        Set(value);
+    }
+    ~ScopedVariable() { Set(m_old); }
+
+private:
+    void Set(const std::optional<std::string>& value)
+    {
+        if (value)
+            setenv(m_name, value->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
 
 std::vector<std::string> ShownWindowIds()
 {
@@ -298,6 +324,12 @@ TEST_F(PropertiesCommandWindowTest, EscapeAtEachStepCancelsThatStep)
 
 TEST_F(PropertiesCommandWindowTest, TheMessageAndTheColourChooserBelongToTheSheetAndOpenCentredOnIt)
 {
+    // As on a desktop without a session bus: GTK's settings are the command's to choose, and the
+    // chooser's colours are kept quietly.
+    ScratchFolder runtime;
+    ScopedVariable backend("GSETTINGS_BACKEND", std::nullopt);
+    ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
+    ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", runtime.Path().string());
     OpenSheet();
     const long sheetId = std::stol(window);
     const POINT sheetCentre = Centre(WindowRect(window));
@@ -331,9 +363,11 @@ TEST_F(PropertiesCommandWindowTest, TheMessageAndTheColourChooserBelongToTheShee
     ASSERT_TRUE(display->WaitForShownWindows(windows + 2)) << "the colour chooser did not open";
     expectOwnedAndCentred(NewWindow(before), "the colour chooser");
     display->Screenshot("properties-more-colors.png");
-    Keys({"Escape"});
+    Keys({"alt+s"}); // Select
     ASSERT_TRUE(display->WaitForShownWindows(windows)) << "the chooser or the popup stayed";
     Keys({"Escape"});
     ASSERT_EQ(WaitForCommand(), 0) << ReadFile(folder.Path() / "errors.txt");
+    EXPECT_EQ(ReadFile(folder.Path() / "errors.txt").find("dconf"), std::string::npos)
+        << ReadFile(folder.Path() / "errors.txt");
 }
 } // namespace

@@ -1,7 +1,9 @@
 // Writes the help document: the text source laid out on A4 pages through Cairo's PDF surface.
-// Lines starting with "# " and "## " are headings; other lines are paragraphs.
+// Lines starting with "# " and "## " are headings; a line "![caption](NAME.png)" is the picture
+// NAME.png of PICTURES with its caption below it; other lines are paragraphs. Without PICTURES
+// the document has no pictures.
 //
-//     make_help_pdf SOURCE.txt OUTPUT.pdf
+//     make_help_pdf SOURCE.txt OUTPUT.pdf [PICTURES]
 #include <cairo-pdf.h>
 #include <pango/pangocairo.h>
 
@@ -43,16 +45,63 @@ struct Writer
         g_object_unref(layout);
         y += h + spaceAfter;
     }
+
+    // The picture at most the text's width, at 96 pixels to the inch, centred; false when it
+    // cannot be read.
+    bool Picture(const std::string& path)
+    {
+        cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
+        if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS)
+        {
+            cairo_surface_destroy(image);
+            return false;
+        }
+        double scale = 72.0 / 96.0;
+        double width = cairo_image_surface_get_width(image) * scale;
+        double textWidth = kPageWidth - 2 * kMargin;
+        if (width > textWidth)
+        {
+            scale *= textWidth / width;
+            width = textWidth;
+        }
+        double height = cairo_image_surface_get_height(image) * scale;
+        if (y + height > kPageHeight - kMargin)
+        {
+            cairo_show_page(cr);
+            y = kMargin;
+        }
+        cairo_save(cr);
+        cairo_translate(cr, kMargin + (textWidth - width) / 2, y);
+        cairo_scale(cr, scale, scale);
+        cairo_set_source_surface(cr, image, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(image);
+        y += height + 6;
+        return true;
+    }
 };
+
+// "![caption](name)": the caption and the name; false for any other line.
+bool ParsePicture(const std::string& line, std::string& caption, std::string& name)
+{
+    size_t middle = line.find("](");
+    if (!line.starts_with("![") || middle == std::string::npos || !line.ends_with(")"))
+        return false;
+    caption = line.substr(2, middle - 2);
+    name = line.substr(middle + 2, line.size() - middle - 3);
+    return true;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    if (argc != 3 && argc != 4)
     {
-        std::cerr << "usage: make_help_pdf SOURCE.txt OUTPUT.pdf\n";
+        std::cerr << "usage: make_help_pdf SOURCE.txt OUTPUT.pdf [PICTURES]\n";
         return 2;
     }
+    const char* pictures = argc == 4 ? argv[3] : nullptr;
     std::ifstream source(argv[1]);
     if (!source)
     {
@@ -64,9 +113,23 @@ int main(int argc, char** argv)
     cairo_t* cr = cairo_create(surface);
     Writer writer{cr};
     std::string line;
+    bool ok = true;
     while (std::getline(source, line))
     {
-        if (line.starts_with("# "))
+        std::string caption, name;
+        if (ParsePicture(line, caption, name))
+        {
+            if (!pictures)
+                continue;
+            std::string path = std::string(pictures) + "/" + name;
+            if (!writer.Picture(path))
+            {
+                std::cerr << "make_help_pdf: cannot read the picture " << path << "\n";
+                ok = false;
+            }
+            writer.Paragraph(caption, "DejaVu Sans Oblique 9", 12);
+        }
+        else if (line.starts_with("# "))
             writer.Paragraph(line.substr(2), "DejaVu Sans Bold 20", 14);
         else if (line.starts_with("## "))
             writer.Paragraph(line.substr(3), "DejaVu Sans Bold 14", 8);
@@ -75,9 +138,9 @@ int main(int argc, char** argv)
     }
     cairo_destroy(cr);
     cairo_surface_finish(surface);
-    bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
-    if (!ok)
+    if (!written)
         std::cerr << "make_help_pdf: cannot write " << argv[2] << "\n";
-    return ok ? 0 : 1;
+    return ok && written ? 0 : 1;
 }

@@ -1,11 +1,14 @@
 #include "OpenDisplay.h"
 
 #include "host/HostError.h"
+#include "host/SessionSettings.h"
 
 #include <gtk/gtk.h>
 
 void OpenDisplay()
 {
+    // The file and colour choosers keep their settings in GTK's settings store.
+    KeepSettingsInMemoryWithoutSessionBus();
     if (!gtk_init_check(nullptr, nullptr))
         throw HostError("cannot open the display (is DISPLAY set?)");
 }

@@ -1,0 +1,65 @@
+// GTK's settings without a session bus: kept in memory, quietly, unless the caller chose.
+#include "host/SessionSettings.h"
+
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace
+{
+// Sets or clears an environment variable for the scope, then puts the old value back.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char* name, std::optional<std::string> value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        Set(value);
+    }
+    ~ScopedVariable() { Set(m_old); }
+
+private:
+    void Set(const std::optional<std::string>& value)
+    {
+        if (value)
+            setenv(m_name, value->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST(SessionSettingsTest, WithoutABusThatAnswersSettingsStayInMemory)
+{
+    ScratchFolder runtime; // no bus socket in it
+    struct Case
+    {
+        const char* name;
+        std::optional<std::string> address, backend;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no bus named or in the runtime folder", std::nullopt, std::nullopt, "memory"},
+        {"a named bus that nobody serves", "unix:path=" + (runtime.Path() / "none").string(), std::nullopt,
+         "memory"},
+        {"a bus only to be started", "autolaunch:", std::nullopt, "memory"},
+        {"the caller's own choice", std::nullopt, "keyfile", "keyfile"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", runtime.Path().string());
+        ScopedVariable address("DBUS_SESSION_BUS_ADDRESS", c.address);
+        ScopedVariable backend("GSETTINGS_BACKEND", c.backend);
+        KeepSettingsInMemoryWithoutSessionBus();
+        const char* chosen = std::getenv("GSETTINGS_BACKEND");
+        EXPECT_STREQ(chosen ? chosen : "", c.expected);
+    }
+}
+} // namespace
