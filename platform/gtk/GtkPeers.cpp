@@ -366,6 +366,12 @@ public:
             m_widget.reset(push);
         }
         Refresh();
+        // The default button looks it, as Return presses it.
+        if ((button.GetStyle() & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+        {
+            m_widget->set_can_default(true);
+            m_widget->grab_default();
+        }
         m_widget->show();
     }
 

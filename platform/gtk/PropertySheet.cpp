@@ -136,16 +136,18 @@ void CPropertySheet::CreateControls(SIZE page)
         CButton* button;
         const WCHAR* text;
         UINT id;
+        DWORD type;
     };
-    std::vector<SheetButton> buttons = {{&m_btnOK, u"OK", IDOK}, {&m_btnCancel, u"Cancel", IDCANCEL}};
+    std::vector<SheetButton> buttons = {{&m_btnOK, u"OK", IDOK, BS_DEFPUSHBUTTON},
+                                        {&m_btnCancel, u"Cancel", IDCANCEL, BS_PUSHBUTTON}};
     if (apply)
-        buttons.push_back({&m_btnApply, u"&Apply", ID_APPLY_NOW});
+        buttons.push_back({&m_btnApply, u"&Apply", ID_APPLY_NOW, BS_PUSHBUTTON});
     if (help)
-        buttons.push_back({&m_btnHelp, u"Help", IDHELP});
+        buttons.push_back({&m_btnHelp, u"Help", IDHELP, BS_PUSHBUTTON});
     int left = right - static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) + kButtonGap;
     for (const SheetButton& each : buttons)
     {
-        each.button->Create(each.text, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE,
+        each.button->Create(each.text, each.type | WS_TABSTOP | WS_VISIBLE,
                             MapDialogRect(left, top, kButtonWidth, kButtonHeight, dpi), this, each.id);
         left += kButtonWidth + kButtonGap;
     }

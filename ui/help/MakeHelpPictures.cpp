@@ -50,12 +50,14 @@ public:
         posix_spawn_file_actions_destroy(&actions);
         close(ready[1]);
         pollfd wait{ready[0], POLLIN, 0};
+        std::string number;
         char ch;
         while (m_pid > 0 && poll(&wait, 1, 10000) > 0 && read(ready[0], &ch, 1) == 1 && ch != '\n')
-            m_display += ch;
+            number += ch;
         close(ready[0]);
-        if (!m_display.empty())
-            m_display.insert(0, ":");
+        // Appended, not concatenated: GCC 12's release build misreads ":" + number as overlapping copies.
+        if (!number.empty())
+            m_display.append(":").append(number);
     }
     ~XServer()
     {
