@@ -465,6 +465,18 @@ public:
     {
         // The template gives the width; the theme's minimum of characters would widen it.
         m_entry.set_width_chars(1);
+        // Up and Down step the edit's up-down control; they never move the focus about the page,
+        // as GTK's own bindings would.
+        m_entry.signal_key_press_event().connect(
+            [this](GdkEventKey* event)
+            {
+                bool up = event->keyval == GDK_KEY_Up || event->keyval == GDK_KEY_KP_Up;
+                bool down = event->keyval == GDK_KEY_Down || event->keyval == GDK_KEY_KP_Down;
+                if (up || down)
+                    m_edit.OnArrowKey(up ? 1 : -1);
+                return up || down;
+            },
+            false);
         m_entry.signal_changed().connect(
             [this]
             {

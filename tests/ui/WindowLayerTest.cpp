@@ -64,6 +64,16 @@ TEST(SpinButtonCtrlTest, StepsTheBuddysNumberWithinTheRange)
         spin.Step(c.delta);
         EXPECT_EQ(edit.GetWindowText(), CString(c.shown)) << CString(c.typed).ToUtf8();
     }
+
+    // The arrow keys in the edit step it only when the control answers them.
+    edit.OnUserEdit(u"7");
+    EXPECT_FALSE(edit.OnArrowKey(1));
+    EXPECT_EQ(edit.GetWindowText(), u"7");
+    spin.ModifyStyle(0, UDS_ARROWKEYS);
+    EXPECT_TRUE(edit.OnArrowKey(1));
+    EXPECT_TRUE(edit.OnArrowKey(1));
+    EXPECT_TRUE(edit.OnArrowKey(-1));
+    EXPECT_EQ(edit.GetWindowText(), u"8");
 }
 
 TEST(ButtonTest, CheckBoxTogglesAndNotifiesItsParent)
