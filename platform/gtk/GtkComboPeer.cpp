@@ -135,7 +135,6 @@ private:
     {
         m_box.get_style_context()->add_class("linked");
         m_button.get_style_context()->add_class("combo");
-        m_button.set_focus_on_click(true);
         m_button.signal_clicked().connect([this] { Open(); });
         if (m_combo.HasEditField())
         {
