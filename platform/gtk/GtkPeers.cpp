@@ -126,12 +126,12 @@ public:
                 UINT keyState = KeyStateOf(event->state);
                 if (event->keyval == GDK_KEY_ISO_Left_Tab)
                     keyState |= KEYSTATE_SHIFT;
-                if (!key || !WantsKey(key, keyState))
-                    return false;
                 // The focus may have moved inside the toolkit (a click) since the layer last heard.
                 if (Gtk::Widget* focus = m_gtkWindow.get_focus())
                     if (CWnd* focused = FindWindowOfWidget(focus->gobj()))
                         focused->OnFocusFromToolkit();
+                if (!key || !WantsKey(key, keyState))
+                    return false;
                 Input(WM_KEYDOWN, key, 0, 0, keyState);
                 return true;
             },
@@ -194,7 +194,8 @@ public:
 
 private:
     // A popup (the colour grid) takes every key it knows; a dialog takes those that move between
-    // its controls and pages or close it, and leaves the others to the focused control.
+    // its controls and pages or close it, and the arrows on a button, which has no use for
+    // them; it leaves the others to the focused control.
     bool WantsKey(UINT key, UINT keyState) const
     {
         if (m_window.GetStyle() & WS_POPUP && (m_window.GetStyle() & WS_CAPTION) != WS_CAPTION)
@@ -210,6 +211,11 @@ private:
         case VK_PRIOR:
         case VK_NEXT:
             return keyState & KEYSTATE_CONTROL;
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN:
+            return dynamic_cast<CButton*>(CWnd::GetFocus()) != nullptr;
         default:
             return false;
         }

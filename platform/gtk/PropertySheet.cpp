@@ -106,6 +106,15 @@ void CPropertySheet::OnKeyDown(UINT key)
         if (control)
             SwitchPage(key == VK_NEXT ? 1 : -1);
         break;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+        // On a button the arrows go on in tab order, as through the controls of one group.
+        if (dynamic_cast<CButton*>(GetFocus()))
+            if (CWnd* next = NextTabStop(GetTabStops(), GetFocus(), key == VK_LEFT || key == VK_UP))
+                next->SetFocus();
+        break;
     }
 }
 

@@ -3,7 +3,8 @@
 // Pages are made when first shown. OK takes the current page's members over and closes with
 // IDOK unless that fails; Cancel, Escape and the close box close with IDCANCEL. Return presses OK
 // unless a push button has the focus; Tab and Shift+Tab go through the tab row, the page's
-// controls and the buttons; Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+Page Down and Ctrl+Page Up switch pages.
+// controls and the buttons, and so do the arrow keys from a button; Ctrl+Tab, Ctrl+Shift+Tab,
+// Ctrl+Page Down and Ctrl+Page Up switch pages.
 #pragma once
 
 #include "Button.h"

@@ -86,6 +86,33 @@ TEST_F(SheetKeysTest, TabAndShiftTabGoThroughTheControlsInTemplateOrder)
     }
 }
 
+TEST_F(SheetKeysTest, ArrowsOnAButtonGoOnInTabOrderAndElsewhereMoveNothing)
+{
+    struct Case
+    {
+        int focused;
+        UINT key;
+        int expected;
+    };
+    const Case cases[] = {
+        {5062, VK_DOWN, kOk},  {5062, VK_RIGHT, kOk},      {5062, VK_UP, 5018},
+        {5062, VK_LEFT, 5018}, {kHelp, VK_RIGHT, kTabRow}, {5006, VK_DOWN, 5006},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.focused);
+        Run(
+            [&](CPropertySheet& sheet)
+            {
+                CWnd* button = sheet.GetDlgItem(c.focused);
+                (button ? button : sheet.GetPage(0)->GetDlgItem(c.focused))->SetFocus();
+                Key(sheet, c.key);
+                EXPECT_EQ(FocusedId(), c.expected);
+                sheet.PressButton(PSBTN_CANCEL);
+            });
+    }
+}
+
 TEST_F(SheetKeysTest, CtrlTabAndCtrlPageKeysSwitchPagesToTheirFirstControl)
 {
     struct Case
