@@ -4,12 +4,18 @@
 
 #include "iconfont/IconTables.h"
 #include "platform/DeviceContext.h"
+#include "platform/Resources.h"
 #include "platform/gtk/DialogUnits.h"
+#include "platform/gtk/GtkPeer.h"
+#include "platform/gtk/Static.h"
 #include "ui/ColorPicker.h"
 #include "ui/ColorPopup.h"
+#include "ui/DialogResources.h"
 #include "ui/FontCombobox.h"
 #include "ui/IconComboBox.h"
 #include "ui/NamedColors.h"
+#include "ui/PropertiesDlg.h"
+#include "ui/StylePage.h"
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
@@ -215,5 +221,55 @@ TEST_F(ControlsWindowTest, IconPickerOpensAtTheCurrentIconAndTypingFindsNames)
     EXPECT_EQ(icons.GetCurSel(), IndexOf(u"h-square"));
     EXPECT_EQ(page.commands,
               (std::vector<std::pair<int, int>>{{5064, CBN_SELCHANGE}, {5064, CBN_SELCHANGE}}));
+}
+} // namespace
+
+namespace
+{
+// Where a window's widget lies in the top-level window.
+Gdk::Rectangle Placed(CWnd& window)
+{
+    Gtk::Widget& widget = dynamic_cast<CGtkPeer&>(*window.GetPeer()).Widget();
+    int x = 0, y = 0;
+    widget.translate_coordinates(*widget.get_toplevel(), 0, 0, x, y);
+    return {x, y, widget.get_allocated_width(), widget.get_allocated_height()};
+}
+
+TEST_F(ControlsWindowTest, LabelsStandOnTheLineOfTheirFieldsAndEndBeforeThem)
+{
+    AFX_EXTENSION_MODULE module{
+        true, nullptr, nullptr, nullptr, 0, g_DialogResources, std::size(g_DialogResources)};
+    CDynLinkLibrary resources(module);
+    CWnd window;
+    window.CreateEx(0, u"Brindle", WS_VISIBLE, {0, 0, 560, 460}, nullptr, 0);
+    CPropertiesDlg general;
+    CStylePage style;
+    for (CPropertyPage* page : {static_cast<CPropertyPage*>(&general), static_cast<CPropertyPage*>(&style)})
+    {
+        SCOPED_TRACE(page->GetCaption().ToUtf8());
+        ASSERT_TRUE(page->CreateFromTemplate(&window, WS_CHILD | WS_VISIBLE, {0, 0}));
+        display->Pump(200);
+        // Each label of the templates names the control that follows it.
+        const std::vector<CWnd*>& controls = page->GetChildren();
+        for (size_t i = 0; i + 1 < controls.size(); ++i)
+        {
+            auto* label = dynamic_cast<CStatic*>(controls[i]);
+            if (!label)
+                continue;
+            SCOPED_TRACE(label->GetWindowText().ToUtf8());
+            auto& text = dynamic_cast<Gtk::Label&>(dynamic_cast<CGtkPeer&>(*label->GetPeer()).Widget());
+            int textWidth = 0, textHeight = 0;
+            text.get_layout()->get_pixel_size(textWidth, textHeight);
+            Gdk::Rectangle field = Placed(*controls[i + 1]);
+            // Where the text is drawn, in the top-level window's coordinates.
+            int x = 0, y = 0;
+            text.get_layout_offsets(x, y);
+            EXPECT_LE(x + textWidth + 3, field.get_x()) << "the label runs into its field";
+            double labelMiddle = y + textHeight / 2.0;
+            double fieldMiddle = field.get_y() + field.get_height() / 2.0;
+            EXPECT_NEAR(labelMiddle, fieldMiddle, 1.5) << "the label stands off its field's line";
+        }
+        page->DestroyWindow();
+    }
 }
 } // namespace
