@@ -162,6 +162,10 @@ public:
             });
         // Dialogs are driven from the keyboard, so the focused control always shows it.
         m_gtkWindow.set_focus_visible(true);
+        // A window with an owner belongs to the owner's window.
+        if (!(window.GetStyle() & WS_POPUP))
+            if (Gtk::Window* owner = FindToplevelGtkWindow(window.GetParent()))
+                m_gtkWindow.set_transient_for(*owner);
         Refresh();
         m_fixed.show_all();
         if (window.IsWindowVisible())

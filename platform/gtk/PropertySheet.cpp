@@ -174,9 +174,15 @@ INT_PTR CPropertySheet::DoModal()
     int dpi = GetWindowBackend().GetScreenDpi();
     RECT size = MapDialogRect(0, 0, page.cx + 2 * kPageInset + 2 * kMargin,
                               page.cy + kTabRow + kPageInset + 3 * kMargin + kButtonHeight, dpi);
+    // Centred on the parent window, or on the screen without one; on the screen either way.
     SIZE screen = GetWindowBackend().GetScreenSize();
-    OffsetRect(size, std::max(0, (screen.cx - RectWidth(size)) / 2),
-               std::max(0, (screen.cy - RectHeight(size)) / 2));
+    RECT over{0, 0, screen.cx, screen.cy};
+    if (m_pParentWnd && m_pParentWnd->GetSafeHwnd())
+        m_pParentWnd->GetWindowRect(&over);
+    int left = over.left + (RectWidth(over) - RectWidth(size)) / 2;
+    int top = over.top + (RectHeight(over) - RectHeight(size)) / 2;
+    OffsetRect(size, std::clamp(left, 0, std::max(0, screen.cx - RectWidth(size))),
+               std::clamp(top, 0, std::max(0, screen.cy - RectHeight(size))));
     if (m_pages.empty() ||
         !CreateEx(0, m_strCaption, WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, size, m_pParentWnd, 0))
         return IDCANCEL;

@@ -1,9 +1,11 @@
 // The property sheet from the keyboard, without a display: the keys arrive as the toolkit
-// delivers them (DispatchInput, with the modifier keys held).
+// delivers them (DispatchInput, with the modifier keys held). And where the sheet opens.
 #include "SheetBackend.h"
 
 #include "extension/TesseraExtension.h"
 #include "platform/gtk/Edit.h"
+#include "ui/PropertiesDlg.h"
+#include "ui/StylePage.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +177,49 @@ TEST_F(SheetKeysTest, ReturnPressesOkUnlessAPushButtonHasTheFocusAndEscapeCancel
                 Key(sheet, c.key);
             });
         EXPECT_EQ(object.m_strFolder, c.saved ? u"./new/" : u"./old/");
+    }
+}
+
+TEST(SheetPlacementTest, TheSheetOpensCentredOnItsParentAndStaysOnTheScreen)
+{
+    // The sheet is 354 x 315 dialog units: 531 x 512 pixels.
+    struct Case
+    {
+        const char* name;
+        RECT parent; // none when empty
+        POINT expected;
+    };
+    const Case cases[] = {
+        {"no parent: the screen's middle", {}, {246, 128}},
+        {"over its parent", {100, 100, 731, 712}, {150, 150}},
+        {"a parent near the corner: kept on the screen", {900, 700, 1000, 760}, {493, 256}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SheetBackend backend;
+        CWnd parent;
+        bool hasParent = RectWidth(c.parent) > 0;
+        if (hasParent)
+            parent.CreateEx(0, u"Host", WS_VISIBLE, c.parent, nullptr, 0);
+        CPropertySheet sheet(u"Brindle", hasParent ? &parent : nullptr, 0);
+        CPropertiesDlg general;
+        CStylePage style;
+        sheet.AddPage(&general);
+        sheet.AddPage(&style);
+        POINT origin{};
+        backend.script = [&](CPropertySheet& shown)
+        {
+            RECT rect;
+            shown.GetWindowRect(&rect);
+            origin = {rect.left, rect.top};
+            EXPECT_EQ(RectWidth(rect), 531);
+            EXPECT_EQ(RectHeight(rect), 512);
+            shown.PressButton(PSBTN_CANCEL);
+        };
+        sheet.DoModal();
+        EXPECT_EQ(origin.x, c.expected.x);
+        EXPECT_EQ(origin.y, c.expected.y);
     }
 }
 } // namespace
