@@ -286,6 +286,8 @@ private:
         return true;
     }
 
+    // Escape closes the list as it was; Return, Tab and the keys that open it take the item under
+    // the cursor.
     bool OnListKey(GdkEventKey* event)
     {
         switch (event->keyval)
@@ -298,7 +300,6 @@ private:
         case GDK_KEY_ISO_Enter:
         case GDK_KEY_Tab:
         case GDK_KEY_ISO_Left_Tab:
-        case GDK_KEY_F4:
             Take(SelectedRow());
             return true;
         default:
@@ -319,14 +320,11 @@ private:
         return false; // arrows and page keys move through the list
     }
 
+    // The item under the cursor (the pointer's, or the keys'), -1 for none.
     int SelectedRow()
     {
-        Gtk::TreeModel::Path path;
-        Gtk::TreeViewColumn* column = nullptr;
-        m_tree.get_cursor(path, column);
-        if (auto selected = m_tree.get_selection()->get_selected())
-            return (*selected)[m_index];
-        return path.empty() ? -1 : path[0];
+        auto selected = m_tree.get_selection()->get_selected();
+        return selected ? static_cast<int>((*selected)[m_index]) : -1;
     }
 
     void MoveCursor(int index)
