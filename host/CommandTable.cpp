@@ -16,15 +16,18 @@ const OptionInfo kIdOption = {"id", "ID", "identifier of the new listing (defaul
 
 const CommandInfo kCommands[] = {
     {"new",
-     "DOC [--id ID] [--breakpoints WIDTH,...]",
+     "DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR]",
      "create a page document with one listing",
      "Creates the page document DOC holding one listing with default settings and the page's\n"
      "breakpoints: their widths in pixels, widest first, numbered from 0; by default 768,480,\n"
      "that is breakpoint 0 (max-width 768 px) and 1 (max-width 480 px). DOC must not exist yet.\n"
-     "An identifier is a letter followed by letters, digits or _, at most 64 characters in all.",
+     "An identifier is a letter followed by letters, digits or _, at most 64 characters in all.\n"
+     "The document remembers its site folder, the folder its page is published into; a relative\n"
+     "DIR is stored relative to the document, as is one inside the document's folder, so the two\n"
+     "can be moved together.",
      {kIdOption,
-      {"breakpoints", "WIDTH,...",
-       "the page's breakpoint widths in pixels, widest first (default: 768,480)"}},
+      {"breakpoints", "WIDTH,...", "the page's breakpoint widths in pixels, widest first (default: 768,480)"},
+      {"site", "DIR", "the page's site folder (default: the document's own folder)"}},
      1,
      1,
      RunNew},
@@ -136,7 +139,7 @@ const CommandInfo kCommands[] = {
      3,
      RunOutput},
     {"publish",
-     "DOC --out DIR",
+     "DOC [--out DIR]",
      "publish the page as DIR/index.php",
      "Writes the published page DIR/index.php with every listing of the page, and copies the\n"
      "files the listings ask to publish into DIR. DIR is created when missing. Says what it wrote\n"
@@ -146,19 +149,27 @@ const CommandInfo kCommands[] = {
      "not a regular file, or too large, counts as missing, with a warning.\n"
      "At each request a listing stops before PHP's time or memory limit runs out, and shows\n"
      "only the first entries of a very large folder; it then ends with an entry saying that it\n"
-     "was cut short.",
-     {{"out", "DIR", "the folder to publish into (required)"}},
+     "was cut short. Without --out DIR is the page's site folder (see 'new'); with it, the\n"
+     "document remembers DIR as its site folder.",
+     {{"out", "DIR", "the folder to publish into (default: the page's site folder)"}},
      1,
      1,
      RunPublish},
     {"serve",
-     "DOC --out DIR [--port N]",
-     "publish the page and serve it with PHP on 127.0.0.1",
-     "Publishes the page into DIR as 'publish' does, then serves DIR with PHP's built-in web\n"
-     "server (php-cli) on 127.0.0.1, at a free port unless --port gives one. The address is\n"
-     "printed once the server answers. Ctrl+C or SIGTERM stops the server and the command.",
-     {{"out", "DIR", "the folder to publish into and serve (required)"},
-      {"port", "N", "the port to serve on (default: a free one)"}},
+     "DOC [--out DIR] [--port N] [--verbose]",
+     "serve the page with PHP on 127.0.0.1",
+     "Serves the page with PHP's built-in web server (php-cli) on 127.0.0.1, at a free port\n"
+     "unless --port gives one. Without --out the page runs over its site folder (see 'new') as\n"
+     "it is now, its listings reading the site's real files, while nothing is written into the\n"
+     "site: the page lies in a private temporary folder. With --out the page is first published\n"
+     "into DIR as 'publish' does, and DIR is served. The address is printed once the server\n"
+     "listens. The server hands out only what a site needs: never a page document (*.brindle),\n"
+     "a name starting with \".\", a FIFO, socket or device, nor a folder without its own index.\n"
+     "Ctrl+C, SIGTERM or SIGHUP stops the server and the command; the server also ends when the\n"
+     "command is killed.",
+     {{"out", "DIR", "the folder to publish into and serve (default: serve over the site folder)"},
+      {"port", "N", "the port to serve on (default: a free one)"},
+      {"verbose", "", "show PHP's own log (requests, warnings) on standard error"}},
      1,
      1,
      RunServe},

@@ -14,6 +14,7 @@
 #include "PublishPage.h"
 #include "PublishReport.h"
 #include "SettingNames.h"
+#include "SiteFolder.h"
 #include "platform/TextHelpers.h"
 
 #include <algorithm>
@@ -134,6 +135,8 @@ void RunNew(const CommandLine& line)
     std::string id = NewListingId(line, kDefaultListingId);
     std::optional<std::string> widths = line.Value("breakpoints");
     PageDocument document = widths ? PageDocument::New(ParseBreakpointWidths(*widths)) : PageDocument::New();
+    if (std::optional<std::string> site = line.Value("site"))
+        document.site = StoredSiteFolder(path, *site);
     RequireNoFile(path);
     Host host(line);
     AddListing(document, path, id, host.Open(id, nullptr, path)->Store());
@@ -305,11 +308,14 @@ std::vector<std::string> PublishDocument(const CommandLine& line, const std::str
 
 void RunPublish(const CommandLine& line)
 {
+    const std::string& path = line.operands[0];
     std::optional<std::string> folder = line.Value("out");
     if (!folder)
-        throw UsageError("'publish' needs --out DIR");
+        folder = SiteFolderOf(path, LoadPageDocument(path));
     std::vector<std::string> written = PublishDocument(line, *folder);
     WarnAboutDocumentInFolder(line.operands[0], *folder, WarnOnStandardError);
+    if (line.Has("out"))
+        RememberSiteFolder(path, *folder);
     WriteOut(DescribePublished(*folder, written));
     WriteOut("To serve it: brindle serve " + line.operands[0] + " --out " + *folder +
              " (or any web server that runs PHP, such as php -S 127.0.0.1:8080 -t " + *folder + ")\n");

@@ -134,6 +134,16 @@ std::string FormatRectangle(const ListingPlace& place)
     return text;
 }
 
+void ParseSite(std::string_view entry, int line, PageDocument& document)
+{
+    std::string_view path = entry.substr(entry.find(' ') + 1);
+    if (entry.find(' ') == std::string_view::npos || path.empty())
+        throw MalformedDocument(line, "a site line needs the site folder's path");
+    if (!document.site.empty())
+        throw MalformedDocument(line, "the site folder is given twice");
+    document.site = path;
+}
+
 // ids holds the identifiers read so far, so that a document of many listings reads in linear time.
 void ParseListing(const std::vector<std::string_view>& fields, int line, PageDocument& document,
                   std::unordered_set<std::string>& ids)
@@ -226,6 +236,8 @@ std::string FormatPageDocument(const PageDocument& document)
 {
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
     std::string text = std::string(kMagic) + " " + std::to_string(kFormatVersion) + "\n";
+    if (!document.site.empty())
+        text += "site " + document.site + "\n";
     for (const PageBreakpoint& breakpoint : document.breakpoints)
         text += "breakpoint " + std::to_string(breakpoint.index) + " " + std::to_string(breakpoint.maxWidth) +
                 "\n";
@@ -267,7 +279,9 @@ PageDocument ParsePageDocument(std::string_view text)
             continue;
         }
         std::vector<std::string_view> fields = SplitFields(entry);
-        if (fields[0] == "breakpoint")
+        if (fields[0] == "site")
+            ParseSite(entry, line, document);
+        else if (fields[0] == "breakpoint")
             ParseBreakpoint(fields, line, document);
         else if (fields[0] == "listing")
             ParseListing(fields, line, document, ids);

@@ -3,6 +3,8 @@
 //
 // Text form, one entry a line:
 //   brindle-page 1
+//   site PATH                       (optional: the folder the page is published into; the rest of
+//                                   the line, relative to the document's folder unless absolute)
 //   breakpoint INDEX MAX-WIDTH      (the page's media queries, "max-width: MAX-WIDTHpx")
 //   listing ID RECORD-HEX [LEFT TOP RIGHT BOTTOM]
 //                                   (in page order; the place at the base layout, when it has one)
@@ -12,7 +14,8 @@
 //
 // Places were added later, the base one as four optional fields of the listing entry and those of
 // breakpoints as entries of their own, so documents written before them still read the same: their
-// listings simply have no place yet.
+// listings simply have no place yet. Likewise a document without a site line is published into
+// its own folder.
 #pragma once
 
 #include "platform/Types.h"
@@ -59,6 +62,8 @@ constexpr int kBaseLayout = -1;
 
 struct PageDocument
 {
+    // The site folder as stored: empty for the document's own folder (see SiteFolder.h).
+    std::string site;
     std::vector<PageBreakpoint> breakpoints;
     std::vector<PageListing> listings;
 

@@ -52,7 +52,8 @@ FindResources(const CStringArray& resources, const HostEnvironment& environment,
 } // namespace
 
 std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDocument& document,
-                                     const std::string& folder, const PublishWarnings& warn)
+                                     const std::string& folder, const PublishWarnings& warn,
+                                     const std::string& servedFrom)
 {
     // Documents written before such pairs were refused may still hold one.
     if (auto [first, second] = FindIdentifiersDifferingInCase(document); first)
@@ -89,7 +90,8 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
         texts.header = hosted->Published(object.GetHeaderHtml());
         object.IncludeResource(resources);
         published.push_back(std::move(texts));
-        WarnAboutListingFolder(hosted->Id(), object.m_strFolder.ToUtf8(), folder, warn);
+        WarnAboutListingFolder(hosted->Id(), object.m_strFolder.ToUtf8(),
+                               servedFrom.empty() ? folder : servedFrom, warn);
     }
 
     std::vector<std::pair<std::string, std::string>> copies =

@@ -1,10 +1,14 @@
-// Open in browser: the page published into a temporary folder, served by PHP's built-in web
-// server on 127.0.0.1 at a free port, and opened with xdg-open. The server runs, and the folder
-// stays, until the preview goes (when the studio window closes).
+// Open in browser: the page as it is now (saved or not) served over its site folder on 127.0.0.1
+// and opened with xdg-open. The page runs from a private folder with the site as its working
+// folder, so its listings read the site's real files while nothing is written into the site. The
+// server runs until the preview goes (when the studio window closes), or until the site folder
+// changes.
 #pragma once
 
 #include "SpawnedProgram.h"
 #include "StudioPage.h"
+
+#include "host/ServedSite.h"
 
 #include <memory>
 
@@ -12,19 +16,14 @@ class BrowserPreview
 {
 public:
     BrowserPreview() = default;
-    ~BrowserPreview();
     BrowserPreview(const BrowserPreview&) = delete;
     BrowserPreview& operator=(const BrowserPreview&) = delete;
 
-    // Publishes the page as it is now (saved or not) and opens it; a server started before
-    // serves the new version. Returns the address. Throws HostError.
+    // Publishes the page privately and opens it; a server started before serves the new version.
+    // Returns the address. Throws HostError.
     std::string Show(StudioPage& page);
 
 private:
-    void StartServer();
-
-    std::string m_folder;
-    std::unique_ptr<SpawnedProgram> m_server;
-    int m_port = 0;
+    std::unique_ptr<ServedSite> m_served;
     std::vector<std::unique_ptr<SpawnedProgram>> m_openers;
 };

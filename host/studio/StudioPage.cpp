@@ -7,6 +7,7 @@
 #include "host/IconFontFiles.h"
 #include "host/PagePlaces.h"
 #include "host/PublishPage.h"
+#include "host/SiteFolder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -174,12 +175,27 @@ void StudioPage::Save()
     m_history.MarkSaved();
 }
 
-std::vector<std::string> StudioPage::Publish(const std::string& folder)
+std::vector<std::string> StudioPage::Publish(const std::string& folder, const std::string& servedFrom)
 {
     PageDocument document = Document();
-    std::vector<std::string> written = PublishPage(m_host, m_path, document, folder, m_warn);
+    std::vector<std::string> written = PublishPage(m_host, m_path, document, folder, m_warn, servedFrom);
     WarnAboutDocumentInFolder(m_path, folder, m_warn);
     return written;
+}
+
+std::string StudioPage::SiteFolder() const
+{
+    return SiteFolderOf(m_path, Document());
+}
+
+void StudioPage::SetSiteFolder(const std::string& folder)
+{
+    std::string stored = StoredSiteFolder(m_path, folder);
+    if (stored == Document().site)
+        return;
+    PageDocument after = Document();
+    after.site = stored;
+    Record(std::move(after));
 }
 
 // Every object anew from the current state: after undo and redo, and after each edit, so the

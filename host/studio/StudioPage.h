@@ -69,10 +69,16 @@ public:
     void Save();
 
     // Publishes the page as saving would write it into the folder, titled with the document's
-    // name: the same code as `brindle publish`. The names written, the page first; its warnings go
-    // where SetPublishWarnings says (standard error until then). Throws HostError.
-    std::vector<std::string> Publish(const std::string& folder);
+    // name: the same code as `brindle publish`; servedFrom as PublishPage takes it. The names
+    // written, the page first; its warnings go where SetPublishWarnings says (standard error until
+    // then). Throws HostError.
+    std::vector<std::string> Publish(const std::string& folder, const std::string& servedFrom = {});
     void SetPublishWarnings(PublishWarnings warn) { m_warn = std::move(warn); }
+
+    // The folder the page is published into (see host/SiteFolder.h).
+    std::string SiteFolder() const;
+    // An edit when the folder is another one; saving stores it in the document. Throws HostError.
+    void SetSiteFolder(const std::string& folder);
 
 private:
     void OpenListings();

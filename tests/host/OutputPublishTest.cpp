@@ -100,7 +100,13 @@ TEST_F(HostTest, ReadingCommandsWorkOnAReadOnlyDocumentAndLeaveItAsItIs)
     {
         ProgramRun run = runAsReader(command);
         EXPECT_EQ(run.exitStatus, 0) << command[0] << ": " << run.err;
-        EXPECT_EQ(run.err, "") << command[0];
+        // Publishing into another folder would make it the page's site folder, which a read-only
+        // document cannot take: the page is published all the same.
+        EXPECT_EQ(run.err, command[0] != "publish" ? ""
+                                                   : "brindle: warning: cannot write " + page +
+                                                         ": Permission denied; " + site +
+                                                         " is not remembered as the page's site folder\n")
+            << command[0];
     }
     EXPECT_EQ(Read(page), before);
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"page.brindle", "site"}));

@@ -53,9 +53,9 @@ TEST_F(HostTest, WrongCommandLinesAreRefusedWithAHint)
     } cases[] = {
         {{}, "no command given"},
         {{"frob"}, "unknown command 'frob'"},
-        {{"new"}, "missing operands; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...]"},
+        {{"new"}, "missing operands; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR]"},
         {{"new", "a", "b"},
-         "unexpected operand 'b'; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...]"},
+         "unexpected operand 'b'; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR]"},
         {{"new", "a", "--listing", "x"}, "unknown option '--listing' for 'new'"},
         {{"--id", "x", "new", "a"}, "unknown option '--id'"},
         {{"new", "a", "--id"}, "option '--id' needs a value (ID)"},
@@ -64,7 +64,7 @@ TEST_F(HostTest, WrongCommandLinesAreRefusedWithAHint)
         {{"add", "a"}, "'add' needs --id ID"},
         {{"set", "a"},
          "missing operands; usage: brindle set DOC [--listing ID] [--breakpoint N] NAME=VALUE..."},
-        {{"publish", "a"}, "'publish' needs --out DIR"},
+        {{"preview", "a"}, "'preview' needs --out FILE.png"},
     };
     for (const Case& c : cases)
     {

@@ -3,6 +3,7 @@
 #include "host/PublishReport.h"
 
 #include <exception>
+#include <filesystem>
 
 namespace
 {
@@ -167,25 +168,27 @@ void StudioWindow::Publish()
     // Return publishes, also from the folder's location field.
     chooser.set_default_response(Gtk::RESPONSE_ACCEPT);
     chooser.set_create_folders(true);
-    // First the document's own folder, where the page's site lies unless it says otherwise.
-    chooser.set_current_folder(m_publishFolder.empty()
-                                   ? Glib::path_get_dirname(Glib::canonicalize_filename(m_page.Path()))
-                                   : m_publishFolder);
+    // The chooser starts in the site folder; one not made yet is created by publishing.
+    std::filesystem::path site = std::filesystem::absolute(m_page.SiteFolder());
+    chooser.set_current_folder(std::filesystem::is_directory(site) ? site.string()
+                                                                   : site.parent_path().string());
     if (chooser.run() != Gtk::RESPONSE_ACCEPT)
         return;
-    m_publishFolder = chooser.get_filename();
+    const std::string folder = chooser.get_filename();
     chooser.hide();
     m_warnings.clear();
     try
     {
-        std::string described = DescribePublished(m_publishFolder, m_page.Publish(m_publishFolder));
+        std::string described = DescribePublished(folder, m_page.Publish(folder));
         ShowStatus(described.substr(0, described.find_last_not_of('\n') + 1));
+        m_page.SetSiteFolder(folder);
     }
     catch (const std::exception& fault)
     {
         ShowStatus(std::string("Publishing failed: ") + fault.what());
         ShowError(fault.what());
     }
+    Refresh();
 }
 
 void StudioWindow::OpenInBrowser()
@@ -249,6 +252,8 @@ bool StudioWindow::on_key_press_event(GdkEventKey* event)
         Close();
     else if (!control && event->keyval == GDK_KEY_Delete)
         DeleteSelected();
+    else if (event->keyval == GDK_KEY_F12)
+        OpenInBrowser();
     else
         return Gtk::Window::on_key_press_event(event);
     return true;

@@ -47,6 +47,5 @@ private:
     Gtk::CheckButton m_labels{"Labels"};
     std::vector<std::string> m_warnings;
     BrowserPreview m_preview;
-    std::string m_publishFolder;
     bool m_sheetOpen = false;
 };
