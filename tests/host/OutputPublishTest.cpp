@@ -102,10 +102,10 @@ TEST_F(HostTest, ReadingCommandsWorkOnAReadOnlyDocumentAndLeaveItAsItIs)
         EXPECT_EQ(run.exitStatus, 0) << command[0] << ": " << run.err;
         // Publishing into another folder would make it the page's site folder, which a read-only
         // document cannot take: the page is published all the same.
-        EXPECT_EQ(run.err, command[0] != "publish" ? ""
-                                                   : "brindle: warning: cannot write " + page +
-                                                         ": Permission denied; " + site +
-                                                         " is not remembered as the page's site folder\n")
+        EXPECT_EQ(run.err, command[0] != "publish"
+                               ? ""
+                               : "brindle: warning: cannot write " + page + ": Permission denied; " + site +
+                                     " is not remembered as the page's site folder\n")
             << command[0];
     }
     EXPECT_EQ(Read(page), before);

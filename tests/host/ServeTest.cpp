@@ -2,15 +2,20 @@
 #include "HostFixture.h"
 
 #include "support/ChildProcess.h"
+#include "support/FolderSnapshot.h"
+#include "support/HeadlessChromium.h"
 #include "support/HttpClient.h"
 
 #include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <memory>
 #include <netinet/in.h>
 #include <regex>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -81,39 +86,174 @@ private:
     int m_fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     int m_port = 0;
 };
-} // namespace
 
-TEST_F(HostTest, ServeAnswersOnThePrintedAddressAndStopsCleanly)
+// serve run as a user runs it, its private folders under the test's own temporary folder.
+struct Serving
 {
-    std::string page = NewPage();
-    WriteFile(Path("site/files/report.pdf"), "pdf");
-    for (int signal : {SIGTERM, SIGINT})
+    std::unique_ptr<ChildProcess> process;
+    int port = 0;
+};
+
+class ServeTest : public HostTest
+{
+protected:
+    Serving StartServe(const std::vector<std::string>& arguments)
     {
-        SCOPED_TRACE(strsignal(signal));
+        std::filesystem::create_directories(Path("tmp"));
         ChildProcess::Options options;
-        options.arguments = {BrindlePath(), "serve", page, "--out", Path("site")};
+        options.arguments = {"env", "TMPDIR=" + Path("tmp"), BrindlePath(), "serve"};
+        options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
         options.outputPath = Path("out");
         options.errorPath = Path("err");
         Write(Path("out"), "");
-        ChildProcess serve(options);
-        int port = AwaitAddress(serve, Path("out"));
-        ASSERT_NE(port, 0) << ReadFile(Path("err"));
-        EXPECT_EQ(ReadFile(Path("out")),
-                  "Published " + Path("site") +
-                      "/index.php and 1 file it needs: fontawesome-webfont.ttf\nServing " + page +
-                      " at http://127.0.0.1:" + std::to_string(port) + "/ (Ctrl+C stops it)\n");
-        HttpResponse response = HttpGet(port, "/");
+        Serving serving{std::make_unique<ChildProcess>(options), 0};
+        serving.port = AwaitAddress(*serving.process, Path("out"));
+        EXPECT_NE(serving.port, 0) << Read(Path("err"));
+        return serving;
+    }
+    // True once the port is closed, no process names it and the private folders are gone.
+    bool AwaitNothingLeft(int port)
+    {
+        for (int wait = 0; wait < 250; ++wait)
+        {
+            if (!PortAccepts(port) && ProcessesServing(port) == 0 && std::filesystem::is_empty(Path("tmp")))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+};
+} // namespace
+
+// Whatever ends serve ends its server: the signals it stops on, and SIGKILL, which it never sees.
+TEST_F(ServeTest, ServeAnswersOnThePrintedAddressAndItsServerEndsWithItHoweverItEnds)
+{
+    std::string page = NewPage();
+    WriteFile(Path("site/files/report.pdf"), "pdf");
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGKILL})
+    {
+        SCOPED_TRACE(strsignal(signal));
+        Serving serve = StartServe({page, "--out", Path("site")});
+        ASSERT_NE(serve.port, 0);
+        EXPECT_EQ(Read(Path("out")), "Published " + Path("site") +
+                                         "/index.php and 1 file it needs: fontawesome-webfont.ttf\nServing " +
+                                         page + " at http://127.0.0.1:" + std::to_string(serve.port) +
+                                         "/ (Ctrl+C stops it)\n");
+        HttpResponse response = HttpGet(serve.port, "/");
         EXPECT_EQ(response.status, 200);
         EXPECT_NE(response.body.find(">report.pdf</a>"), std::string::npos) << response.body;
 
-        kill(serve.Pid(), signal);
-        EXPECT_EQ(serve.Wait(), 0);
-        EXPECT_FALSE(PortAccepts(port));
-        EXPECT_EQ(ProcessesServing(port), 0u);
+        kill(serve.process->Pid(), signal);
+        EXPECT_EQ(serve.process->Wait(), signal == SIGKILL ? 128 + SIGKILL : 0);
+        EXPECT_TRUE(AwaitNothingLeft(serve.port));
+        EXPECT_EQ(Read(Path("err")), "");
     }
 }
 
-TEST_F(HostTest, ServeOnATakenPortSaysWhy)
+// What the server hands out, the same over the site and for a published folder: a site's files and
+// folders with an index, and nothing else. The FIFO is listed by the page but not opened.
+TEST_F(ServeTest, TheServerHandsOutOnlyWhatASiteNeeds)
+{
+    const std::string page = Path("site/page.brindle");
+    std::filesystem::create_directories(Path("site"));
+    ASSERT_EQ(RunBrindle({"new", page}).exitStatus, 0);
+    ASSERT_EQ(RunBrindle({"set", page, "folder=./files/", "file-types=pdf"}).exitStatus, 0);
+    WriteFile(Path("site/files/report.pdf"), "pdf");
+    WriteFile(Path("site/files/.hidden.pdf"), "hidden");
+    WriteFile(Path("site/.brindle-publish-Ab12Cd/index.php"), "<?php echo 'staged';");
+    WriteFile(Path("site/.index.php.brindle-Xy34Zw"), "<?php echo 'left over';");
+    WriteFile(Path("site/old/index.html"), "old page");
+    ASSERT_EQ(mkfifo(Path("site/files/pipe.pdf").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", Path("site/files/zero.pdf"));
+    int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un socketAddress{};
+    socketAddress.sun_family = AF_UNIX;
+    std::string socketPath = Path("site/files/socket.pdf");
+    ASSERT_LT(socketPath.size(), sizeof socketAddress.sun_path);
+    socketPath.copy(socketAddress.sun_path, socketPath.size());
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&socketAddress), sizeof socketAddress), 0);
+
+    const struct
+    {
+        std::string target;
+        int status;
+    } cases[] = {
+        {"/", 200},
+        {"/index.php", 200},
+        {"/files/report.pdf", 200},
+        {"/old/", 200},
+        {"/fontawesome-webfont.ttf", 200},
+        {"/page.brindle", 404},
+        {"/PAGE.BRINDLE", 404},
+        {"/files/.hidden.pdf", 404},
+        {"/.brindle-publish-Ab12Cd/index.php", 404},
+        {"/.index.php.brindle-Xy34Zw", 404},
+        {"/%2Eindex.php.brindle-Xy34Zw", 404},
+        {"/files/../page.brindle", 404},
+        {"/files/pipe.pdf", 404},
+        {"/files/zero.pdf", 404},
+        {"/files/socket.pdf", 404},
+        {"/files/", 404},
+        {"/nope.pdf", 404},
+    };
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{page}, std::vector<std::string>{page, "--out", Path("site")}})
+    {
+        SCOPED_TRACE(arguments.size() == 1 ? "over the site" : "published into the site");
+        Serving serve = StartServe(arguments);
+        ASSERT_NE(serve.port, 0);
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(c.target);
+            HttpResponse response = HttpGet(serve.port, c.target);
+            EXPECT_EQ(response.status, c.status);
+            if (c.status == 404)
+            {
+                EXPECT_EQ(response.body, "Not found\n");
+            }
+        }
+        EXPECT_NE(HttpGet(serve.port, "/").body.find(">pipe.pdf</a>"), std::string::npos);
+        EXPECT_EQ(HttpGet(serve.port, "/files/report.pdf").body, "pdf");
+        EXPECT_EQ(HttpGet(serve.port, "/old/").body, "old page");
+        EXPECT_EQ(serve.process->Stop(), 0);
+        EXPECT_TRUE(AwaitNothingLeft(serve.port));
+    }
+    close(listener);
+}
+
+// serve says only its own lines; PHP's log, which --verbose shows, holds no line of the readiness
+// check, only the server's start and the requests.
+TEST_F(ServeTest, ServeSaysItsOwnLinesAndVerboseShowsPhpsLogWithoutTheReadinessCheck)
+{
+    std::string page = NewPage();
+    WriteFile(Path("files/report.pdf"), "pdf");
+    for (bool verbose : {false, true})
+    {
+        SCOPED_TRACE(verbose ? "--verbose" : "quiet");
+        std::vector<std::string> arguments = {page};
+        if (verbose)
+            arguments.push_back("--verbose");
+        Serving serve = StartServe(arguments);
+        ASSERT_NE(serve.port, 0);
+        const std::string address = "http://127.0.0.1:" + std::to_string(serve.port);
+        EXPECT_EQ(HttpGet(serve.port, "/files/report.pdf").status, 200);
+        EXPECT_EQ(serve.process->Stop(), 0);
+        const std::string site = std::filesystem::path(page).parent_path().string();
+        EXPECT_EQ(Read(Path("out")), "Serving " + page + " over its site folder " + site + " at " + address +
+                                         "/ (Ctrl+C stops it)\n");
+        const std::string log = Read(Path("err"));
+        const std::string time = "\\[[^\\]\n]*\\] ", client = time + "127\\.0\\.0\\.1:[0-9]+ ";
+        const std::regex phpLog(time + "PHP [0-9.]+ Development Server \\(http://127\\.0\\.0\\.1:" +
+                                std::to_string(serve.port) + "\\) started\n" + client + "Accepted\n" +
+                                client + "\\[200\\]: GET /files/report\\.pdf\n" + client + "Closing\n");
+        if (verbose)
+            EXPECT_TRUE(std::regex_match(log, phpLog)) << log;
+        else
+            EXPECT_EQ(log, "");
+    }
+}
+
+TEST_F(ServeTest, ServeOnATakenPortSaysWhy)
 {
     std::string page = NewPage();
     TakenPort taken;
@@ -133,4 +273,42 @@ TEST_F(HostTest, ServeOnATakenPortSaysWhy)
         EXPECT_EQ(run.err, "brindle: --port: '" + wrong +
                                "' is not a port number from 1 to 65535\nTry 'brindle --help'.\n");
     }
+}
+
+// Without --out the page runs as the document holds it over the site's real files, from a private
+// folder: its resource comes from there, the site's older index.php is not run, and nothing in the
+// site changes, not even a time.
+TEST_F(ServeTest, ServeWithoutOutRunsThePageOverTheSiteAndWritesNothingThere)
+{
+    const std::string page = Path("page.brindle");
+    ASSERT_EQ(RunBrindle({"new", page, "--site", Path("site")}).exitStatus, 0);
+    ASSERT_EQ(RunBrindle({"set", page, "file-types=pdf,txt"}).exitStatus, 0);
+    WriteFile(Path("site/files/report.pdf"), "pdf");
+    WriteFile(Path("site/files/docs/notes.txt"), "notes");
+    WriteFile(Path("site/index.php"), "<?php echo 'an older page';");
+    const std::string before = FolderSnapshot(Path("site"));
+
+    Serving serve = StartServe({page});
+    ASSERT_NE(serve.port, 0);
+    EXPECT_EQ(Read(Path("out")), "Serving " + page + " over its site folder " + Path("site") +
+                                     " at http://127.0.0.1:" + std::to_string(serve.port) +
+                                     "/ (Ctrl+C stops it)\n");
+    {
+        HeadlessChromium browser;
+        browser.Navigate("http://127.0.0.1:" + std::to_string(serve.port) + "/");
+        EXPECT_EQ(browser.Evaluate("[...document.querySelectorAll('#listing1 a')].map(a => a.textContent)"
+                                   ".join(' ')"),
+                  "docs notes.txt report.pdf");
+        EXPECT_EQ(browser.Evaluate("fetch('files/docs/notes.txt').then(r => r.text())"), "notes");
+        EXPECT_EQ(browser.Evaluate("String(document.body.innerText.includes('an older page'))"), "false");
+        // Only the browser's own guess at an icon fails to load.
+        for (const std::string& error : browser.Errors())
+            EXPECT_NE(error.find("/favicon.ico\""), std::string::npos) << error;
+    }
+    EXPECT_NE(HttpGet(serve.port, "/fontawesome-webfont.ttf").headers.find("Content-Type: font/ttf"),
+              std::string::npos);
+    EXPECT_EQ(serve.process->Stop(), 0);
+    EXPECT_TRUE(AwaitNothingLeft(serve.port));
+    EXPECT_EQ(FolderSnapshot(Path("site")), before);
+    EXPECT_EQ(Read(Path("err")), "");
 }

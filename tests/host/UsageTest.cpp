@@ -53,7 +53,8 @@ TEST_F(HostTest, WrongCommandLinesAreRefusedWithAHint)
     } cases[] = {
         {{}, "no command given"},
         {{"frob"}, "unknown command 'frob'"},
-        {{"new"}, "missing operands; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR]"},
+        {{"new"},
+         "missing operands; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR]"},
         {{"new", "a", "b"},
          "unexpected operand 'b'; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR]"},
         {{"new", "a", "--listing", "x"}, "unknown option '--listing' for 'new'"},

@@ -3,28 +3,24 @@
 #include "ScratchFolder.h"
 
 #include <chrono>
+#include <fcntl.h>
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
 
 namespace
 {
-std::vector<std::string> ServerCommand(const std::filesystem::path& documentRoot, int port,
-                                       const std::vector<std::string>& settings)
+std::vector<std::string> ServerProgram(const std::vector<std::string>& settings)
 {
-    std::vector<std::string> command;
+    std::vector<std::string> program;
     if (geteuid() == 0)
-        command = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
-    command.emplace_back("php");
+        program = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
+    program.emplace_back("php");
     for (const std::string& setting : kDiagnosticSettings)
-        command.insert(command.end(), {"-d", setting});
+        program.insert(program.end(), {"-d", setting});
     for (const std::string& setting : settings)
-        command.insert(command.end(), {"-d", setting});
-    command.emplace_back("-S");
-    command.push_back("127.0.0.1:" + std::to_string(port));
-    command.push_back("-t");
-    command.push_back(documentRoot.string());
-    return command;
+        program.insert(program.end(), {"-d", setting});
+    return program;
 }
 } // namespace
 
@@ -32,26 +28,25 @@ PhpServer::PhpServer(const std::filesystem::path& documentRoot, const std::files
                      const std::vector<std::string>& settings)
     : m_logPath(logPath)
 {
-    using namespace std::chrono;
-    for (int attempt = 0; attempt < 5; ++attempt)
+    int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (log < 0)
+        throw std::runtime_error("cannot write the server's log " + logPath.string());
+    LoopbackPhpServer::Options options;
+    options.program = ServerProgram(settings);
+    options.arguments = {"-t", documentRoot.string()};
+    options.workingFolder = documentRoot.string();
+    options.logDescriptor = log;
+    try
     {
-        m_port = FreePort();
-        ChildProcess::Options options;
-        options.arguments = ServerCommand(documentRoot, m_port, settings);
-        options.workingFolder = documentRoot.string();
-        options.errorPath = logPath.string();
-        m_process = std::make_unique<ChildProcess>(options);
-        for (auto deadline = steady_clock::now() + seconds(10); steady_clock::now() < deadline;)
-        {
-            if (PortAccepts(m_port))
-                return;
-            if (!m_process->Running())
-                break;
-            std::this_thread::sleep_for(milliseconds(5));
-        }
-        m_process.reset();
+        m_server = std::make_unique<LoopbackPhpServer>(options);
     }
-    throw std::runtime_error("the PHP server did not start; its log: " + Log());
+    catch (const std::exception& fault)
+    {
+        close(log);
+        throw std::runtime_error(std::string(fault.what()) + "; its log: " + Log());
+    }
+    close(log);
+    m_port = m_server->Port();
 }
 
 PhpServer::~PhpServer()
@@ -61,10 +56,9 @@ PhpServer::~PhpServer()
 
 void PhpServer::Stop()
 {
-    if (!m_process)
+    if (!m_server)
         return;
-    m_process->Stop();
-    m_process.reset();
+    m_server.reset();
     while (PortAccepts(m_port))
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }

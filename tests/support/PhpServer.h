@@ -1,8 +1,10 @@
-// PHP's built-in web server on 127.0.0.1 at a free port, with every diagnostic shown and logged.
+// PHP's built-in web server on 127.0.0.1 at a free port, with every diagnostic shown and logged:
+// the host's loopback server with the tests' settings.
 #pragma once
 
-#include "ChildProcess.h"
 #include "PageServer.h"
+
+#include "host/LoopbackPhpServer.h"
 
 #include <filesystem>
 #include <memory>
@@ -12,10 +14,10 @@
 class PhpServer : public PageServer
 {
 public:
-    // Serves documentRoot; its log (stderr) goes to logPath; settings are further php.ini settings
-    // as NAME=VALUE. Run as root, the server runs as the user nobody, so that file permissions apply
-    // to it as they do on a real web server. Returns once the server accepts connections; throws
-    // when it does not start.
+    // Serves documentRoot; its log goes to logPath; settings are further php.ini settings as
+    // NAME=VALUE. Run as root, the server runs as the user nobody, so that file permissions apply
+    // to it as they do on a real web server. Returns once the server listens; throws when it does
+    // not start.
     PhpServer(const std::filesystem::path& documentRoot, const std::filesystem::path& logPath,
               const std::vector<std::string>& settings = {});
     ~PhpServer() override;
@@ -30,6 +32,6 @@ public:
 
 private:
     std::filesystem::path m_logPath;
-    std::unique_ptr<ChildProcess> m_process;
+    std::unique_ptr<LoopbackPhpServer> m_server;
     int m_port = 0;
 };
