@@ -57,6 +57,22 @@ TEST(PageDocumentTest, BreakpointPlacesFollowTheirListing)
     EXPECT_EQ(ParsePageDocument(text), document);
 }
 
+TEST(PageDocumentTest, TheSiteFolderIsAnOptionalLineOfItsOwn)
+{
+    PageDocument document = PageDocument::New({600});
+    document.listings.push_back({"a", {0x64}});
+    const std::string without = FormatPageDocument(document);
+    EXPECT_EQ(without, "brindle-page 1\nbreakpoint 0 600\nlisting a 64\n");
+    EXPECT_EQ(ParsePageDocument(without).site, "");
+
+    // The rest of the line, spaces and all.
+    document.site = "../my site/ public";
+    const std::string with = FormatPageDocument(document);
+    EXPECT_EQ(with, "brindle-page 1\nsite ../my site/ public\nbreakpoint 0 600\nlisting a 64\n");
+    EXPECT_EQ(ParsePageDocument(with), document);
+    EXPECT_EQ(ParsePageDocument("brindle-page 1\nlisting a 64\nsite /srv/www\n").site, "/srv/www");
+}
+
 TEST(PageDocumentTest, MalformedDocumentsNameTheLineAndTheFault)
 {
     const std::string kBadPlace =
@@ -119,6 +135,9 @@ TEST(PageDocumentTest, MalformedDocumentsNameTheLineAndTheFault)
         {"brindle-page 1\nbreakpoint 0 768\nlisting a 00\nplace a 0 10 0 10 10\n", 4, kBadPlace},
         {"brindle-page 1\nbreakpoint 0 768\nlisting a 00\nlisting b 00\nplace a 0 0 0 10 10\n", 5,
          "a place names listing 'a', which is not the listing entry before it"},
+        {"brindle-page 1\nsite\nlisting a 00\n", 2, "a site line needs the site folder's path"},
+        {"brindle-page 1\nsite \nlisting a 00\n", 2, "a site line needs the site folder's path"},
+        {"brindle-page 1\nsite a\nsite b\nlisting a 00\n", 3, "the site folder is given twice"},
     };
     for (const Case& c : cases)
     {

@@ -1,0 +1,62 @@
+// The site folder a document remembers: set by new --site and publish --out, used by publish
+// without --out; documents that never had one stay as they are.
+#include "HostFixture.h"
+
+#include <filesystem>
+
+TEST_F(HostTest, PublishUsesTheDocumentsSiteFolderAndPublishOutRemembersIt)
+{
+    // Without a site line the page goes beside its document, and the document is left alone.
+    const std::string page = NewPage();
+    const std::string written = Read(page);
+    ProgramRun run = RunBrindle({"publish", page});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
+              "Published " + std::filesystem::path(page).parent_path().string() +
+                  "/index.php and 1 file it needs: fontawesome-webfont.ttf");
+    EXPECT_TRUE(Exists(Path("index.php")));
+    EXPECT_EQ(Read(page), written);
+
+    // Publishing elsewhere makes that folder the site, stored relative to the document.
+    ASSERT_EQ(RunBrindle({"publish", page, "--out", Path("site")}).exitStatus, 0);
+    EXPECT_EQ(Read(page), "brindle-page 1\nsite site\n" + written.substr(written.find('\n') + 1));
+    std::filesystem::remove(Path("site/index.php"));
+    run = RunBrindle({"publish", page});
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
+              "Published " + Path("site") + "/index.php and 1 file it needs: fontawesome-webfont.ttf");
+    EXPECT_TRUE(Exists(Path("site/index.php")));
+
+    // Back to the document's own folder: the line goes, and the document is as it was written.
+    ASSERT_EQ(RunBrindle({"publish", page, "--out", Path("")}).exitStatus, 0);
+    EXPECT_EQ(Read(page), written);
+}
+
+TEST_F(HostTest, NewSiteStoresTheFolderRelativeToTheDocumentUnlessAbsoluteOutsideIt)
+{
+    std::filesystem::create_directories(Path("docs"));
+    const struct
+    {
+        std::string site, stored;
+    } cases[] = {
+        {"public", "../public"},
+        {"docs/public", "public"},
+        {Path("docs/public"), "public"},
+        {"/srv/www", "/srv/www"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.site);
+        std::filesystem::remove(Path("docs/page.brindle"));
+        ProgramRun run =
+            RunBrindle({"new", "docs/page.brindle", "--site", c.site}, {.workingFolder = Path("")});
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        const std::string text = Read(Path("docs/page.brindle"));
+        EXPECT_EQ(text.substr(0, text.find("\nbreakpoint")), "brindle-page 1\nsite " + c.stored);
+    }
+
+    ProgramRun run = RunBrindle({"new", Path("other.brindle"), "--site", "line\nbreak"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, "brindle: the site folder 'line\nbreak' holds a line break, which a page document "
+                       "cannot store\n");
+    EXPECT_FALSE(Exists(Path("other.brindle")));
+}
