@@ -3,6 +3,7 @@
 #include "platform/TextHelpers.h"
 #include "platform/gtk/DialogUnits.h"
 #include "support/ChildProcess.h"
+#include "support/FolderSnapshot.h"
 #include "support/HeadlessChromium.h"
 #include "support/PhpServer.h"
 #include "support/RunProgram.h"
@@ -403,7 +404,9 @@ TEST_F(StudioWindowTest, ADragAtABreakpointMovesTheBoxInTheBrowserByTheSameOffse
             std::filesystem::create_directories(folder + "/files");
             WriteFile(folder + "/files/" + name, "text");
         }
-    ASSERT_EQ(RunBrindle({"publish", page, "--out", before}).exitStatus, 0);
+    // From a copy, as publish --out makes the folder the document's site.
+    std::filesystem::copy_file(page, Path("before.brindle"));
+    ASSERT_EQ(RunBrindle({"publish", Path("before.brindle"), "--out", before}).exitStatus, 0);
 
     std::unique_ptr<ChildProcess> studio = StartStudio();
     std::string window = WaitForWindow("page.brindle - Brindle Studio");
@@ -483,4 +486,53 @@ TEST_F(StudioWindowTest, ADragAtABreakpointMovesTheBoxInTheBrowserByTheSameOffse
         << "Return added no listing";
     Key(window, "ctrl+w");
     EXPECT_EQ(studio->Wait(), 0) << ReadFile(Path("studio.err"));
+}
+
+// F12 serves the page as the window holds it, unsaved listing and all, over the document's site
+// folder: the page lists the site's real files, and the site is left exactly as it was.
+TEST_F(StudioWindowTest, F12ServesTheUnsavedPageOverTheSiteAndWritesNothingThere)
+{
+    const std::string page = Path("page.brindle");
+    ASSERT_EQ(RunBrindle({"new", page, "--id", "files", "--site", Path("site")}).exitStatus, 0);
+    ASSERT_EQ(RunBrindle({"set", page, "file-types=pdf,txt"}).exitStatus, 0);
+    WriteFile(Path("site/files/report.pdf"), "pdf");
+    WriteFile(Path("site/files/docs/notes.txt"), "notes");
+    WriteFile(Path("site/index.php"), "<?php echo 'an older page';");
+    const std::string site = FolderSnapshot(Path("site"));
+    const std::string saved = ReadFile(page);
+    std::filesystem::create_directories(Path("tmp"));
+    setenv("TMPDIR", Path("tmp").c_str(), 1);
+    std::unique_ptr<ChildProcess> studio = StartStudio();
+    unsetenv("TMPDIR");
+    std::string window = WaitForWindow("page.brindle - Brindle Studio");
+    ASSERT_NE(window, "");
+
+    Click(kAddButtonX, kToolbarY);
+    EXPECT_NE(WaitForWindow("\\*page.brindle - Brindle Studio"), "");
+    Click(700, kViewTop + 500);
+    Key(window, "F12");
+    for (int wait = 0; wait < 100 && !std::filesystem::exists(Path("opened")); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string address = ReadFile(Path("opened"));
+    ASSERT_EQ(address.rfind("http://127.0.0.1:", 0), 0u) << address;
+    {
+        HeadlessChromium browser;
+        browser.Navigate(address);
+        EXPECT_EQ(browser.Evaluate("[...document.querySelectorAll('body > div')].map(d => d.id).join(' ')"),
+                  "tq_files tq_listing1");
+        EXPECT_EQ(
+            browser.Evaluate("[...document.querySelectorAll('#files a')].map(a => a.textContent).join(' ')"),
+            "docs notes.txt report.pdf");
+        EXPECT_EQ(browser.Evaluate("fetch('files/docs/notes.txt').then(r => r.text())"), "notes");
+    }
+
+    Key(window, "ctrl+w");
+    std::string question = WaitForWindow("Unsaved changes");
+    ASSERT_NE(question, "");
+    Key(question, "alt+c");
+    EXPECT_EQ(studio->Wait(), 0) << ReadFile(Path("studio.err"));
+    EXPECT_FALSE(Accepts(std::stoi(address.substr(17))));
+    EXPECT_EQ(FolderSnapshot(Path("site")), site);
+    EXPECT_EQ(ReadFile(page), saved);
+    EXPECT_TRUE(std::filesystem::is_empty(Path("tmp")));
 }
