@@ -37,6 +37,11 @@ return (function () use ($pageFolder) {
             // PHP's server changes the working folder to each script's own; the page reads the
             // site relative to its root.
             chdir($site);
+            // The page is published anew while the server runs; the opcode cache would keep the
+            // last version for up to its revalidation time.
+            if (function_exists('opcache_invalidate')) {
+                opcache_invalidate($pageFolder . '/index.php', true);
+            }
             include $pageFolder . '/index.php';
             return true;
         }

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 namespace
@@ -86,7 +87,17 @@ TEST_F(HostTest, DemosRunSideBySideOnFreePortsAndATakenPortIsRefusedClearly)
     EXPECT_EQ(ReadFile(taken.outputPath).find("Serving"), std::string::npos);
 
     for (Demo* demo : {&first, &second})
+    {
         EXPECT_EQ(demo->process->Stop(), 0);
+        // Only the demo's and brindle's own lines, though the page was requested: no line of PHP's
+        // log, nor of the server's readiness check.
+        std::istringstream lines(ReadFile(demo->outputPath));
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_TRUE(line.rfind("demo: ", 0) == 0 || line.rfind("Published ", 0) == 0 ||
+                        line.rfind("Serving ", 0) == 0)
+                << line;
+        EXPECT_EQ(ReadFile(demo->errorPath), "");
+    }
     EXPECT_FALSE(PortAccepts(firstPort));
     EXPECT_FALSE(PortAccepts(secondPort));
 }

@@ -390,3 +390,23 @@ TEST_F(StudioPageTest, ArrowsNudgeTheSelectionOneStepEachAndStopAtThePagesEdges)
         page.Undo();
     EXPECT_EQ(Text(page.Place(0)), "20,20,320,220");
 }
+
+// Publishing into a folder makes it the page's site: a change saved with the document, and the
+// folder the next Publish and Open in browser start from.
+TEST_F(StudioPageTest, TheSiteFolderIsTheDocumentsFolderUntilAPublishChoosesAnother)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    page.Save();
+    EXPECT_EQ(page.SiteFolder(), m_scratch.Path().string());
+
+    page.SetSiteFolder(Path("site"));
+    EXPECT_TRUE(page.IsModified());
+    EXPECT_EQ(page.SiteFolder(), Path("site"));
+    page.Save();
+    EXPECT_EQ(LoadPageDocument(Path("page.brindle")).site, "site");
+
+    // The same folder again is no change.
+    page.SetSiteFolder(Path("site/"));
+    EXPECT_FALSE(page.IsModified());
+}
