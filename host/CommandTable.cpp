@@ -162,11 +162,11 @@ const CommandInfo kCommands[] = {
      "unless --port gives one. Without --out the page runs over its site folder (see 'new') as\n"
      "it is now, its listings reading the site's real files, while nothing is written into the\n"
      "site: the page lies in a private temporary folder. With --out the page is first published\n"
-     "into DIR as 'publish' does, and DIR is served. The address is printed once the server\n"
-     "listens. The server hands out only what a site needs: never a page document (*.brindle),\n"
-     "a name starting with \".\", a FIFO, socket or device, nor a folder without its own index.\n"
-     "Ctrl+C, SIGTERM or SIGHUP stops the server and the command; the server also ends when the\n"
-     "command is killed.",
+     "into DIR as 'publish' does (DIR becomes the page's site folder), and DIR is served.\n"
+     "The address is printed once the server listens. The server hands out only what a site\n"
+     "needs: never a page document (*.brindle), a name starting with \".\", a FIFO, socket or\n"
+     "device, nor a folder without its own index. Ctrl+C, SIGTERM or SIGHUP stops the server\n"
+     "and the command; the server also ends when the command is killed.",
      {{"out", "DIR", "the folder to publish into and serve (default: serve over the site folder)"},
       {"port", "N", "the port to serve on (default: a free one)"},
       {"verbose", "", "show PHP's own log (requests, warnings) on standard error"}},
@@ -229,8 +229,10 @@ const CommandInfo kCommands[] = {
      "breakpoint switch shows the base layout or a page breakpoint: the view draws that layout's\n"
      "page area, as wide as the page there, and a move stores the listing's place in that layout\n"
      "(see 'brindle place --help'). Publish writes the page into a folder as 'brindle publish'\n"
-     "does; Open in browser serves it with PHP on 127.0.0.1 and opens it; the status line says what\n"
-     "each wrote, warned and serves. Save is enabled while there are unsaved changes.\n"
+     "does, starting in the page's site folder and making the folder chosen the new one; Open in\n"
+     "browser (F12) serves the page as it is now, saved or not, over its site folder with PHP on\n"
+     "127.0.0.1, as 'brindle serve DOC' does, and opens it; the status line says what each wrote,\n"
+     "warned and serves. Save is enabled while there are unsaved changes.\n"
      "Ctrl+S saves, Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, Delete deletes the selected\n"
      "listing, Ctrl+W closes. A DOC that does not exist yet starts as an empty page with the\n"
      "breakpoints 0 (768 px) and 1 (480 px), written at the first save.",
