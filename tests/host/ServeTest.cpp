@@ -312,3 +312,16 @@ TEST_F(ServeTest, ServeWithoutOutRunsThePageOverTheSiteAndWritesNothingThere)
     EXPECT_EQ(FolderSnapshot(Path("site")), before);
     EXPECT_EQ(Read(Path("err")), "");
 }
+
+TEST_F(ServeTest, ServeOverAMissingSiteFolderSaysSoAndLeavesNothing)
+{
+    const std::string page = Path("page.brindle");
+    ASSERT_EQ(RunBrindle({"new", page, "--site", Path("nowhere")}).exitStatus, 0);
+    std::filesystem::create_directories(Path("tmp"));
+    ProgramRun run = RunProgram("env", {"TMPDIR=" + Path("tmp"), BrindlePath(), "serve", page});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, "brindle: cannot serve " + Path("nowhere") + ": no such folder\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(Exists(Path("nowhere")));
+    EXPECT_TRUE(std::filesystem::is_empty(Path("tmp")));
+}
