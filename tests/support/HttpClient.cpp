@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <stdexcept>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace
@@ -49,6 +50,9 @@ HttpResponse HttpGet(int port, const std::string& target)
     if (!socket.Connect(port))
         throw std::runtime_error("cannot connect to port " + std::to_string(port) + ": " +
                                  std::strerror(errno));
+    // A server that stops answering (one waiting on a FIFO, say) fails the test instead of hanging it.
+    timeval patience = {60, 0};
+    setsockopt(socket.Fd(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     std::string request = "GET " + target.substr(0, target.find('#')) +
                           " HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(port) +
                           "\r\nConnection: close\r\n\r\n";
@@ -66,7 +70,7 @@ HttpResponse HttpGet(int port, const std::string& target)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw std::runtime_error("cannot read the reply for " + target);
+            throw std::runtime_error("cannot read the reply for " + target + ": " + std::strerror(errno));
         reply.append(buffer, static_cast<size_t>(n));
     }
 
