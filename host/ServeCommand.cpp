@@ -21,12 +21,20 @@ namespace
 {
 // The signals that stop serve, and SIGCHLD for the server's end. They are taken by waiting for
 // them, not by handlers; blocked before the server starts, so one that comes meanwhile waits.
+// SIGHUP and SIGINT stay ignored when serve was started so (nohup, or in the background of a
+// script), as a program that does not take them would.
 sigset_t ServeSignals()
 {
     sigset_t signals;
     sigemptyset(&signals);
     for (int signal : {SIGHUP, SIGINT, SIGTERM, SIGCHLD})
-        sigaddset(&signals, signal);
+    {
+        struct sigaction inherited = {};
+        bool ignored = (signal == SIGHUP || signal == SIGINT) &&
+                       sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN;
+        if (!ignored)
+            sigaddset(&signals, signal);
+    }
     return signals;
 }
 

@@ -97,11 +97,15 @@ struct Serving
 class ServeTest : public HostTest
 {
 protected:
-    Serving StartServe(const std::vector<std::string>& arguments)
+    // wrapper runs brindle, as nohup does.
+    Serving StartServe(const std::vector<std::string>& arguments,
+                       const std::vector<std::string>& wrapper = {})
     {
         std::filesystem::create_directories(Path("tmp"));
         ChildProcess::Options options;
-        options.arguments = {"env", "TMPDIR=" + Path("tmp"), BrindlePath(), "serve"};
+        options.arguments = {"env", "TMPDIR=" + Path("tmp")};
+        options.arguments.insert(options.arguments.end(), wrapper.begin(), wrapper.end());
+        options.arguments.insert(options.arguments.end(), {BrindlePath(), "serve"});
         options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
         options.outputPath = Path("out");
         options.errorPath = Path("err");
@@ -148,6 +152,16 @@ TEST_F(ServeTest, ServeAnswersOnThePrintedAddressAndItsServerEndsWithItHoweverIt
         EXPECT_TRUE(AwaitNothingLeft(serve.port));
         EXPECT_EQ(Read(Path("err")), "");
     }
+
+    // Started to outlive its terminal, serve keeps serving after SIGHUP.
+    Serving serve = StartServe({page, "--out", Path("site")}, {"nohup"});
+    ASSERT_NE(serve.port, 0);
+    kill(serve.process->Pid(), SIGHUP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(serve.process->Running());
+    EXPECT_EQ(HttpGet(serve.port, "/").status, 200);
+    EXPECT_EQ(serve.process->Stop(), 0);
+    EXPECT_TRUE(AwaitNothingLeft(serve.port));
 }
 
 // What the server hands out, the same over the site and for a published folder: a site's files and
