@@ -29,7 +29,7 @@ namespace
 constexpr int kViewTop = 42;
 constexpr int kRulers = 20;
 constexpr POINT kPageOnScreen = {kRulers, kViewTop + kRulers};
-constexpr int kAddButtonX = 65, kSaveButtonX = 497, kToolbarY = 20;
+constexpr int kAddButtonX = 65, kSaveButtonX = 497, kPublishButtonX = 818, kToolbarY = 20;
 // The property sheet's Style page and its OK button, in dialog units.
 constexpr int kPageLeft = 7, kPageTop = 20;
 constexpr RECT kOkButton = {192, 297, 50, 14};
@@ -423,7 +423,7 @@ TEST_F(StudioWindowTest, ADragAtABreakpointMovesTheBoxInTheBrowserByTheSameOffse
     Settle();
     EXPECT_NE(WaitForWindow("\\*page.brindle - Brindle Studio"), "");
 
-    Click(818, kToolbarY);
+    Click(kPublishButtonX, kToolbarY);
     std::string chooser = WaitForWindow("Publish the page into a folder");
     ASSERT_NE(chooser, "") << ReadFile(Path("studio.err"));
     // The chooser starts in the document's folder; Return publishes there.
@@ -535,4 +535,27 @@ TEST_F(StudioWindowTest, F12ServesTheUnsavedPageOverTheSiteAndWritesNothingThere
     EXPECT_EQ(FolderSnapshot(Path("site")), site);
     EXPECT_EQ(ReadFile(page), saved);
     EXPECT_TRUE(std::filesystem::is_empty(Path("tmp")));
+}
+
+// The folder chooser of Publish starts in the document's site folder: Return publishes there.
+TEST_F(StudioWindowTest, PublishStartsInTheSiteFolder)
+{
+    const std::string page = Path("page.brindle");
+    ASSERT_EQ(RunBrindle({"new", page, "--site", Path("site")}).exitStatus, 0);
+    std::filesystem::create_directories(Path("site/files"));
+    std::unique_ptr<ChildProcess> studio = StartStudio();
+    std::string window = WaitForWindow("page.brindle - Brindle Studio");
+    ASSERT_NE(window, "");
+
+    Click(kPublishButtonX, kToolbarY);
+    std::string chooser = WaitForWindow("Publish the page into a folder");
+    ASSERT_NE(chooser, "") << ReadFile(Path("studio.err"));
+    Key(chooser, "Return");
+    EXPECT_EQ(WaitForWindow("Publish the page into a folder", 10), "");
+    EXPECT_TRUE(std::filesystem::is_regular_file(Path("site/index.php")));
+    EXPECT_FALSE(std::filesystem::exists(Path("index.php")));
+    // The same folder again: no change to save.
+    EXPECT_NE(WaitForWindow("page.brindle - Brindle Studio"), "");
+    Key(window, "ctrl+w");
+    EXPECT_EQ(studio->Wait(), 0) << ReadFile(Path("studio.err"));
 }
