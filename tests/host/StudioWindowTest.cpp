@@ -550,8 +550,15 @@ TEST_F(StudioWindowTest, PublishStartsInTheSiteFolder)
     Click(kPublishButtonX, kToolbarY);
     std::string chooser = WaitForWindow("Publish the page into a folder");
     ASSERT_NE(chooser, "") << ReadFile(Path("studio.err"));
-    Key(chooser, "Return");
-    EXPECT_EQ(WaitForWindow("Publish the page into a folder", 10), "");
+    // A chooser just shown may not take the key yet: pressed again while it stays.
+    bool closed = false;
+    for (int attempt = 0; attempt < 3 && !closed; ++attempt)
+    {
+        Key(chooser, "Return");
+        for (int wait = 0; wait < 40 && !(closed = !IsShown("Publish the page into a folder")); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(closed) << "the chooser closed";
     EXPECT_TRUE(std::filesystem::is_regular_file(Path("site/index.php")));
     EXPECT_FALSE(std::filesystem::exists(Path("index.php")));
     // The same folder again: no change to save.
