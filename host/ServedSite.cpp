@@ -4,7 +4,6 @@
 #include "HostError.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
@@ -76,14 +75,14 @@ std::string PhpQuoted(const std::string& text)
     }
     return quoted + "'";
 }
-
 } // namespace
 
 std::string SiteRouterScript(const std::string& pageFolder)
 {
-    return "<?php\n// Written by brindle for PHP's web server: it decides each request first.\n$pageFolder "
-           "= " +
-           PhpQuoted(pageFolder) + ";\n" + kRouterBody;
+    std::string script =
+        "<?php\n// Written by brindle for PHP's web server: it decides each request first.\n";
+    script += "$pageFolder = " + PhpQuoted(pageFolder) + ";\n";
+    return script + kRouterBody;
 }
 
 std::string AbsoluteSiteFolder(const std::string& site)
