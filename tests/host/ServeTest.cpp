@@ -1,4 +1,5 @@
-// serve: the published page answers on the printed address until the command is stopped.
+// serve: the page answers on the printed address, the server hands out only what a site needs, and
+// it ends with serve, however serve ends.
 #include "HostFixture.h"
 
 #include "support/ChildProcess.h"
