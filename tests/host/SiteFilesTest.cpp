@@ -3,6 +3,7 @@
 // left.
 #include "HostFixture.h"
 
+#include "host/LoopbackPhpServer.h"
 #include "support/ChildProcess.h"
 #include "support/HttpClient.h"
 
@@ -91,36 +92,19 @@ void ServeBriefly(const std::vector<std::string>& arguments, const std::string& 
 class SameUserPhpServer
 {
 public:
-    explicit SameUserPhpServer(const std::string& folder)
-    {
-        for (int attempt = 0; attempt < 5 && !m_process; ++attempt)
-        {
-            m_port = FreePort();
-            ChildProcess::Options options;
-            options.arguments = {"php",
-                                 "-d",
-                                 "display_errors=1",
-                                 "-d",
-                                 "error_reporting=-1",
-                                 "-S",
-                                 "127.0.0.1:" + std::to_string(m_port),
-                                 "-t",
-                                 folder};
-            m_process = std::make_unique<ChildProcess>(options);
-            for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                 m_process->Running() && !PortAccepts(m_port) && std::chrono::steady_clock::now() < deadline;)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            if (!PortAccepts(m_port))
-                m_process.reset();
-        }
-        if (!m_process)
-            throw std::runtime_error("php -S did not start");
-    }
-    int Port() const { return m_port; }
+    explicit SameUserPhpServer(const std::string& folder) : m_server(Options(folder)) {}
+    int Port() const { return m_server.Port(); }
 
 private:
-    std::unique_ptr<ChildProcess> m_process;
-    int m_port = 0;
+    static LoopbackPhpServer::Options Options(const std::string& folder)
+    {
+        LoopbackPhpServer::Options options;
+        options.program = {"php", "-d", "display_errors=1", "-d", "error_reporting=-1"};
+        options.arguments = {"-t", folder};
+        return options;
+    }
+
+    LoopbackPhpServer m_server;
 };
 
 std::string UrlPath(const std::string& relative)
