@@ -518,7 +518,7 @@ TEST_F(StudioWindowTest, F12ServesTheUnsavedPageOverTheSiteAndWritesNothingThere
     {
         HeadlessChromium browser;
         browser.Navigate(address);
-        EXPECT_EQ(browser.Evaluate("[...document.querySelectorAll('body > div')].map(d => d.id).join(' ')"),
+        EXPECT_EQ(browser.Evaluate("[...document.querySelectorAll('[id^=tq_]')].map(d => d.id).join(' ')"),
                   "tq_files tq_listing1");
         EXPECT_EQ(
             browser.Evaluate("[...document.querySelectorAll('#files a')].map(a => a.textContent).join(' ')"),
