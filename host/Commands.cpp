@@ -14,6 +14,7 @@
 #include "PublishPage.h"
 #include "PublishReport.h"
 #include "SettingNames.h"
+#include "SettingRules.h"
 #include "platform/TextHelpers.h"
 
 #include <algorithm>
@@ -105,7 +106,7 @@ int ParseBreakpoint(const CommandLine& line)
 void RequireBreakpoint(const PageDocument& document, const std::string& path, int breakpoint)
 {
     if (breakpoint != kBaseLayout && !document.HasBreakpoint(breakpoint))
-        throw HostError(path + " has no breakpoint " + std::to_string(breakpoint));
+        throw NoSuchBreakpoint(document, path, breakpoint);
 }
 
 namespace
@@ -203,7 +204,9 @@ void EditListing(const CommandLine& line, const std::function<void(const Host&, 
     HostedListing& listing = *listings.front().second;
     CTesseraExtension& object = listing.Object();
     object.LoadBreakpointData(breakpoint, 0);
+    const SettingsSnapshot before = TakeSettingsSnapshot(object);
     edit(host, listing);
+    RefuseFaultySettings(object, host.Members(), before);
     // The page is stored as the editor leaves it: back at the base layout.
     if (breakpoint != kBaseLayout)
         object.LoadBreakpointData(kBaseLayout, 0);

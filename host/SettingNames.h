@@ -26,6 +26,8 @@ SettingAssignment ParseSettingAssignment(std::string_view text);
 // escape (markup, PHP, the end of a declaration, a control character...), after `source` when given.
 void RequirePlainFontFamily(const CString& family, const std::string& source);
 
+SettingValue ReadSettingValue(const CTesseraExtension& object, const SettingInfo& setting);
+// The value as "show" prints it.
 std::string ReadSetting(const CTesseraExtension& object, const SettingInfo& setting);
 
 // The six sizes the object records per breakpoint of the page; every other setting belongs to the

@@ -7,6 +7,7 @@
 #include "host/IconFontFiles.h"
 #include "host/PagePlaces.h"
 #include "host/PublishPage.h"
+#include "host/SettingRules.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -131,7 +132,17 @@ void StudioPage::DeleteListing(size_t index)
 void StudioPage::EditSettings(size_t index, const std::function<void(CTesseraExtension&)>& edit)
 {
     HostedListing& listing = *m_listings[index];
+    const SettingsSnapshot before = TakeSettingsSnapshot(listing.Object());
     edit(listing.Object());
+    try
+    {
+        RefuseFaultySettings(listing.Object(), m_host.Members(), before);
+    }
+    catch (const HostError&)
+    {
+        OpenListings(); // the objects return to what the document holds
+        throw;
+    }
     std::vector<BYTE> record = StoreAtBaseLayout(listing);
     if (record == Document().listings[index].record)
         return;
