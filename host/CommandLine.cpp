@@ -95,8 +95,8 @@ CommandLine ParseCommandLine(std::span<const std::string> words, std::span<const
             option = FindOption(line.command->options, name);
         if (!option)
             Fail(line, "unknown option '--" + name + "'" +
-                 (line.command ? " for '" + std::string(line.command->name) + "'" : std::string()) +
-                 DidYouMean("--" + name, OptionNames(line.command)));
+                           (line.command ? " for '" + std::string(line.command->name) + "'" : std::string()) +
+                           DidYouMean("--" + name, OptionNames(line.command)));
         if (line.options.contains(name))
             Fail(line, "option '--" + name + "' given twice");
 
@@ -124,6 +124,7 @@ CommandLine ParseCommandLine(std::span<const std::string> words, std::span<const
     if (line.operands.size() < line.command->minOperands)
         Fail(line, "missing operands; " + Usage(*line.command));
     if (line.operands.size() > line.command->maxOperands)
-        Fail(line, "unexpected operand '" + line.operands[line.command->maxOperands] + "'; " + Usage(*line.command));
+        Fail(line, "unexpected operand '" + line.operands[line.command->maxOperands] + "'; " +
+                       Usage(*line.command));
     return line;
 }

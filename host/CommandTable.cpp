@@ -89,15 +89,21 @@ const CommandInfo kCommands[] = {
      1,
      RunRemove},
     {"show",
-     "DOC [--listing ID]",
-     "print the stored settings of a listing",
-     "Prints every stored setting as NAME=VALUE, one a line, then each recorded breakpoint's\n"
-     "six sizes as breakpoint.N=FONT|ICON|LINE|SUBLEVEL|PADDING|TEXT, and last the page's\n"
+     "DOC [--listing ID] [--breakpoint N]",
+     "print the settings of a listing",
+     "Prints each setting as NAME=VALUE, one a line; then, for each breakpoint the listing\n"
+     "recorded sizes for, a line such as 'breakpoint 0, max-width 768px: font-size=9 ...' with its\n"
+     "six sizes ('breakpoint -1, the base layout' for the base layout); and last the page's\n"
      "breakpoint widths as page-breakpoints=WIDTH,... (breakpoint 0 first).\n"
+     "The fields reserved and display-mode are left out: the listing only stores them, nothing\n"
+     "it shows or publishes depends on them ('brindle set' still takes them).\n"
+     "With --breakpoint N it prints only the six sizes that layout shows, as NAME=VALUE, the\n"
+     "form 'brindle set --breakpoint N' takes.\n"
      "Colours read #RRGGBB (none for no colour), flags 0 or 1. In texts each control character\n"
      "(a line break, a tab...) reads \\xHH, its code in hexadecimal, and a backslash before \"x\"\n"
      "reads \\x5C, so every setting stays on its line; 'brindle set' takes these escapes.",
-     {kListingOption},
+     {kListingOption,
+      {"breakpoint", "N", "print only the six sizes of this breakpoint (-1: the base layout)"}},
      1,
      1,
      RunShow},
@@ -186,15 +192,16 @@ const CommandInfo kCommands[] = {
      "DOC --out FILE.png [--listing ID] [--breakpoint N] [--dpi N] [--size WxH]",
      "draw a listing as the editor's design view does",
      "Draws the listing on a white canvas as the editor's design view shows it and writes the\n"
-     "picture as the PNG file FILE.png, replacing it whole. The canvas has the listing's minimum\n"
-     "size unless --size gives another. At a breakpoint the listing first switches to that\n"
-     "breakpoint's sizes, as the editor does. The icon fonts are those of the font folders.\n"
-     "The document is only read.",
+     "picture as the PNG file FILE.png, replacing it whole. The canvas has the size of the\n"
+     "listing's place on the page when the document gives it one (as 'brindle studio' does), else\n"
+     "a size that shows the whole sample, unless --size gives another. At a breakpoint the\n"
+     "listing first switches to that breakpoint's sizes, as the editor does. The icon fonts are\n"
+     "those of the font folders. The document is only read.",
      {{"out", "FILE.png", "the picture to write (required)"},
       kListingOption,
       {"breakpoint", "N", "a breakpoint of the page, or -1 for the base layout (the default)"},
       {"dpi", "N", "the screen's dots per inch (default: 96)"},
-      {"size", "WxH", "the canvas in pixels, each from 1 to 8192 (default: the minimum size)"}},
+      {"size", "WxH", "the canvas in pixels, each from 1 to 8192 (default: the listing's place)"}},
      1,
      1,
      RunPreview},

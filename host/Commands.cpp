@@ -127,6 +127,45 @@ std::optional<SIZE> ParsePictureSize(const std::string& text)
     return SIZE{*width, *height};
 }
 
+// The six sizes the object holds now as NAME=VALUE, each after `separator`.
+std::string FormatBreakpointSizes(const CTesseraExtension& object, const std::string& separator)
+{
+    std::string text;
+    for (const SettingInfo& setting : g_Settings)
+        if (IsKeptPerBreakpoint(setting))
+            text += separator + std::string(setting.hostName) + "=" + ReadSetting(object, setting);
+    return text;
+}
+
+// "breakpoint 0, max-width 768px: font-size=9 icon-size=18 ..." for each breakpoint the listing
+// recorded sizes for, each as the object applies them over the base layout's.
+void WriteRecordedBreakpoints(CTesseraExtension& object, const PageDocument& document)
+{
+    const BreakpointSizes base = GetBreakpointSizes(object);
+    for (const auto& [key, stored] : object.m_mapBreakpoints)
+    {
+        std::string label = "breakpoint " + EscapeControlCharacters(key.ToUtf8());
+        std::optional<int> index = ParseInt32(key.ToUtf8());
+        auto page = std::find_if(document.breakpoints.begin(), document.breakpoints.end(),
+                                 [&](const PageBreakpoint& each) { return index == each.index; });
+        if (index == kBaseLayout)
+            label += ", the base layout";
+        else if (page != document.breakpoints.end())
+            label += ", max-width " + std::to_string(page->maxWidth) + "px";
+        else
+            label += ", not a breakpoint of the page";
+        if (!index)
+        {
+            WriteOut(label + ": " + EscapeControlCharacters(stored.ToUtf8()) + "\n");
+            continue;
+        }
+        SetBreakpointSizes(object, base);
+        object.LoadBreakpointData(*index, 0);
+        WriteOut(label + ":" + FormatBreakpointSizes(object, " ") + "\n");
+    }
+    SetBreakpointSizes(object, base);
+    object.LoadBreakpointData(kBaseLayout, 0);
+}
 } // namespace
 
 void RunNew(const CommandLine& line)
@@ -172,21 +211,29 @@ void RunImport(const CommandLine& line)
 void RunShow(const CommandLine& line)
 {
     const std::string& path = line.operands[0];
+    const std::optional<std::string> breakpointGiven = line.Value("breakpoint");
+    const int breakpoint = ParseBreakpoint(line);
     Host host(line);
     PageDocument document = LoadPageDocument(path);
     OpenedListings listings = OpenListings(host, path, document, &line);
-    const CTesseraExtension& object = listings.front().second->Object();
+    RequireBreakpoint(document, path, breakpoint);
+    CTesseraExtension& object = listings.front().second->Object();
+    if (breakpointGiven)
+    {
+        object.LoadBreakpointData(breakpoint, 0);
+        WriteOut(FormatBreakpointSizes(object, "\n").substr(1) + "\n");
+        return;
+    }
     for (const SettingInfo& setting : g_Settings)
-        WriteOut(std::string(setting.hostName) + "=" + ReadSetting(object, setting) + "\n");
-    for (const auto& [index, sizes] : object.m_mapBreakpoints)
-        WriteOut("breakpoint." + EscapeControlCharacters(index.ToUtf8()) + "=" +
-                 EscapeControlCharacters(sizes.ToUtf8()) + "\n");
+        if (!IsInternalSetting(setting))
+            WriteOut(std::string(setting.hostName) + "=" + ReadSetting(object, setting) + "\n");
+    WriteRecordedBreakpoints(object, document);
     std::string widths;
-    for (const PageBreakpoint& breakpoint : document.breakpoints)
+    for (const PageBreakpoint& each : document.breakpoints)
     {
         if (!widths.empty())
             widths += ',';
-        widths += std::to_string(breakpoint.maxWidth);
+        widths += std::to_string(each.maxWidth);
     }
     WriteOut("page-breakpoints=" + widths + "\n");
 }
@@ -346,11 +393,11 @@ void RunPreview(const CommandLine& line)
     RequireBreakpoint(document, path, breakpoint);
     CTesseraExtension& object = listings.front().second->Object();
     object.LoadBreakpointData(breakpoint, 0);
+    if (const std::optional<ListingPlace>& place = listings.front().first->place; !size && place)
+        size = SIZE{std::clamp(place->right - place->left, 1, kLargestPicture),
+                    std::clamp(place->bottom - place->top, 1, kLargestPicture)};
     if (!size)
-    {
-        size.emplace();
-        object.GetMinimumSize(size->cx, size->cy);
-    }
+        size = SampleCanvasSize(object, dpi, kLargestPicture);
     const RECT rect = {0, 0, size->cx, size->cy};
     object.Move(&rect);
     AddIconFontFiles(object, host.Members());

@@ -34,9 +34,10 @@ HostError NoSuchBreakpoint(const PageDocument& document, const std::string& path
 {
     std::string indices = std::to_string(kBaseLayout) + " (the base layout)";
     for (const PageBreakpoint& breakpoint : document.breakpoints)
-        indices += ", " + std::to_string(breakpoint.index) + " (max-width " + std::to_string(breakpoint.maxWidth) +
-                   "px)";
-    return HostError(path + " has no breakpoint " + std::to_string(index) + "; its breakpoints are: " + indices);
+        indices += ", " + std::to_string(breakpoint.index) + " (max-width " +
+                   std::to_string(breakpoint.maxWidth) + "px)";
+    return HostError(path + " has no breakpoint " + std::to_string(index) +
+                     "; its breakpoints are: " + indices);
 }
 
 PageListing& FindListing(PageDocument& document, const std::string& path, const CommandLine& line)

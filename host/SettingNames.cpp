@@ -78,6 +78,12 @@ void ApplySetting(CTesseraExtension& object, const SettingAssignment& assignment
         assignment.setting->member);
 }
 
+bool IsInternalSetting(const SettingInfo& setting)
+{
+    return setting.member == SettingMember(&E::m_nReserved) ||
+           setting.member == SettingMember(&E::m_nDisplayMode);
+}
+
 bool IsKeptPerBreakpoint(const SettingInfo& setting)
 {
     return std::any_of(std::begin(g_BreakpointMembers), std::end(g_BreakpointMembers),

@@ -30,6 +30,10 @@ SettingValue ReadSettingValue(const CTesseraExtension& object, const SettingInfo
 // The value as "show" prints it.
 std::string ReadSetting(const CTesseraExtension& object, const SettingInfo& setting);
 
+// Fields the object only stores and reports (reserved, display-mode): no sheet edits them and no
+// published text depends on them, so "show" leaves them out.
+bool IsInternalSetting(const SettingInfo& setting);
+
 // The six sizes the object records per breakpoint of the page; every other setting belongs to the
 // base layout.
 bool IsKeptPerBreakpoint(const SettingInfo& setting);
