@@ -45,7 +45,7 @@ std::vector<std::string> ClosestNames(std::string_view given, std::span<const st
     std::stable_sort(near.begin(), near.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> names;
-    for (size_t k = 0; k < near.size() && k < most; ++k)
+    for (size_t k = 0; k < near.size() && k < most && near[k].first == near[0].first; ++k)
         names.push_back(candidates[near[k].second]);
     return names;
 }

@@ -253,7 +253,8 @@ void EditListing(const CommandLine& line, const std::function<void(const Host&, 
     object.LoadBreakpointData(breakpoint, 0);
     const SettingsSnapshot before = TakeSettingsSnapshot(object);
     edit(host, listing);
-    RefuseFaultySettings(object, host.Members(), before);
+    for (const std::string& warning : RefuseFaultySettings(object, host.Members(), before))
+        std::fprintf(stderr, "brindle: warning: %s\n", warning.c_str());
     // The page is stored as the editor leaves it: back at the base layout.
     if (breakpoint != kBaseLayout)
         object.LoadBreakpointData(kBaseLayout, 0);

@@ -92,7 +92,7 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
         published.push_back(std::move(texts));
         WarnAboutListingFolder(hosted->Id(), object.m_strFolder.ToUtf8(), folder, warn);
         // Such values are refused when set, but a document may hold them from before.
-        for (const std::string& fault : CheckSettings(object, host.Members(), nullptr))
+        for (const std::string& fault : CheckSettings(object, host.Members(), nullptr).refused)
             warn("listing '" + hosted->Id() + "': " + fault);
     }
 

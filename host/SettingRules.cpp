@@ -31,7 +31,7 @@ struct RuleInput
 };
 
 // Each rule appends its messages; a new rule is one function and one entry of kRules.
-using Rule = void (*)(const RuleInput& input, std::vector<std::string>& faults);
+using Rule = void (*)(const RuleInput& input, SettingFaults& faults);
 
 std::string Shown(const CString& text)
 {
@@ -54,7 +54,7 @@ bool IsListedIconFont(const CTesseraExtension& object)
 
 // The published page draws its icons from a font of the font library alone; any other name gives
 // empty icons.
-void CheckIconFont(const RuleInput& input, std::vector<std::string>& faults)
+void CheckIconFont(const RuleInput& input, SettingFaults& faults)
 {
     const CString& font = input.object.m_strIconFont;
     if (!input.Changed(&E::m_strIconFont) || IsListedIconFont(input.object))
@@ -64,14 +64,15 @@ void CheckIconFont(const RuleInput& input, std::vector<std::string>& faults)
     std::string all;
     for (const std::string& name : fonts)
         all += (all.empty() ? "" : ", ") + name;
-    faults.push_back("icon-font: '" + Shown(font) + "' is not an icon font of the font library" +
-                     (hint.empty() ? "; the fonts there are: " + all : hint));
+    faults.refused.push_back("icon-font: '" + Shown(font) + "' is not an icon font of the font library" +
+                             (hint.empty() ? "; the fonts there are: " + all : hint));
 }
 
 // An icon is drawn when the icon font's map names it exactly, case counting, as the published
 // style sheet looks it up. A change of font puts both icon names to the test, as the new font may
-// lack them.
-void CheckIconNames(const RuleInput& input, std::vector<std::string>& faults)
+// lack them; a name kept from before is only warned about, so the font can be changed first and
+// the icons chosen from its own list next.
+void CheckIconNames(const RuleInput& input, SettingFaults& faults)
 {
     CTesseraExtension& object = input.object;
     if (!IsListedIconFont(object))
@@ -80,7 +81,8 @@ void CheckIconNames(const RuleInput& input, std::vector<std::string>& faults)
     std::vector<std::string> icons;
     for (CString E::*member : {&E::m_strFolderIcon, &E::m_strFileIcon})
     {
-        if (!fontChanged && !input.Changed(member))
+        const bool nameChanged = input.Changed(member);
+        if (!fontChanged && !nameChanged)
             continue;
         if (icons.empty())
         {
@@ -94,9 +96,10 @@ void CheckIconNames(const RuleInput& input, std::vector<std::string>& faults)
             continue;
         const std::string font = object.m_strIconFont.ToUtf8();
         std::string hint = DidYouMean(name, icons);
-        faults.push_back(std::string(Row(member).hostName) + ": '" + Shown(object.*member) +
-                         "' is not an icon of " + font +
-                         (hint.empty() ? "; 'brindle icons \"" + font + "\"' lists them" : hint));
+        (nameChanged ? faults.refused : faults.warned)
+            .push_back(std::string(Row(member).hostName) + ": '" + Shown(object.*member) +
+                       "' is not an icon of " + font +
+                       (hint.empty() ? "; 'brindle icons \"" + font + "\"' lists them" : hint));
     }
 }
 
@@ -111,23 +114,23 @@ SettingsSnapshot TakeSettingsSnapshot(const CTesseraExtension& object)
     return snapshot;
 }
 
-std::vector<std::string> CheckSettings(CTesseraExtension& object, const ExportedMembers& members,
-                                       const SettingsSnapshot* before)
+SettingFaults CheckSettings(CTesseraExtension& object, const ExportedMembers& members,
+                            const SettingsSnapshot* before)
 {
-    std::vector<std::string> faults;
+    SettingFaults faults;
     for (Rule rule : kRules)
         rule({object, members, before}, faults);
     return faults;
 }
 
-void RefuseFaultySettings(CTesseraExtension& object, const ExportedMembers& members,
-                          const SettingsSnapshot& before)
+std::vector<std::string> RefuseFaultySettings(CTesseraExtension& object, const ExportedMembers& members,
+                                              const SettingsSnapshot& before)
 {
-    std::vector<std::string> faults = CheckSettings(object, members, &before);
-    if (faults.empty())
-        return;
+    SettingFaults faults = CheckSettings(object, members, &before);
+    if (faults.refused.empty())
+        return faults.warned;
     std::string message;
-    for (const std::string& fault : faults)
+    for (const std::string& fault : faults.refused)
         message += (message.empty() ? "" : "\n") + fault;
     throw HostError(message);
 }

@@ -14,12 +14,20 @@
 using SettingsSnapshot = std::vector<SettingValue>;
 SettingsSnapshot TakeSettingsSnapshot(const CTesseraExtension& object);
 
-// One message per fault of the object's values, each starting with the setting's name. With
-// `before`, only values that differ from it, and values a changed one decides about (the icon
-// names after a change of icon font), are checked; without it, every value.
-std::vector<std::string> CheckSettings(CTesseraExtension& object, const ExportedMembers& members,
-                                       const SettingsSnapshot* before);
+// One message per fault, each starting with the setting's name.
+struct SettingFaults
+{
+    std::vector<std::string> refused; // values that changed and cannot be taken
+    std::vector<std::string> warned;  // values that stayed, but that a changed one makes faulty
+};
 
-// Throws HostError with every fault CheckSettings finds against `before`, one a line.
-void RefuseFaultySettings(CTesseraExtension& object, const ExportedMembers& members,
-                          const SettingsSnapshot& before);
+// With `before`, values that differ from it are refused when faulty, and values a changed one
+// decides about (the icon names after a change of icon font) are warned about. Without it, every
+// faulty value counts as refused.
+SettingFaults CheckSettings(CTesseraExtension& object, const ExportedMembers& members,
+                            const SettingsSnapshot* before);
+
+// Throws HostError with every refusal CheckSettings finds against `before`, one a line; returns
+// its warnings.
+std::vector<std::string> RefuseFaultySettings(CTesseraExtension& object, const ExportedMembers& members,
+                                              const SettingsSnapshot& before);

@@ -136,6 +136,7 @@ void StudioPage::EditSettings(size_t index, const std::function<void(CTesseraExt
     edit(listing.Object());
     try
     {
+        // Its warnings (icon names the new icon font lacks) are taken: publishing repeats them.
         RefuseFaultySettings(listing.Object(), m_host.Members(), before);
     }
     catch (const HostError&)

@@ -115,9 +115,13 @@ TEST_F(HostTest, RemoveTakesOneListingOutOfThePage)
         int exitStatus;
         std::string message;
     } cases[] = {
-        {{"remove", page, "--listing", "docs"}, 1, "brindle: " + page + " has no listing 'docs'\n"},
-        {{"remove", page, "--listing", "MORE"}, 1, "brindle: " + page + " has no listing 'MORE'\n"},
-        {{"remove", page}, 2, "brindle: 'remove' needs --listing ID\nTry 'brindle --help'.\n"},
+        {{"remove", page, "--listing", "docs"},
+         1,
+         "brindle: " + page + " has no listing 'docs'; its listings are: listing1, more\n"},
+        {{"remove", page, "--listing", "MORE"},
+         1,
+         "brindle: " + page + " has no listing 'MORE'; its listings are: listing1, more\n"},
+        {{"remove", page}, 2, "brindle: 'remove' needs --listing ID\nTry 'brindle remove --help'.\n"},
     };
     for (const Case& c : cases)
     {
