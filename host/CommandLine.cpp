@@ -8,9 +8,10 @@
 namespace
 {
 constexpr OptionInfo kGlobalOptions[] = {
-    {"module", "PATH", "the module file to load (default: Brindle.tqx64 beside this command)"},
-    {"font-library", "DIR", "the font library folder (default: fontlibrary beside this command)"},
-    {"fontawesome", "DIR", "the Font Awesome folder (default: fontawesome beside this command)"},
+    {"module", "PATH",
+     "the module file to load (default: Brindle.tqx64 in ../lib/brindle or beside this command)"},
+    {"font-library", "DIR", "the font library folder (default: fontlibrary beside the default module)"},
+    {"fontawesome", "DIR", "the Font Awesome folder (default: fontawesome beside the default module)"},
     {"help", "", "show this help"},
     {"version", "", "print the version of this command"},
 };

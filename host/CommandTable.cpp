@@ -114,7 +114,10 @@ const CommandInfo kCommands[] = {
      "object switches to the breakpoint, takes the values, and records its six sizes for it.\n"
      "Without --breakpoint the base layout (-1) is edited. After editing another breakpoint the\n"
      "object returns to the base layout before it is stored. Nothing is written when any\n"
-     "NAME=VALUE is refused.\n"
+     "NAME=VALUE is refused: also an icon-font that 'brindle fonts' does not list, and a\n"
+     "folder-icon or file-icon that the icon font lacks ('brindle icons FONT' lists its icons),\n"
+     "each with the nearest valid names. A new icon-font that lacks the icons already chosen is\n"
+     "taken with a warning; 'brindle publish' warns about such values too.\n"
      "In a text value \\xHH stands for the control character of code HH (\\x0A a line break,\n"
      "\\x09 a tab) and \\x5C for a backslash, as 'brindle show' prints them; any other\n"
      "backslash is itself.\n"
@@ -148,8 +151,9 @@ const CommandInfo kCommands[] = {
      "files the listings ask to publish into DIR. DIR is created when missing. Says what it wrote\n"
      "and how to serve it, and warns when a listing's folder, which the page reads relative to\n"
      "DIR, is not there or lies outside DIR, and when DOC lies inside DIR, where a web server\n"
-     "may hand it out. Nothing else in DIR is changed or removed. A font library file that is\n"
-     "not a regular file, or too large, counts as missing, with a warning.\n"
+     "may hand it out, and when a listing holds an icon font or an icon that the page cannot\n"
+     "show ('brindle set' refuses them). Nothing else in DIR is changed or removed. A font\n"
+     "library file that is not a regular file, or too large, counts as missing, with a warning.\n"
      "At each request a listing stops before PHP's time or memory limit runs out, and shows\n"
      "only the first entries of a very large folder; it then ends with an entry saying that it\n"
      "was cut short.",
@@ -216,7 +220,7 @@ const CommandInfo kCommands[] = {
      1,
      RunProperties},
     {"studio",
-     "DOC",
+     "[DOC]",
      "edit the page in a window",
      "Opens the page document DOC in a window, as the website builder shows a page: each listing\n"
      "drawn at its place, with a label of its identifier and folder (the Labels switch hides them),\n"
@@ -229,9 +233,10 @@ const CommandInfo kCommands[] = {
      "each wrote, warned and serves. Save is enabled while there are unsaved changes.\n"
      "Ctrl+S saves, Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, Delete deletes the selected\n"
      "listing, Ctrl+W closes. A DOC that does not exist yet starts as an empty page with the\n"
-     "breakpoints 0 (768 px) and 1 (480 px), written at the first save.",
+     "breakpoints 0 (768 px) and 1 (480 px), written at the first save. Without DOC it is\n"
+     "Untitled.brindle in the current folder, as the desktop's menu starts it.",
      {},
-     1,
+     0,
      1,
      RunStudio},
 };

@@ -17,8 +17,8 @@ std::string ListingSource(const std::string& path, const std::string& id)
 
 Host::Host(const CommandLine& line)
     : m_module(line.Value("module").value_or(ExtensionModule::DefaultPath())),
-      m_environment{WithTrailingSlash(line.Value("font-library").value_or(CommandFolder() + "/fontlibrary")),
-                    WithTrailingSlash(line.Value("fontawesome").value_or(CommandFolder() + "/fontawesome"))}
+      m_environment{WithTrailingSlash(line.Value("font-library").value_or(ModuleFolder() + "/fontlibrary")),
+                    WithTrailingSlash(line.Value("fontawesome").value_or(ModuleFolder() + "/fontawesome"))}
 {
 }
 
