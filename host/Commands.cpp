@@ -18,6 +18,7 @@
 #include "platform/TextHelpers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -395,8 +396,11 @@ void RunPreview(const CommandLine& line)
     CTesseraExtension& object = listings.front().second->Object();
     object.LoadBreakpointData(breakpoint, 0);
     if (const std::optional<ListingPlace>& place = listings.front().first->place; !size && place)
-        size = SIZE{std::clamp(place->right - place->left, 1, kLargestPicture),
-                    std::clamp(place->bottom - place->top, 1, kLargestPicture)};
+    {
+        auto length = [](int from, int to)
+        { return int(std::clamp<std::int64_t>(std::int64_t(to) - from, 1, kLargestPicture)); };
+        size = SIZE{length(place->left, place->right), length(place->top, place->bottom)};
+    }
     if (!size)
         size = SampleCanvasSize(object, dpi, kLargestPicture);
     const RECT rect = {0, 0, size->cx, size->cy};
