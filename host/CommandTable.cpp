@@ -197,8 +197,8 @@ const CommandInfo kCommands[] = {
      "draw a listing as the editor's design view does",
      "Draws the listing on a white canvas as the editor's design view shows it and writes the\n"
      "picture as the PNG file FILE.png, replacing it whole. The canvas has the size of the\n"
-     "listing's place on the page when the document gives it one (as 'brindle studio' does), else\n"
-     "a size that shows the whole sample, unless --size gives another. At a breakpoint the\n"
+     "listing's place at the layout drawn, as 'brindle studio' shows it, when the document gives\n"
+     "the listing a place; else a size that shows the whole sample; --size gives another. At a breakpoint the\n"
      "listing first switches to that breakpoint's sizes, as the editor does. The icon fonts are\n"
      "those of the font folders. The document is only read.",
      {{"out", "FILE.png", "the picture to write (required)"},

@@ -10,6 +10,7 @@
 #include "IconFontList.h"
 #include "Numbers.h"
 #include "PageHost.h"
+#include "PagePlaces.h"
 #include "PreviewImage.h"
 #include "PublishPage.h"
 #include "PublishReport.h"
@@ -136,6 +137,24 @@ std::string FormatBreakpointSizes(const CTesseraExtension& object, const std::st
         if (IsKeptPerBreakpoint(setting))
             text += separator + std::string(setting.hostName) + "=" + ReadSetting(object, setting);
     return text;
+}
+
+// The size of the listing's place at the layout as the studio shows it there: its own place, or the
+// one it takes from a wider layout, each grown to the objects' minimum sizes.
+SIZE ShownPlaceSize(Host& host, const std::string& path, PageDocument& document, const PageListing& listing,
+                    int layout)
+{
+    std::vector<SIZE> minimumSizes;
+    for (auto& [stored, hosted] : OpenListings(host, path, document, nullptr))
+    {
+        SIZE& minimum = minimumSizes.emplace_back();
+        hosted->Object().GetMinimumSize(minimum.cx, minimum.cy);
+    }
+    const ListingPlace place =
+        PlacesAt(document, layout, minimumSizes)[size_t(&listing - document.listings.data())].place;
+    auto length = [](int from, int to)
+    { return int(std::clamp<std::int64_t>(std::int64_t(to) - from, 1, kLargestPicture)); };
+    return {length(place.left, place.right), length(place.top, place.bottom)};
 }
 
 // "breakpoint 0, max-width 768px: font-size=9 icon-size=18 ..." for each breakpoint the listing
@@ -395,12 +414,8 @@ void RunPreview(const CommandLine& line)
     RequireBreakpoint(document, path, breakpoint);
     CTesseraExtension& object = listings.front().second->Object();
     object.LoadBreakpointData(breakpoint, 0);
-    if (const std::optional<ListingPlace>& place = listings.front().first->place; !size && place)
-    {
-        auto length = [](int from, int to)
-        { return int(std::clamp<std::int64_t>(std::int64_t(to) - from, 1, kLargestPicture)); };
-        size = SIZE{length(place->left, place->right), length(place->top, place->bottom)};
-    }
+    if (!size && listings.front().first->place)
+        size = ShownPlaceSize(host, path, document, *listings.front().first, breakpoint);
     if (!size)
         size = SampleCanvasSize(object, dpi, kLargestPicture);
     const RECT rect = {0, 0, size->cx, size->cy};

@@ -116,15 +116,30 @@ TEST_F(HostTest, PreviewWithoutASizeTakesThePlaceOrShowsTheWholeSample)
     EXPECT_LE(ink.bottom, whole.height - 2);
     EXPECT_EQ(whole.height, 2 * 2 + 2 * 10 + 6 * 50); // six rows, padding and border above and below
 
-    // The place the studio keeps in the document: "listing ID RECORD LEFT TOP RIGHT BOTTOM".
-    std::string document = Read(page);
-    document.insert(document.size() - 1, " 40 30 290 130");
-    Write(page, document);
-    ASSERT_EQ(RunBrindle({"preview", page, "--out", Path("placed.png")}).exitStatus, 0);
-    const Picture placed(Path("placed.png"));
-    EXPECT_EQ(placed.width, 250);
-    EXPECT_EQ(placed.height, 100);
-    EXPECT_TRUE(SameAsDrawn(placed, expected, 96));
+    // With places, the canvas is the place shown at the layout drawn: the listing's own place at
+    // breakpoint 0, and at breakpoint 1, which has none, the one it takes from breakpoint 0.
+    ASSERT_EQ(
+        RunBrindle({"place", page, "--listing", "listing1", "--at", "40,30", "--size", "250x100"}).exitStatus,
+        0);
+    ASSERT_EQ(RunBrindle({"place", page, "--listing", "listing1", "--breakpoint", "0", "--at", "0,0",
+                          "--size", "180x120"})
+                  .exitStatus,
+              0);
+    struct Case
+    {
+        std::string breakpoint;
+        int width, height;
+    } cases[] = {{"-1", 250, 100}, {"0", 180, 120}, {"1", 180, 120}};
+    for (const Case& c : cases)
+    {
+        ASSERT_EQ(RunBrindle({"preview", page, "--out", Path("placed.png"), "--breakpoint", c.breakpoint})
+                      .exitStatus,
+                  0);
+        const Picture placed(Path("placed.png"));
+        EXPECT_EQ(placed.width, c.width) << c.breakpoint;
+        EXPECT_EQ(placed.height, c.height) << c.breakpoint;
+        EXPECT_TRUE(SameAsDrawn(placed, expected, 96)) << c.breakpoint;
+    }
 }
 
 TEST_F(HostTest, PreviewRefusesBadOptionsAndKeepsTheOldPicture)
