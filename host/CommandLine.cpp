@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "ClosestNames.h"
 #include "HostError.h"
 
 #include <algorithm>
@@ -7,9 +8,10 @@
 namespace
 {
 constexpr OptionInfo kGlobalOptions[] = {
-    {"module", "PATH", "the module file to load (default: Brindle.tqx64 beside this command)"},
-    {"font-library", "DIR", "the font library folder (default: fontlibrary beside this command)"},
-    {"fontawesome", "DIR", "the Font Awesome folder (default: fontawesome beside this command)"},
+    {"module", "PATH",
+     "the module file to load (default: Brindle.tqx64 in ../lib/brindle or beside this command)"},
+    {"font-library", "DIR", "the font library folder (default: fontlibrary beside the default module)"},
+    {"fontawesome", "DIR", "the Font Awesome folder (default: fontawesome beside the default module)"},
     {"help", "", "show this help"},
     {"version", "", "print the version of this command"},
 };
@@ -26,6 +28,31 @@ const CommandInfo* FindCommand(std::span<const CommandInfo> commands, std::strin
     auto found =
         std::find_if(commands.begin(), commands.end(), [&](const CommandInfo& c) { return c.name == name; });
     return found == commands.end() ? nullptr : &*found;
+}
+
+std::vector<std::string> CommandNames(std::span<const CommandInfo> commands)
+{
+    std::vector<std::string> names;
+    for (const CommandInfo& command : commands)
+        names.emplace_back(command.name);
+    return names;
+}
+
+std::vector<std::string> OptionNames(const CommandInfo* command)
+{
+    std::vector<std::string> names;
+    for (const OptionInfo& option : kGlobalOptions)
+        names.push_back("--" + std::string(option.name));
+    if (command)
+        for (const OptionInfo& option : command->options)
+            names.push_back("--" + std::string(option.name));
+    return names;
+}
+
+// The hint after the message points to the help of the command when the line names it by now.
+[[noreturn]] void Fail(const CommandLine& line, const std::string& message)
+{
+    throw UsageError(message, line.command ? std::string(line.command->name) : std::string());
 }
 
 std::string Usage(const CommandInfo& command)
@@ -58,7 +85,7 @@ CommandLine ParseCommandLine(std::span<const std::string> words, std::span<const
             if (line.command)
                 line.operands.push_back(word);
             else if (!(line.command = FindCommand(commands, word)))
-                throw UsageError("unknown command '" + word + "'");
+                Fail(line, "unknown command '" + word + "'" + DidYouMean(word, CommandNames(commands)));
             continue;
         }
 
@@ -68,25 +95,24 @@ CommandLine ParseCommandLine(std::span<const std::string> words, std::span<const
         if (!option && line.command)
             option = FindOption(line.command->options, name);
         if (!option)
-            throw UsageError(
-                "unknown option '--" + name + "'" +
-                (line.command ? " for '" + std::string(line.command->name) + "'" : std::string()));
+            Fail(line, "unknown option '--" + name + "'" +
+                           (line.command ? " for '" + std::string(line.command->name) + "'" : std::string()) +
+                           DidYouMean("--" + name, OptionNames(line.command)));
         if (line.options.contains(name))
-            throw UsageError("option '--" + name + "' given twice");
+            Fail(line, "option '--" + name + "' given twice");
 
         std::string value;
         if (option->valueName.empty())
         {
             if (equals != std::string::npos)
-                throw UsageError("option '--" + name + "' takes no value");
+                Fail(line, "option '--" + name + "' takes no value");
         }
         else if (equals != std::string::npos)
             value = word.substr(equals + 1);
         else if (i + 1 < words.size())
             value = words[++i];
         else
-            throw UsageError("option '--" + name + "' needs a value (" + std::string(option->valueName) +
-                             ")");
+            Fail(line, "option '--" + name + "' needs a value (" + std::string(option->valueName) + ")");
         line.options.emplace(name, value);
     }
 
@@ -95,11 +121,11 @@ CommandLine ParseCommandLine(std::span<const std::string> words, std::span<const
     if (line.help || line.version)
         return line;
     if (!line.command)
-        throw UsageError("no command given");
+        Fail(line, "no command given");
     if (line.operands.size() < line.command->minOperands)
-        throw UsageError("missing operands; " + Usage(*line.command));
+        Fail(line, "missing operands; " + Usage(*line.command));
     if (line.operands.size() > line.command->maxOperands)
-        throw UsageError("unexpected operand '" + line.operands[line.command->maxOperands] + "'; " +
-                         Usage(*line.command));
+        Fail(line, "unexpected operand '" + line.operands[line.command->maxOperands] + "'; " +
+                       Usage(*line.command));
     return line;
 }

@@ -92,15 +92,21 @@ const CommandInfo kCommands[] = {
      1,
      RunRemove},
     {"show",
-     "DOC [--listing ID]",
-     "print the stored settings of a listing",
-     "Prints every stored setting as NAME=VALUE, one a line, then each recorded breakpoint's\n"
-     "six sizes as breakpoint.N=FONT|ICON|LINE|SUBLEVEL|PADDING|TEXT, and last the page's\n"
+     "DOC [--listing ID] [--breakpoint N]",
+     "print the settings of a listing",
+     "Prints each setting as NAME=VALUE, one a line; then, for each breakpoint the listing\n"
+     "recorded sizes for, a line such as 'breakpoint 0, max-width 768px: font-size=9 ...' with its\n"
+     "six sizes ('breakpoint -1, the base layout' for the base layout); and last the page's\n"
      "breakpoint widths as page-breakpoints=WIDTH,... (breakpoint 0 first).\n"
+     "The fields reserved and display-mode are left out: the listing only stores them, nothing\n"
+     "it shows or publishes depends on them ('brindle set' still takes them).\n"
+     "With --breakpoint N it prints only the six sizes that layout shows, as NAME=VALUE, the\n"
+     "form 'brindle set --breakpoint N' takes.\n"
      "Colours read #RRGGBB (none for no colour), flags 0 or 1. In texts each control character\n"
      "(a line break, a tab...) reads \\xHH, its code in hexadecimal, and a backslash before \"x\"\n"
      "reads \\x5C, so every setting stays on its line; 'brindle set' takes these escapes.",
-     {kListingOption},
+     {kListingOption,
+      {"breakpoint", "N", "print only the six sizes of this breakpoint (-1: the base layout)"}},
      1,
      1,
      RunShow},
@@ -111,7 +117,10 @@ const CommandInfo kCommands[] = {
      "object switches to the breakpoint, takes the values, and records its six sizes for it.\n"
      "Without --breakpoint the base layout (-1) is edited. After editing another breakpoint the\n"
      "object returns to the base layout before it is stored. Nothing is written when any\n"
-     "NAME=VALUE is refused.\n"
+     "NAME=VALUE is refused: also an icon-font that 'brindle fonts' does not list, and a\n"
+     "folder-icon or file-icon that the icon font lacks ('brindle icons FONT' lists its icons),\n"
+     "each with the nearest valid names. A new icon-font that lacks the icons already chosen is\n"
+     "taken with a warning; 'brindle publish' warns about such values too.\n"
      "In a text value \\xHH stands for the control character of code HH (\\x0A a line break,\n"
      "\\x09 a tab) and \\x5C for a backslash, as 'brindle show' prints them; any other\n"
      "backslash is itself.\n"
@@ -145,8 +154,9 @@ const CommandInfo kCommands[] = {
      "files the listings ask to publish into DIR. DIR is created when missing. Says what it wrote\n"
      "and how to serve it, and warns when a listing's folder, which the page reads relative to\n"
      "DIR, is not there or lies outside DIR, and when DOC lies inside DIR, where a web server\n"
-     "may hand it out. Nothing else in DIR is changed or removed. A font library file that is\n"
-     "not a regular file, or too large, counts as missing, with a warning.\n"
+     "may hand it out, and when a listing holds an icon font or an icon that the page cannot\n"
+     "show ('brindle set' refuses them). Nothing else in DIR is changed or removed. A font\n"
+     "library file that is not a regular file, or too large, counts as missing, with a warning.\n"
      "At each request a listing stops before PHP's time or memory limit runs out, and shows\n"
      "only the first entries of a very large folder; it then ends with an entry saying that it\n"
      "was cut short. Without --out DIR is the page's site folder (see 'new'); with it, the\n"
@@ -197,15 +207,16 @@ const CommandInfo kCommands[] = {
      "DOC --out FILE.png [--listing ID] [--breakpoint N] [--dpi N] [--size WxH]",
      "draw a listing as the editor's design view does",
      "Draws the listing on a white canvas as the editor's design view shows it and writes the\n"
-     "picture as the PNG file FILE.png, replacing it whole. The canvas has the listing's minimum\n"
-     "size unless --size gives another. At a breakpoint the listing first switches to that\n"
-     "breakpoint's sizes, as the editor does. The icon fonts are those of the font folders.\n"
-     "The document is only read.",
+     "picture as the PNG file FILE.png, replacing it whole. The canvas has the size of the\n"
+     "listing's place at the layout drawn, as 'brindle studio' shows it, when the document gives\n"
+     "the listing a place; else a size that shows the whole sample; --size gives another. At a breakpoint the\n"
+     "listing first switches to that breakpoint's sizes, as the editor does. The icon fonts are\n"
+     "those of the font folders. The document is only read.",
      {{"out", "FILE.png", "the picture to write (required)"},
       kListingOption,
       {"breakpoint", "N", "a breakpoint of the page, or -1 for the base layout (the default)"},
       {"dpi", "N", "the screen's dots per inch (default: 96)"},
-      {"size", "WxH", "the canvas in pixels, each from 1 to 8192 (default: the minimum size)"}},
+      {"size", "WxH", "the canvas in pixels, each from 1 to 8192 (default: the listing's place)"}},
      1,
      1,
      RunPreview},
@@ -220,7 +231,7 @@ const CommandInfo kCommands[] = {
      1,
      RunProperties},
     {"studio",
-     "DOC",
+     "[DOC]",
      "edit the page in a window",
      "Opens the page document DOC in a window, as the website builder shows a page: each listing\n"
      "drawn at its place, with a label of its identifier and folder (the Labels switch hides them),\n"
@@ -235,9 +246,10 @@ const CommandInfo kCommands[] = {
      "warned and serves. Save is enabled while there are unsaved changes.\n"
      "Ctrl+S saves, Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, Delete deletes the selected\n"
      "listing, Ctrl+W closes. A DOC that does not exist yet starts as an empty page with the\n"
-     "breakpoints 0 (768 px) and 1 (480 px), written at the first save.",
+     "breakpoints 0 (768 px) and 1 (480 px), written at the first save. Without DOC it is\n"
+     "Untitled.brindle in the current folder, as the desktop's menu starts it.",
      {},
-     1,
+     0,
      1,
      RunStudio},
 };

@@ -10,14 +10,17 @@
 #include "IconFontList.h"
 #include "Numbers.h"
 #include "PageHost.h"
+#include "PagePlaces.h"
 #include "PreviewImage.h"
 #include "PublishPage.h"
 #include "PublishReport.h"
 #include "SettingNames.h"
+#include "SettingRules.h"
 #include "SiteFolder.h"
 #include "platform/TextHelpers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,7 +109,7 @@ int ParseBreakpoint(const CommandLine& line)
 void RequireBreakpoint(const PageDocument& document, const std::string& path, int breakpoint)
 {
     if (breakpoint != kBaseLayout && !document.HasBreakpoint(breakpoint))
-        throw HostError(path + " has no breakpoint " + std::to_string(breakpoint));
+        throw NoSuchBreakpoint(document, path, breakpoint);
 }
 
 namespace
@@ -127,6 +130,63 @@ std::optional<SIZE> ParsePictureSize(const std::string& text)
     return SIZE{*width, *height};
 }
 
+// The six sizes the object holds now as NAME=VALUE, each after `separator`.
+std::string FormatBreakpointSizes(const CTesseraExtension& object, const std::string& separator)
+{
+    std::string text;
+    for (const SettingInfo& setting : g_Settings)
+        if (IsKeptPerBreakpoint(setting))
+            text += separator + std::string(setting.hostName) + "=" + ReadSetting(object, setting);
+    return text;
+}
+
+// The size of the listing's place at the layout as the studio shows it there: its own place, or the
+// one it takes from a wider layout, each grown to the objects' minimum sizes.
+SIZE ShownPlaceSize(Host& host, const std::string& path, PageDocument& document, const PageListing& listing,
+                    int layout)
+{
+    std::vector<SIZE> minimumSizes;
+    for (auto& [stored, hosted] : OpenListings(host, path, document, nullptr))
+    {
+        SIZE& minimum = minimumSizes.emplace_back();
+        hosted->Object().GetMinimumSize(minimum.cx, minimum.cy);
+    }
+    const ListingPlace place =
+        PlacesAt(document, layout, minimumSizes)[size_t(&listing - document.listings.data())].place;
+    auto length = [](int from, int to)
+    { return int(std::clamp<std::int64_t>(std::int64_t(to) - from, 1, kLargestPicture)); };
+    return {length(place.left, place.right), length(place.top, place.bottom)};
+}
+
+// "breakpoint 0, max-width 768px: font-size=9 icon-size=18 ..." for each breakpoint the listing
+// recorded sizes for, each as the object applies them over the base layout's.
+void WriteRecordedBreakpoints(CTesseraExtension& object, const PageDocument& document)
+{
+    const BreakpointSizes base = GetBreakpointSizes(object);
+    for (const auto& [key, stored] : object.m_mapBreakpoints)
+    {
+        std::string label = "breakpoint " + EscapeControlCharacters(key.ToUtf8());
+        std::optional<int> index = ParseInt32(key.ToUtf8());
+        auto page = std::find_if(document.breakpoints.begin(), document.breakpoints.end(),
+                                 [&](const PageBreakpoint& each) { return index == each.index; });
+        if (index == kBaseLayout)
+            label += ", the base layout";
+        else if (page != document.breakpoints.end())
+            label += ", max-width " + std::to_string(page->maxWidth) + "px";
+        else
+            label += ", not a breakpoint of the page";
+        if (!index)
+        {
+            WriteOut(label + ": " + EscapeControlCharacters(stored.ToUtf8()) + "\n");
+            continue;
+        }
+        SetBreakpointSizes(object, base);
+        object.LoadBreakpointData(*index, 0);
+        WriteOut(label + ":" + FormatBreakpointSizes(object, " ") + "\n");
+    }
+    SetBreakpointSizes(object, base);
+    object.LoadBreakpointData(kBaseLayout, 0);
+}
 } // namespace
 
 void RunNew(const CommandLine& line)
@@ -174,21 +234,29 @@ void RunImport(const CommandLine& line)
 void RunShow(const CommandLine& line)
 {
     const std::string& path = line.operands[0];
+    const std::optional<std::string> breakpointGiven = line.Value("breakpoint");
+    const int breakpoint = ParseBreakpoint(line);
     Host host(line);
     PageDocument document = LoadPageDocument(path);
     OpenedListings listings = OpenListings(host, path, document, &line);
-    const CTesseraExtension& object = listings.front().second->Object();
+    RequireBreakpoint(document, path, breakpoint);
+    CTesseraExtension& object = listings.front().second->Object();
+    if (breakpointGiven)
+    {
+        object.LoadBreakpointData(breakpoint, 0);
+        WriteOut(FormatBreakpointSizes(object, "\n").substr(1) + "\n");
+        return;
+    }
     for (const SettingInfo& setting : g_Settings)
-        WriteOut(std::string(setting.hostName) + "=" + ReadSetting(object, setting) + "\n");
-    for (const auto& [index, sizes] : object.m_mapBreakpoints)
-        WriteOut("breakpoint." + EscapeControlCharacters(index.ToUtf8()) + "=" +
-                 EscapeControlCharacters(sizes.ToUtf8()) + "\n");
+        if (!IsInternalSetting(setting))
+            WriteOut(std::string(setting.hostName) + "=" + ReadSetting(object, setting) + "\n");
+    WriteRecordedBreakpoints(object, document);
     std::string widths;
-    for (const PageBreakpoint& breakpoint : document.breakpoints)
+    for (const PageBreakpoint& each : document.breakpoints)
     {
         if (!widths.empty())
             widths += ',';
-        widths += std::to_string(breakpoint.maxWidth);
+        widths += std::to_string(each.maxWidth);
     }
     WriteOut("page-breakpoints=" + widths + "\n");
 }
@@ -206,7 +274,10 @@ void EditListing(const CommandLine& line, const std::function<void(const Host&, 
     HostedListing& listing = *listings.front().second;
     CTesseraExtension& object = listing.Object();
     object.LoadBreakpointData(breakpoint, 0);
+    const SettingsSnapshot before = TakeSettingsSnapshot(object);
     edit(host, listing);
+    for (const std::string& warning : RefuseFaultySettings(object, host.Members(), before))
+        std::fprintf(stderr, "brindle: warning: %s\n", warning.c_str());
     // The page is stored as the editor leaves it: back at the base layout.
     if (breakpoint != kBaseLayout)
         object.LoadBreakpointData(kBaseLayout, 0);
@@ -349,11 +420,10 @@ void RunPreview(const CommandLine& line)
     RequireBreakpoint(document, path, breakpoint);
     CTesseraExtension& object = listings.front().second->Object();
     object.LoadBreakpointData(breakpoint, 0);
+    if (!size && listings.front().first->place)
+        size = ShownPlaceSize(host, path, document, *listings.front().first, breakpoint);
     if (!size)
-    {
-        size.emplace();
-        object.GetMinimumSize(size->cx, size->cy);
-    }
+        size = SampleCanvasSize(object, dpi, kLargestPicture);
     const RECT rect = {0, 0, size->cx, size->cy};
     object.Move(&rect);
     AddIconFontFiles(object, host.Members());

@@ -43,7 +43,8 @@ void RunStudio(const CommandLine& line);
 
 // Opens the listing of DOC (operand 0) that --listing names, switches it to the breakpoint
 // --breakpoint names, runs `edit` with the host that opened it, returns it to the base layout and saves the
-// document when its record changed.
+// document when its record changed. Throws HostError, saving nothing, when the edit gave values the
+// setting rules refuse.
 void EditListing(const CommandLine& line, const std::function<void(const Host&, HostedListing&)>& edit);
 
 // The layout --breakpoint names: kBaseLayout without it; throws HostError when it is no number.

@@ -37,5 +37,5 @@ ExtensionModule::~ExtensionModule()
 
 std::string ExtensionModule::DefaultPath()
 {
-    return CommandFolder() + "/Brindle.tqx64";
+    return ModuleFolder() + "/Brindle.tqx64";
 }

@@ -23,7 +23,7 @@ public:
     // The class members the module exports by name.
     ExportedMembers members;
 
-    // The module file beside the running command.
+    // The module file in ModuleFolder().
     static std::string DefaultPath();
 
 private:

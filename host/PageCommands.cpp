@@ -91,7 +91,7 @@ void RunRemove(const CommandLine& line)
     auto found =
         std::find_if(listings.begin(), listings.end(), [&](const PageListing& l) { return l.id == *id; });
     if (found == listings.end())
-        throw HostError(path + " has no listing '" + *id + "'");
+        throw NoSuchListing(locked.document, path, *id);
     if (listings.size() == 1)
         throw HostError("'" + *id + "' is the only listing of " + path + "; a page holds at least one");
     listings.erase(found);

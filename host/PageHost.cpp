@@ -1,6 +1,5 @@
 #include "PageHost.h"
 
-#include "HostError.h"
 #include "HostFolders.h"
 
 namespace
@@ -18,9 +17,27 @@ std::string ListingSource(const std::string& path, const std::string& id)
 
 Host::Host(const CommandLine& line)
     : m_module(line.Value("module").value_or(ExtensionModule::DefaultPath())),
-      m_environment{WithTrailingSlash(line.Value("font-library").value_or(CommandFolder() + "/fontlibrary")),
-                    WithTrailingSlash(line.Value("fontawesome").value_or(CommandFolder() + "/fontawesome"))}
+      m_environment{WithTrailingSlash(line.Value("font-library").value_or(ModuleFolder() + "/fontlibrary")),
+                    WithTrailingSlash(line.Value("fontawesome").value_or(ModuleFolder() + "/fontawesome"))}
 {
+}
+
+HostError NoSuchListing(const PageDocument& document, const std::string& path, const std::string& id)
+{
+    std::string ids;
+    for (const PageListing& listing : document.listings)
+        ids += (ids.empty() ? "" : ", ") + listing.id;
+    return HostError(path + " has no listing '" + id + "'; its listings are: " + ids);
+}
+
+HostError NoSuchBreakpoint(const PageDocument& document, const std::string& path, int index)
+{
+    std::string indices = std::to_string(kBaseLayout) + " (the base layout)";
+    for (const PageBreakpoint& breakpoint : document.breakpoints)
+        indices += ", " + std::to_string(breakpoint.index) + " (max-width " +
+                   std::to_string(breakpoint.maxWidth) + "px)";
+    return HostError(path + " has no breakpoint " + std::to_string(index) +
+                     "; its breakpoints are: " + indices);
 }
 
 PageListing& FindListing(PageDocument& document, const std::string& path, const CommandLine& line)
@@ -28,7 +45,7 @@ PageListing& FindListing(PageDocument& document, const std::string& path, const 
     std::string id = line.Value("listing").value_or("");
     if (PageListing* listing = document.FindListing(id))
         return *listing;
-    throw HostError(path + " has no listing '" + id + "'");
+    throw NoSuchListing(document, path, id);
 }
 
 OpenedListings OpenListings(Host& host, const std::string& path, PageDocument& document,

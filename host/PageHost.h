@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "HostError.h"
 #include "HostedListing.h"
 #include "PageDocument.h"
 
@@ -34,7 +35,11 @@ private:
 
 using OpenedListings = std::vector<std::pair<PageListing*, std::unique_ptr<HostedListing>>>;
 
-// The listing --listing names, or the page's first; throws HostError "PATH has no listing 'ID'".
+// The faults of naming what a page does not hold; each lists what the page holds instead.
+HostError NoSuchListing(const PageDocument& document, const std::string& path, const std::string& id);
+HostError NoSuchBreakpoint(const PageDocument& document, const std::string& path, int index);
+
+// The listing --listing names, or the page's first; throws NoSuchListing.
 PageListing& FindListing(PageDocument& document, const std::string& path, const CommandLine& line);
 
 // Every listing of the document, or only the one --listing names when oneListing is given.

@@ -8,6 +8,7 @@
 #include "PublishFolder.h"
 #include "PublishReport.h"
 #include "PublishedPage.h"
+#include "SettingRules.h"
 
 #include <filesystem>
 #include <set>
@@ -92,6 +93,9 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
         published.push_back(std::move(texts));
         WarnAboutListingFolder(hosted->Id(), object.m_strFolder.ToUtf8(),
                                servedFrom.empty() ? folder : servedFrom, warn);
+        // Such values are refused when set, but a document may hold them from before.
+        for (const std::string& fault : CheckSettings(object, host.Members(), nullptr).refused)
+            warn("listing '" + hosted->Id() + "': " + fault);
     }
 
     std::vector<std::pair<std::string, std::string>> copies =

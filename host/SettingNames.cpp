@@ -1,5 +1,6 @@
 #include "SettingNames.h"
 
+#include "ClosestNames.h"
 #include "HostError.h"
 
 #include "output/CssFontFamily.h"
@@ -27,7 +28,14 @@ SettingAssignment ParseSettingAssignment(std::string_view text)
     std::string_view value = text.substr(equals + 1);
     const SettingInfo* setting = FindSetting(name);
     if (!setting)
-        throw HostError("unknown setting '" + std::string(name) + "'");
+    {
+        std::vector<std::string> names;
+        for (const SettingInfo& each : g_Settings)
+            names.emplace_back(each.hostName);
+        std::string hint = DidYouMean(name, names);
+        throw HostError("unknown setting '" + std::string(name) + "'" +
+                        (hint.empty() ? "; 'brindle set --help' lists the settings" : hint));
+    }
     std::optional<SettingValue> parsed = ParseSettingValue(setting->kind, value);
     if (!parsed)
         throw HostError(std::string(name) + ": '" + std::string(value) + "' is not " +
@@ -49,11 +57,14 @@ void RequirePlainFontFamily(const CString& family, const std::string& source)
                     "names, or quoted names, separated by commas");
 }
 
+SettingValue ReadSettingValue(const CTesseraExtension& object, const SettingInfo& setting)
+{
+    return std::visit([&](auto member) { return SettingValue(object.*member); }, setting.member);
+}
+
 std::string ReadSetting(const CTesseraExtension& object, const SettingInfo& setting)
 {
-    return std::visit([&](auto member)
-                      { return FormatSettingValue(setting.kind, SettingValue(object.*member)); },
-                      setting.member);
+    return FormatSettingValue(setting.kind, ReadSettingValue(object, setting));
 }
 
 void ApplySetting(CTesseraExtension& object, const SettingAssignment& assignment)
@@ -65,6 +76,12 @@ void ApplySetting(CTesseraExtension& object, const SettingAssignment& assignment
             object.*member = std::get<Value>(assignment.value);
         },
         assignment.setting->member);
+}
+
+bool IsInternalSetting(const SettingInfo& setting)
+{
+    return setting.member == SettingMember(&E::m_nReserved) ||
+           setting.member == SettingMember(&E::m_nDisplayMode);
 }
 
 bool IsKeptPerBreakpoint(const SettingInfo& setting)

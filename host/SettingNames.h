@@ -26,7 +26,13 @@ SettingAssignment ParseSettingAssignment(std::string_view text);
 // escape (markup, PHP, the end of a declaration, a control character...), after `source` when given.
 void RequirePlainFontFamily(const CString& family, const std::string& source);
 
+SettingValue ReadSettingValue(const CTesseraExtension& object, const SettingInfo& setting);
+// The value as "show" prints it.
 std::string ReadSetting(const CTesseraExtension& object, const SettingInfo& setting);
+
+// Fields the object only stores and reports (reserved, display-mode): no sheet edits them and no
+// published text depends on them, so "show" leaves them out.
+bool IsInternalSetting(const SettingInfo& setting);
 
 // The six sizes the object records per breakpoint of the page; every other setting belongs to the
 // base layout.

@@ -2,6 +2,7 @@
 
 #include "DocumentFile.h"
 #include "HostError.h"
+#include "SettingValues.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -33,7 +34,7 @@ std::string SiteFolderOf(const std::string& documentPath, const PageDocument& do
 std::string StoredSiteFolder(const std::string& documentPath, const std::string& folder)
 {
     if (folder.find_first_of("\r\n") != std::string::npos)
-        throw HostError("the site folder '" + folder +
+        throw HostError("the site folder '" + EscapeControlCharacters(folder) +
                         "' holds a line break, which a page document cannot store");
     std::filesystem::path site = Normal(folder.empty() ? "." : folder);
     std::filesystem::path documentFolder = Normal(DocumentFolder(documentPath));

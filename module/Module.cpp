@@ -19,6 +19,7 @@ AFX_EXTENSION_MODULE g_module = {
     false, nullptr, nullptr, kBitmaps, std::size(kBitmaps), g_DialogResources, std::size(g_DialogResources)};
 CDynLinkLibrary* g_resourceLink = nullptr;
 
+// "directy" is the description's own spelling, which hosts show and match as it is: keep it.
 constexpr char16_t kDescription[] = u"Display online files in a directy tree-like format.";
 constexpr char16_t kToolbarText[] = u"Brindle";
 

@@ -10,6 +10,9 @@
 namespace
 {
 // "$ID$" stays for the host to replace; "#tq_$ID$" is the host's wrapper around the listing.
+// Deliberately so, though it reads like a slip: the entry rule "#$ID$ li" takes the folder colour
+// with the file style's weight and slant (files get their colour from "#$ID$ a", folders their
+// style from ".folder"), and the family name is written without quotes.
 constexpr std::u16string_view kStyleSheet = uR"(#tq_$ID$
 {
 {{boxLines}}   text-align: left;

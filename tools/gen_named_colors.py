@@ -22,6 +22,8 @@ import webcolors
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "ui/NamedColors.cpp"
 
+# The names as the popup's tooltips show them: "Firebrick" is the one keyword of two words written
+# as one, and stays so.
 GRID = [
     ["Black", "Midnight Blue", "Indigo", "Purple", "Maroon", "Brown", "Rosy Brown", "Dark Khaki",
      "Sea Green", "Dark Green", "Slate Gray", "Dark Cyan", "Deep Pink", "Medium Violet Red"],

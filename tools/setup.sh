@@ -12,6 +12,7 @@ packages=(
     libpugixml-dev rapidjson-dev
     fonts-dejavu-core fonts-liberation
     php-cli php8.2-fpm nginx-light wrk chromium xvfb xdotool x11-utils imagemagick python3-webcolors python3-fonttools
+    dpkg-dev file lintian
 )
 
 mkdir -p build

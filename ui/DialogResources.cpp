@@ -41,6 +41,8 @@ constinit const DLGTEMPLATE g_GeneralPageTemplate = {
     },
 };
 
+// The Style page's texts and order are the module's own and stay as they are, though some read like
+// slips; each is marked where it stands.
 constinit const DLGTEMPLATE g_StylePageTemplate = {
     IDD_STYLE_PAGE,
     u"Style",
@@ -61,7 +63,7 @@ constinit const DLGTEMPLATE g_StylePageTemplate = {
         {154, PushButton, BS_PUSHBUTTON, 78, 50, 85, 12, u"Border", {}},
         {0, Label, 0, 189, 50, 45, 12, u"Border width:", {}},
         {5060, Edit, kEdit, 238, 50, 40, 12, u"", {}},
-        {5061, UpDown, kSpin, 238, 49, 11, 14, u"Spin1", {}},
+        {5061, UpDown, kSpin, 238, 49, 11, 14, u"Spin1", {}}, // the only "Spin1"; the others are "Spin2"
         {0, Label, 0, 12, 67, 61, 12, u"Folder color:", {}},
         {149, PushButton, BS_PUSHBUTTON, 78, 67, 85, 12, u"Folder", {}},
         {0, Label, 0, 189, 67, 42, 12, u"Folder style:", {}},
@@ -74,27 +76,29 @@ constinit const DLGTEMPLATE g_StylePageTemplate = {
         {155, PushButton, BS_PUSHBUTTON, 78, 101, 85, 12, u"Line", {}},
         {0, Label, 0, 12, 118, 38, 12, u"Overflow:", {}},
         {858, ComboBox, kList, 78, 118, 85, 63, u"", {u"visible", u"hidden", u"scroll", u"auto"}},
-        {0, GroupBox, BS_GROUPBOX, 6, 142, 327, 50, u"Padding", {}},
+        {0, GroupBox, BS_GROUPBOX, 6, 142, 327, 50, u"Padding", {}}, // holds all four spacings
         {0, Label, 0, 12, 155, 45, 12, u"Line-height:", {}},
         {721, Edit, kEdit, 78, 155, 40, 12, u"", {}},
         {718, UpDown, kSpin, 110, 156, 11, 14, u"Spin2", {}},
-        {0, Label, 0, 189, 155, 45, 12, u"&Text indent:", {}},
+        {0, Label, 0, 189, 155, 45, 12, u"&Text indent:", {}}, // one of only two labels with a mnemonic
         {169, Edit, kEdit, 238, 155, 40, 12, u"", {}},
         {723, UpDown, kSpin, 270, 156, 11, 14, u"Spin2", {}},
         {0, Label, 0, 12, 173, 51, 12, u"Sublevel indent:", {}},
         {162, Edit, kEdit, 78, 173, 40, 12, u"", {}},
         {724, UpDown, kSpin, 114, 173, 11, 14, u"Spin2", {}},
-        {0, Label, 0, 189, 173, 43, 12, u"&Padding:", {}},
+        {0, Label, 0, 189, 173, 43, 12, u"&Padding:", {}}, // the other one
         {720, Edit, kEdit, 238, 173, 40, 12, u"", {}},
         {719, UpDown, kSpin, 271, 173, 11, 14, u"Spin2", {}},
+        // The file icon's row comes before the folder icon's, so it is first in the tab order too.
         {0, Label, 0, 12, 243, 40, 12, u"File icon:", {}},
         {5063, ComboBox, kIconList, 78, 243, 85, 100, u"", {}},
         {0, Label, 0, 12, 226, 55, 12, u"Folder icon:", {}},
         {5064, ComboBox, kIconList, 78, 226, 85, 100, u"", {}},
         {0, GroupBox, BS_GROUPBOX, 6, 197, 327, 68, u"Icons", {}},
+        // The icon colours are labelled as the text colours are, and both their buttons are "Icon".
         {0, Label, 0, 189, 226, 43, 12, u"Folder color:", {}},
         {152, PushButton, BS_PUSHBUTTON, 238, 226, 85, 12, u"Icon", {}},
-        {0, Label, 0, 12, 209, 37, 12, u"Icon Font:", {}},
+        {0, Label, 0, 12, 209, 37, 12, u"Icon Font:", {}}, // the one label in title case
         {277, ComboBox, kList, 78, 209, 85, 49, u"", {u"Font Awesome"}},
         {0, Label, 0, 189, 243, 43, 12, u"File color:", {}},
         {158, PushButton, BS_PUSHBUTTON, 238, 243, 85, 12, u"Icon", {}},

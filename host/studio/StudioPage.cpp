@@ -7,6 +7,7 @@
 #include "host/IconFontFiles.h"
 #include "host/PagePlaces.h"
 #include "host/PublishPage.h"
+#include "host/SettingRules.h"
 #include "host/SiteFolder.h"
 
 #include <algorithm>
@@ -132,7 +133,18 @@ void StudioPage::DeleteListing(size_t index)
 void StudioPage::EditSettings(size_t index, const std::function<void(CTesseraExtension&)>& edit)
 {
     HostedListing& listing = *m_listings[index];
+    const SettingsSnapshot before = TakeSettingsSnapshot(listing.Object());
     edit(listing.Object());
+    try
+    {
+        // Its warnings (icon names the new icon font lacks) are taken: publishing repeats them.
+        RefuseFaultySettings(listing.Object(), m_host.Members(), before);
+    }
+    catch (const HostError&)
+    {
+        OpenListings(); // the objects return to what the document holds
+        throw;
+    }
     std::vector<BYTE> record = StoreAtBaseLayout(listing);
     if (record == Document().listings[index].record)
         return;

@@ -53,7 +53,8 @@ public:
     void MoveListing(size_t index, const RECT& place);
     void DeleteListing(size_t index);
     // Runs `edit` on the listing's object (the property sheet, as a rule); a step when the
-    // listing's record changed.
+    // listing's record changed. Values the setting rules refuse are not taken: the listing stays as
+    // it was and HostError names them.
     void EditSettings(size_t index, const std::function<void(CTesseraExtension&)>& edit);
 
     bool CanUndo() const { return m_history.CanUndo(); }

@@ -15,6 +15,7 @@ CommandLine Parse(std::vector<std::string> words)
     return ParseCommandLine(words, kCommands);
 }
 
+// The message, and after "|" the command whose help the hint points to.
 std::string ErrorOf(std::vector<std::string> words)
 {
     try
@@ -23,7 +24,7 @@ std::string ErrorOf(std::vector<std::string> words)
     }
     catch (const UsageError& fault)
     {
-        return fault.what();
+        return fault.what() + ("|" + fault.Command());
     }
     return "(accepted)";
 }
@@ -63,17 +64,20 @@ TEST(CommandLineTest, FaultsAreNamed)
         std::vector<std::string> words;
         std::string message;
     } cases[] = {
-        {{}, "no command given"},
-        {{"sett", "doc"}, "unknown command 'sett'"},
-        {{"show", "doc", "--listing", "a"}, "unknown option '--listing' for 'show'"},
-        {{"--listing", "a", "set", "doc", "x=1"}, "unknown option '--listing'"},
-        {{"set", "doc", "x=1", "--listing"}, "option '--listing' needs a value (ID)"},
-        {{"set", "doc", "x=1", "--dry=1"}, "option '--dry' takes no value"},
-        {{"set", "doc", "x=1", "--dry", "--dry"}, "option '--dry' given twice"},
-        {{"set", "doc"}, "missing operands; usage: brindle set DOC NAME=VALUE..."},
-        {{"show", "a", "b"}, "unexpected operand 'b'; usage: brindle show DOC"},
+        {{}, "no command given|"},
+        {{"sett", "doc"}, "unknown command 'sett'; did you mean set?|"},
+        {{"frob", "doc"}, "unknown command 'frob'|"},
+        {{"show", "doc", "--listing", "a"}, "unknown option '--listing' for 'show'|show"},
+        {{"set", "doc", "--lisitng", "a"},
+         "unknown option '--lisitng' for 'set'; did you mean --listing?|set"},
+        {{"--listing", "a", "set", "doc", "x=1"}, "unknown option '--listing'|"},
+        {{"set", "doc", "x=1", "--listing"}, "option '--listing' needs a value (ID)|set"},
+        {{"set", "doc", "x=1", "--dry=1"}, "option '--dry' takes no value|set"},
+        {{"set", "doc", "x=1", "--dry", "--dry"}, "option '--dry' given twice|set"},
+        {{"set", "doc"}, "missing operands; usage: brindle set DOC NAME=VALUE...|set"},
+        {{"show", "a", "b"}, "unexpected operand 'b'; usage: brindle show DOC|show"},
         {{"set", "d", "1", "2", "3", "4", "5"},
-         "unexpected operand '5'; usage: brindle set DOC NAME=VALUE..."},
+         "unexpected operand '5'; usage: brindle set DOC NAME=VALUE...|set"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ErrorOf(c.words), c.message);

@@ -22,18 +22,17 @@ const std::string kDefaultShow = "folder=./files/\n"
                                  "folder-style=2\n"
                                  "file-style=0\n"
                                  "overflow=3\n"
-                                 "reserved=2\n"
                                  "folder-icon=folder\n"
                                  "file-icon=file\n"
                                  "icon-size=20\n"
-                                 "display-mode=1\n"
                                  "line-height=24\n"
                                  "sublevel-indent=10\n"
                                  "padding=10\n"
                                  "text-indent=5\n"
                                  "icon-font=Font Awesome\n"
                                  "skip-font-library=0\n"
-                                 "breakpoint.-1=10|20|24|10|10|5\n"
+                                 "breakpoint -1, the base layout: font-size=10 icon-size=20 "
+                                 "line-height=24 sublevel-indent=10 padding=10 text-indent=5\n"
                                  "page-breakpoints=768,480\n";
 } // namespace
 
@@ -48,7 +47,7 @@ TEST_F(HostTest, NewStoresOneDefaultListingAndTwoBreakpoints)
     EXPECT_EQ(Read(Path("named.brindle")), PageText({{"Tree_2", StoredSettings().Record()}}));
 }
 
-TEST_F(HostTest, ShowPrintsEveryStoredSettingOfTheDefaultListing)
+TEST_F(HostTest, ShowPrintsEverySettingOfTheDefaultListing)
 {
     ProgramRun run = RunBrindle({"show", NewPage()});
     EXPECT_EQ(run.exitStatus, 0);
@@ -116,7 +115,8 @@ TEST_F(HostTest, AddAppendsListingsWithUniqueIdentifiers)
 
     ProgramRun missing = RunBrindle({"show", page, "--listing", "third"});
     EXPECT_EQ(missing.exitStatus, 1);
-    EXPECT_EQ(missing.err, "brindle: " + page + " has no listing 'third'\n");
+    EXPECT_EQ(missing.err,
+              "brindle: " + page + " has no listing 'third'; its listings are: listing1, second\n");
 }
 
 TEST_F(HostTest, ImportLoadsARecordAndStoresItAsTheObjectWritesIt)
@@ -150,7 +150,11 @@ TEST_F(HostTest, ImportLoadsARecordAndStoresItAsTheObjectWritesIt)
     EXPECT_NE(shown.find("folder=d\xC3\xA9/\n"), std::string::npos);
     EXPECT_NE(shown.find("font-size=14\n"), std::string::npos);
     EXPECT_NE(shown.find("background-color=none\n"), std::string::npos);
-    EXPECT_NE(shown.find("breakpoint.-1=10|20|24|10|10|5\nbreakpoint.0=9|18|20|8|6|4\n"), std::string::npos);
+    EXPECT_NE(shown.find("breakpoint -1, the base layout: font-size=10 icon-size=20 line-height=24 "
+                         "sublevel-indent=10 padding=10 text-indent=5\n"
+                         "breakpoint 0, max-width 768px: font-size=9 icon-size=18 line-height=20 "
+                         "sublevel-indent=8 padding=6 text-indent=4\n"),
+              std::string::npos);
 }
 
 TEST_F(HostTest, ImportRefusesFaultyRecordsAndWritesNoDocument)

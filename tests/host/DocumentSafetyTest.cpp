@@ -62,7 +62,6 @@ TEST_F(HostTest, CommandsChangingOneDocumentAtOnceLoseNoChange)
         "folder-style=1",
         "file-style=2",
         "overflow=1",
-        "reserved=9",
         "folder-icon=folder-o",
         "file-icon=file-o",
     };

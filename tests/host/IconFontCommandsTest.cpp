@@ -167,7 +167,12 @@ TEST_F(HostTest, PublishAndPreviewTakeOddOrOversizedFontFilesAsMissing)
                                    library + "/Odd/odd.ttf", std::filesystem::copy_options::skip_existing);
         std::filesystem::remove(library + "/" + c.file);
         c.make(library + "/" + c.file);
-        ASSERT_EQ(RunBrindle({"set", page, std::string("icon-font=") + c.iconFont}).exitStatus, 0);
+        // set takes only a font the library lists, so it is given the library too.
+        ASSERT_EQ(
+            RunProgram("timeout", {"10", BrindlePath(), "set", page, std::string("icon-font=") + c.iconFont,
+                                   "--font-library", library + "/"})
+                .exitStatus,
+            0);
         const std::string warning = "brindle: warning: cannot read " + library + "/" + c.file + ": " +
                                     c.reason + "; it counts as missing\n";
 

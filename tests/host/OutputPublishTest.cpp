@@ -57,7 +57,7 @@ TEST_F(HostTest, OutputRefusesUnknownKindsAndMissingIndex)
         arguments.insert(arguments.end(), c.kind.begin(), c.kind.end());
         ProgramRun run = RunBrindle(arguments);
         EXPECT_EQ(run.exitStatus, 2);
-        EXPECT_EQ(run.err, "brindle: " + c.message + "\nTry 'brindle --help'.\n");
+        EXPECT_EQ(run.err, "brindle: " + c.message + "\nTry 'brindle output --help'.\n");
         EXPECT_EQ(run.out, "");
     }
 }
@@ -194,7 +194,9 @@ TEST_F(HostTest, OutputOfABreakpointThePageDoesNotHaveIsRefused)
         ProgramRun output = RunBrindle({"output", page, "breakpoint", index});
         ProgramRun set = RunBrindle({"set", page, "--breakpoint", index, "font-size=9"});
         EXPECT_EQ(output.exitStatus, 1);
-        EXPECT_EQ(output.err, "brindle: " + page + " has no breakpoint " + index + "\n");
+        EXPECT_EQ(output.err, "brindle: " + page + " has no breakpoint " + index +
+                                  "; its breakpoints are: -1 (the base layout), 0 (max-width 768px), 1 "
+                                  "(max-width 480px)\n");
         EXPECT_EQ(output.out, "");
         EXPECT_EQ(output.err, set.err);
     }

@@ -78,16 +78,18 @@ TEST_F(HostTest, PlaceSetsAPlaceAtALayoutAndRefusesWhatIsNoPlace)
          "brindle: --size: '1000001x300' is not WxH in whole pixels from 0 to 1000000\n"},
         {{"--listing", "docs", "--breakpoint", "7", "--at", "0,0", "--size", "300x300"},
          1,
-         "brindle: " + page + " has no breakpoint 7\n"},
+         "brindle: " + page +
+             " has no breakpoint 7; its breakpoints are: -1 (the base layout), 0 (max-width 768px), 1 "
+             "(max-width 480px)\n"},
         {{"--listing", "nope", "--at", "0,0", "--size", "300x300"},
          1,
-         "brindle: " + page + " has no listing 'nope'\n"},
+         "brindle: " + page + " has no listing 'nope'; its listings are: listing1, docs\n"},
         {{"--at", "0,0", "--size", "300x300"},
          2,
-         "brindle: 'place' needs --listing ID\nTry 'brindle --help'.\n"},
+         "brindle: 'place' needs --listing ID\nTry 'brindle place --help'.\n"},
         {{"--listing", "docs", "--size", "300x300"},
          2,
-         "brindle: 'place' needs --at LEFT,TOP\nTry 'brindle --help'.\n"},
+         "brindle: 'place' needs --at LEFT,TOP\nTry 'brindle place --help'.\n"},
     };
     for (Case& c : cases)
     {
@@ -115,9 +117,13 @@ TEST_F(HostTest, RemoveTakesOneListingOutOfThePage)
         int exitStatus;
         std::string message;
     } cases[] = {
-        {{"remove", page, "--listing", "docs"}, 1, "brindle: " + page + " has no listing 'docs'\n"},
-        {{"remove", page, "--listing", "MORE"}, 1, "brindle: " + page + " has no listing 'MORE'\n"},
-        {{"remove", page}, 2, "brindle: 'remove' needs --listing ID\nTry 'brindle --help'.\n"},
+        {{"remove", page, "--listing", "docs"},
+         1,
+         "brindle: " + page + " has no listing 'docs'; its listings are: listing1, more\n"},
+        {{"remove", page, "--listing", "MORE"},
+         1,
+         "brindle: " + page + " has no listing 'MORE'; its listings are: listing1, more\n"},
+        {{"remove", page}, 2, "brindle: 'remove' needs --listing ID\nTry 'brindle remove --help'.\n"},
     };
     for (const Case& c : cases)
     {

@@ -67,7 +67,6 @@ TEST_F(HostTest, PreviewDrawsTheListingAsTheDesignViewDoesAndOnlyReadsTheDocumen
         int width, height, dpi, fontSize, iconSize;
     };
     const Case cases[] = {
-        {{}, 100, 100, 96, 10, 20},
         {{"--size", "300x200"}, 300, 200, 96, 10, 20},
         {{"--size", "300x200", "--dpi", "120"}, 300, 200, 120, 10, 20},
         {{"--size", "240x180", "--breakpoint", "1"}, 240, 180, 96, 8, 16},
@@ -91,6 +90,58 @@ TEST_F(HostTest, PreviewDrawsTheListingAsTheDesignViewDoesAndOnlyReadsTheDocumen
     }
 }
 
+// Without --size the canvas is the listing's place, or, for a listing without one, a canvas that
+// holds every pixel the sample draws: here large text whose rows would end after "File 3" on the
+// listing's minimum size.
+TEST_F(HostTest, PreviewWithoutASizeTakesThePlaceOrShowsTheWholeSample)
+{
+    const std::string page = NewPage();
+    ASSERT_EQ(RunBrindle({"set", page, "font-size=30", "line-height=50", "border-width=2"}).exitStatus, 0);
+    CTesseraExtension expected;
+    expected.m_nFontSize = 30;
+    expected.m_nLineHeight = 50;
+    expected.m_nBorderWidth = 2;
+
+    ASSERT_EQ(RunBrindle({"preview", page, "--out", Path("whole.png")}).exitStatus, 0);
+    const Picture whole(Path("whole.png"));
+    EXPECT_TRUE(SameAsDrawn(whole, expected, 96));
+    // Without its border, the sample drawn on a large canvas shows where its ink ends.
+    expected.m_nBorderWidth = 0;
+    Canvas large(1000, 1000);
+    const RECT everything = {2, 2, 1000, 1000};
+    expected.Draw(&large.Dc(), &everything);
+    expected.m_nBorderWidth = 2;
+    const RECT ink = large.Bounds();
+    EXPECT_LE(ink.right, whole.width - 2) << large.SavePng("preview-whole-sample");
+    EXPECT_LE(ink.bottom, whole.height - 2);
+    EXPECT_EQ(whole.height, 2 * 2 + 2 * 10 + 6 * 50); // six rows, padding and border above and below
+
+    // With places, the canvas is the place shown at the layout drawn: the listing's own place at
+    // breakpoint 0, and at breakpoint 1, which has none, the one it takes from breakpoint 0.
+    ASSERT_EQ(
+        RunBrindle({"place", page, "--listing", "listing1", "--at", "40,30", "--size", "250x100"}).exitStatus,
+        0);
+    ASSERT_EQ(RunBrindle({"place", page, "--listing", "listing1", "--breakpoint", "0", "--at", "0,0",
+                          "--size", "180x120"})
+                  .exitStatus,
+              0);
+    struct Case
+    {
+        std::string breakpoint;
+        int width, height;
+    } cases[] = {{"-1", 250, 100}, {"0", 180, 120}, {"1", 180, 120}};
+    for (const Case& c : cases)
+    {
+        ASSERT_EQ(RunBrindle({"preview", page, "--out", Path("placed.png"), "--breakpoint", c.breakpoint})
+                      .exitStatus,
+                  0);
+        const Picture placed(Path("placed.png"));
+        EXPECT_EQ(placed.width, c.width) << c.breakpoint;
+        EXPECT_EQ(placed.height, c.height) << c.breakpoint;
+        EXPECT_TRUE(SameAsDrawn(placed, expected, 96)) << c.breakpoint;
+    }
+}
+
 TEST_F(HostTest, PreviewRefusesBadOptionsAndKeepsTheOldPicture)
 {
     const std::string page = NewPage();
@@ -109,9 +160,11 @@ TEST_F(HostTest, PreviewRefusesBadOptionsAndKeepsTheOldPicture)
         {{"preview", page, "--out", Path("old.png"), "--dpi", "0"},
          "brindle: --dpi: '0' is not a positive whole number\n"},
         {{"preview", page, "--out", Path("old.png"), "--breakpoint", "5"},
-         "brindle: " + page + " has no breakpoint 5\n"},
+         "brindle: " + page +
+             " has no breakpoint 5; its breakpoints are: -1 (the base layout), 0 (max-width 768px), 1 "
+             "(max-width 480px)\n"},
         {{"preview", page, "--out", Path("old.png"), "--listing", "other"},
-         "brindle: " + page + " has no listing 'other'\n"},
+         "brindle: " + page + " has no listing 'other'; its listings are: listing1\n"},
         {{"preview", page, "--out", Path("missing/new.png")},
          "brindle: cannot write " + Path("missing/new.png") + ": No such file or directory\n"},
     };

@@ -58,7 +58,10 @@ TEST_F(HostTest, PublishWritesEachListingsTextsAndCopiesTheFontFile)
     ASSERT_EQ(RunBrindle({"new", page, "--breakpoints", "1024,768,480"}).exitStatus, 0);
     ASSERT_EQ(RunBrindle({"set", page, "--breakpoint", "2", "line-height=18"}).exitStatus, 0);
     ASSERT_EQ(RunBrindle({"add", page, "--id", "docs"}).exitStatus, 0);
-    ASSERT_EQ(RunBrindle({"set", page, "--listing", "docs", "icon-font=Material Icons"}).exitStatus, 0);
+    ASSERT_EQ(RunBrindle({"set", page, "--listing", "docs", "icon-font=Material Icons",
+                          "file-icon=insert drive file"})
+                  .exitStatus,
+              0);
     std::string site = Path("site");
     std::filesystem::create_directories(site + "/files");
     ProgramRun run = RunBrindle({"publish", page, "--out", site});
@@ -121,7 +124,8 @@ TEST_F(HostTest, NewTakesThePagesBreakpointWidths)
     }
     EXPECT_EQ(RunBrindle({"set", Path("page0.brindle"), "--breakpoint", "2", "font-size=8"}).exitStatus, 0);
     EXPECT_EQ(RunBrindle({"set", Path("page1.brindle"), "--breakpoint", "1", "font-size=8"}).err,
-              "brindle: " + Path("page1.brindle") + " has no breakpoint 1\n");
+              "brindle: " + Path("page1.brindle") +
+                  " has no breakpoint 1; its breakpoints are: -1 (the base layout), 0 (max-width 600px)\n");
 }
 
 TEST_F(HostTest, NewRefusesWidthsThatAreNotNarrowerEachTime)
@@ -139,7 +143,7 @@ TEST_F(HostTest, NewRefusesWidthsThatAreNotNarrowerEachTime)
     {
         ProgramRun run = RunBrindle({"new", Path("page.brindle"), "--breakpoints", widths});
         EXPECT_EQ(run.exitStatus, 2) << widths;
-        EXPECT_EQ(run.err, "brindle: --breakpoints: " + message + "\nTry 'brindle --help'.\n");
+        EXPECT_EQ(run.err, "brindle: --breakpoints: " + message + "\nTry 'brindle new --help'.\n");
         EXPECT_FALSE(Exists(Path("page.brindle")));
     }
 }

@@ -286,7 +286,7 @@ TEST_F(ServeTest, ServeOnATakenPortSaysWhy)
         run = RunBrindle({"serve", page, "--out", Path("site"), "--port", wrong});
         EXPECT_EQ(run.exitStatus, 2);
         EXPECT_EQ(run.err, "brindle: --port: '" + wrong +
-                               "' is not a port number from 1 to 65535\nTry 'brindle --help'.\n");
+                               "' is not a port number from 1 to 65535\nTry 'brindle serve --help'.\n");
     }
 }
 

@@ -24,8 +24,8 @@ TEST_F(HostTest, SetWritesEachSettingIntoItsRecordField)
                                  "file-style=1",
                                  "overflow=0",
                                  "reserved=-7",
-                                 "folder-icon=folder-open",
-                                 "file-icon=file-o",
+                                 "folder-icon=folder open",
+                                 "file-icon=insert drive file",
                                  "icon-size=25",
                                  "display-mode=4",
                                  "line-height=30",
@@ -57,8 +57,8 @@ TEST_F(HostTest, SetWritesEachSettingIntoItsRecordField)
     expected.Set("file-style", 1);
     expected.Set("overflow", 0);
     expected.Set("reserved", -7);
-    expected.Set("folder-icon", CString(u"folder-open"));
-    expected.Set("file-icon", CString(u"file-o"));
+    expected.Set("folder-icon", CString(u"folder open"));
+    expected.Set("file-icon", CString(u"insert drive file"));
     expected.Set("icon-size", 25);
     expected.Set("display-mode", 4);
     expected.Set("line-height", 30);
@@ -88,18 +88,18 @@ TEST_F(HostTest, SetWritesEachSettingIntoItsRecordField)
                                               "folder-style=3\n"
                                               "file-style=1\n"
                                               "overflow=0\n"
-                                              "reserved=-7\n"
-                                              "folder-icon=folder-open\n"
-                                              "file-icon=file-o\n"
+                                              "folder-icon=folder open\n"
+                                              "file-icon=insert drive file\n"
                                               "icon-size=25\n"
-                                              "display-mode=4\n"
                                               "line-height=30\n"
                                               "sublevel-indent=12\n"
                                               "padding=-3\n"
                                               "text-indent=6\n"
                                               "icon-font=Material Icons\n"
                                               "skip-font-library=1\n"
-                                              "breakpoint.-1=12|25|30|12|-3|6\n"
+                                              "breakpoint -1, the base layout: font-size=12 "
+                                              "icon-size=25 line-height=30 sublevel-indent=12 "
+                                              "padding=-3 text-indent=6\n"
                                               "page-breakpoints=768,480\n");
 }
 
@@ -114,8 +114,30 @@ TEST_F(HostTest, RefusedSettingsLeaveTheDocumentByteIdentical)
         std::vector<std::string> arguments;
         std::string message;
     } cases[] = {
-        {{"colour=#FFFFFF"}, "unknown setting 'colour'"},
-        {{"Font-Size=9"}, "unknown setting 'Font-Size'"},
+        {{"colour=#FFFFFF"}, "unknown setting 'colour'; 'brindle set --help' lists the settings"},
+        {{"Font-Size=9"}, "unknown setting 'Font-Size'; did you mean font-size?"},
+        {{"font-szie=9"}, "unknown setting 'font-szie'; did you mean font-size?"},
+        {{"--listing", "nope", "font-size=9"}, page + " has no listing 'nope'; its listings are: listing1"},
+        // Icon fonts and icons the published page could not draw; names are matched exactly.
+        {{"icon-font=Wingdings"},
+         "icon-font: 'Wingdings' is not an icon font of the font library; the fonts there are: Font Awesome, "
+         "Material Icons"},
+        {{"icon-font=material icons"},
+         "icon-font: 'material icons' is not an icon font of the font library; did you mean Material Icons?"},
+        {{"folder-icon=folder-opn"},
+         "folder-icon: 'folder-opn' is not an icon of Font Awesome; did you mean "
+         "folder-open?"},
+        {{"folder-icon=Folder"},
+         "folder-icon: 'Folder' is not an icon of Font Awesome; did you mean folder?"},
+        {{"file-icon=nosuchicon"},
+         "file-icon: 'nosuchicon' is not an icon of Font Awesome; 'brindle icons \"Font Awesome\"' lists "
+         "them"},
+        {{"folder-icon=fodler", "file-icon=flie"},
+         "folder-icon: 'fodler' is not an icon of Font Awesome; did you mean folder?\n"
+         "brindle: file-icon: 'flie' is not an icon of Font Awesome; did you mean file?"},
+        // Names given with a new icon font are those of the new font.
+        {{"folder-icon=folder-open", "icon-font=Material Icons", "file-icon=insert drive file"},
+         "folder-icon: 'folder-open' is not an icon of Material Icons; did you mean folder open?"},
         {{"font-size"}, "'font-size' is not NAME=VALUE"},
         {{"font-size=12px"}, "font-size: '12px' is not a whole number from -2147483648 to 2147483647"},
         {{"font-size= 12"}, "font-size: ' 12' is not a whole number from -2147483648 to 2147483647"},
@@ -142,7 +164,9 @@ TEST_F(HostTest, RefusedSettingsLeaveTheDocumentByteIdentical)
         {{"font-family=Arial\\"}, "font-family: 'Arial\\' holds '\\', " + kFamilyRule},
         // One bad value refuses the whole command, also after good ones.
         {{"font-size=12", "folder=x/", "overflow=9"}, "overflow: '9' is not 0, 1, 2 or 3"},
-        {{"--breakpoint", "7", "font-size=8"}, page + " has no breakpoint 7"},
+        {{"--breakpoint", "7", "font-size=8"},
+         page + " has no breakpoint 7; its breakpoints are: -1 (the base layout), 0 (max-width 768px), 1 "
+                "(max-width 480px)"},
         {{"--breakpoint", "one", "font-size=8"}, "--breakpoint: 'one' is not a whole number"},
     };
     for (const Case& c : cases)
@@ -155,6 +179,43 @@ TEST_F(HostTest, RefusedSettingsLeaveTheDocumentByteIdentical)
         EXPECT_EQ(run.err, "brindle: " + c.message + "\n");
         EXPECT_EQ(Read(page), before);
     }
+}
+
+// A value the document already holds stays, as the object falls back on its own; a new icon font
+// that lacks the kept icon names is taken with a warning, so the icons can be chosen from its list
+// next; publish warns about every such value.
+TEST_F(HostTest, HeldIconValuesStayWithWarningsAndPublishNamesThem)
+{
+    StoredSettings held;
+    held.Set("icon-font", CString(u"Wingdings"));
+    const Bytes record = held.Record();
+    Write(Path("record.bin"), std::string(record.begin(), record.end()));
+    const std::string page = Path("page.brindle");
+    ASSERT_EQ(RunBrindle({"import", page, Path("record.bin")}).exitStatus, 0);
+    ProgramRun run = RunBrindle({"set", page, "font-size=12"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "");
+
+    const std::string site = Path("site");
+    const std::string folderWarning = "brindle: warning: listing 'listing1': folder './files/' is not a "
+                                      "folder in " +
+                                      site + " yet: the page lists nothing until it is\n";
+    run = RunBrindle({"publish", page, "--out", site});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, folderWarning +
+                           "brindle: warning: listing 'listing1': icon-font: 'Wingdings' is not an icon font "
+                           "of the font library; the fonts there are: Font Awesome, Material Icons\n");
+
+    run = RunBrindle({"set", page, "icon-font=Material Icons"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "brindle: warning: file-icon: 'file' is not an icon of Material Icons; did you mean "
+                       "filter?\n");
+    run = RunBrindle({"publish", page, "--out", site});
+    EXPECT_EQ(run.err, folderWarning +
+                           "brindle: warning: listing 'listing1': file-icon: 'file' is not an icon "
+                           "of Material Icons; did you mean filter?\n");
+    ASSERT_EQ(RunBrindle({"set", page, "file-icon=insert drive file"}).err, "");
+    EXPECT_EQ(RunBrindle({"publish", page, "--out", site}).err, folderWarning);
 }
 
 TEST_F(HostTest, SetAtABreakpointRecordsTheSizesThereAndKeepsTheBaseLayout)
@@ -183,15 +244,28 @@ TEST_F(HostTest, SetAtABreakpointRecordsTheSizesThereAndKeepsTheBaseLayout)
     std::string shown = RunBrindle({"show", page}).out;
     EXPECT_NE(shown.find("font-size=10\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("file-color=#000000\n"), std::string::npos);
-    EXPECT_EQ(shown.substr(shown.find("breakpoint.")),
-              "breakpoint.-1=10|20|24|10|10|5\nbreakpoint.0=8|16|24|10|4|2\nbreakpoint.1=10|20|18|10|10|5\n"
+    EXPECT_EQ(shown.substr(shown.find("breakpoint ")),
+              "breakpoint -1, the base layout: font-size=10 icon-size=20 line-height=24 sublevel-indent=10 "
+              "padding=10 text-indent=5\n"
+              "breakpoint 0, max-width 768px: font-size=8 icon-size=16 line-height=24 sublevel-indent=10 "
+              "padding=4 text-indent=2\n"
+              "breakpoint 1, max-width 480px: font-size=10 icon-size=20 line-height=18 sublevel-indent=10 "
+              "padding=10 text-indent=5\n"
               "page-breakpoints=768,480\n");
+    // One layout's sizes, in the form set takes them.
+    EXPECT_EQ(RunBrindle({"show", page, "--breakpoint", "0"}).out,
+              "font-size=8\nicon-size=16\nline-height=24\nsublevel-indent=10\npadding=4\ntext-indent=2\n");
 
     // The base layout edited again keeps the breakpoints' entries.
     ASSERT_EQ(RunBrindle({"set", page, "--breakpoint", "-1", "font-size=11"}).exitStatus, 0);
     shown = RunBrindle({"show", page}).out;
-    EXPECT_EQ(shown.substr(shown.find("breakpoint.")),
-              "breakpoint.-1=11|20|24|10|10|5\nbreakpoint.0=8|16|24|10|4|2\nbreakpoint.1=10|20|18|10|10|5\n"
+    EXPECT_EQ(shown.substr(shown.find("breakpoint ")),
+              "breakpoint -1, the base layout: font-size=11 icon-size=20 line-height=24 sublevel-indent=10 "
+              "padding=10 text-indent=5\n"
+              "breakpoint 0, max-width 768px: font-size=8 icon-size=16 line-height=24 sublevel-indent=10 "
+              "padding=4 text-indent=2\n"
+              "breakpoint 1, max-width 480px: font-size=10 icon-size=20 line-height=18 sublevel-indent=10 "
+              "padding=10 text-indent=5\n"
               "page-breakpoints=768,480\n");
 }
 
@@ -209,7 +283,7 @@ TEST_F(HostTest, WhatShowPrintsOfAControlCharacterSetTakesAgain)
     ASSERT_EQ(RunBrindle({"new", other}).exitStatus, 0);
     std::vector<std::string> arguments = {"set", other};
     for (size_t start = 0, end; (end = shown.find('\n', start)) != std::string::npos; start = end + 1)
-        if (shown.compare(start, 11, "breakpoint.") != 0 &&
+        if (shown.compare(start, 11, "breakpoint ") != 0 &&
             shown.compare(start, 17, "page-breakpoints=") != 0)
             arguments.push_back(shown.substr(start, end - start));
     ProgramRun run = RunBrindle(arguments);
@@ -231,6 +305,8 @@ TEST_F(HostTest, SetAtABreakpointSaysWhichSettingsChangedTheBaseLayout)
     std::string shown = RunBrindle({"show", page}).out;
     EXPECT_EQ(shown.substr(0, 18), "folder=./b/\nfile-t");
     EXPECT_NE(shown.find("\nfont-size=10\n"), std::string::npos);
-    EXPECT_NE(shown.find("\nbreakpoint.1=8|20|24|10|10|5\n"), std::string::npos);
+    EXPECT_NE(shown.find("\nbreakpoint 1, max-width 480px: font-size=8 icon-size=20 line-height=24 "
+                         "sublevel-indent=10 padding=10 text-indent=5\n"),
+              std::string::npos);
     EXPECT_EQ(RunBrindle({"set", page, "folder=./c/"}).err, "");
 }

@@ -56,7 +56,7 @@ TEST_F(HostTest, NewSiteStoresTheFolderRelativeToTheDocumentUnlessAbsoluteOutsid
 
     ProgramRun run = RunBrindle({"new", Path("other.brindle"), "--site", "line\nbreak"});
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.err, "brindle: the site folder 'line\nbreak' holds a line break, which a page document "
+    EXPECT_EQ(run.err, "brindle: the site folder 'line\\x0Abreak' holds a line break, which a page document "
                        "cannot store\n");
     EXPECT_FALSE(Exists(Path("other.brindle")));
 }

@@ -410,3 +410,35 @@ TEST_F(StudioPageTest, TheSiteFolderIsTheDocumentsFolderUntilAPublishChoosesAnot
     page.SetSiteFolder(Path("site/"));
     EXPECT_FALSE(page.IsModified());
 }
+
+// The property sheet's result goes through the rules `set` applies: a value the page could not
+// show is not taken, and the listing stays as the document holds it.
+TEST_F(StudioPageTest, SheetValuesTheSettingRulesRefuseAreNotTaken)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    page.Save();
+    const PageDocument saved = page.Document();
+    try
+    {
+        page.EditSettings(0,
+                          [](CTesseraExtension& object)
+                          {
+                              object.m_nFontSize = 14;
+                              object.m_strFolderIcon = u"folder-opn";
+                          });
+        ADD_FAILURE() << "taken";
+    }
+    catch (const HostError& fault)
+    {
+        EXPECT_STREQ(fault.what(),
+                     "folder-icon: 'folder-opn' is not an icon of Font Awesome; did you mean folder-open?");
+    }
+    EXPECT_FALSE(page.IsModified());
+    EXPECT_EQ(page.Document(), saved);
+    EXPECT_EQ(page.Listing(0).Object().m_nFontSize, 10);
+    EXPECT_EQ(page.Listing(0).Object().m_strFolderIcon, u"folder");
+
+    page.EditSettings(0, [](CTesseraExtension& object) { object.m_strFolderIcon = u"folder-open"; });
+    EXPECT_TRUE(page.IsModified());
+}

@@ -299,7 +299,10 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
     EXPECT_NE(shown.find("\nbackground-color=" + ColorToHtml(indianRed).ToUtf8() + "\n"), std::string::npos)
         << shown;
     EXPECT_NE(shown.find("\nfont-size=10\n"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("\nbreakpoint.-1=10|20|24|10|10|5\nbreakpoint.1=12|20|24|10|10|5\n"),
+    EXPECT_NE(shown.find("\nbreakpoint -1, the base layout: font-size=10 icon-size=20 line-height=24 "
+                         "sublevel-indent=10 padding=10 text-indent=5\n"
+                         "breakpoint 1, max-width 480px: font-size=12 icon-size=20 line-height=24 "
+                         "sublevel-indent=10 padding=10 text-indent=5\n"),
               std::string::npos)
         << shown;
 

@@ -26,7 +26,7 @@ TEST_F(HostTest, SetHelpGivesEachSettingsValuesAndTheDefaultShowPrints)
     for (size_t start = 0, end; (end = shown.find('\n', start)) != std::string::npos; start = end + 1)
     {
         std::string line = shown.substr(start, end - start);
-        if (line.starts_with("breakpoint.") || line.starts_with("page-breakpoints="))
+        if (line.starts_with("breakpoint ") || line.starts_with("page-breakpoints="))
             continue;
         std::string name = line.substr(0, line.find('='));
         size_t entry = setHelp.find("\n  " + name + std::string(21 - name.size(), ' '));
@@ -44,35 +44,44 @@ TEST_F(HostTest, SetHelpGivesEachSettingsValuesAndTheDefaultShowPrints)
         EXPECT_NE(setHelp.find(entry), std::string::npos) << entry;
 }
 
+// The hint points to the help of the command the line names, once it names one.
 TEST_F(HostTest, WrongCommandLinesAreRefusedWithAHint)
 {
     struct Case
     {
         std::vector<std::string> arguments;
         std::string message;
+        std::string help;
     } cases[] = {
-        {{}, "no command given"},
-        {{"frob"}, "unknown command 'frob'"},
+        {{}, "no command given", "brindle --help"},
+        {{"frob"}, "unknown command 'frob'", "brindle --help"},
+        {{"pubilsh", "a"}, "unknown command 'pubilsh'; did you mean publish?", "brindle --help"},
         {{"new"},
-         "missing operands; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR]"},
+         "missing operands; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR]",
+         "brindle new --help"},
         {{"new", "a", "b"},
-         "unexpected operand 'b'; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR]"},
-        {{"new", "a", "--listing", "x"}, "unknown option '--listing' for 'new'"},
-        {{"--id", "x", "new", "a"}, "unknown option '--id'"},
-        {{"new", "a", "--id"}, "option '--id' needs a value (ID)"},
-        {{"new", "a", "--id", "x", "--id=y"}, "option '--id' given twice"},
-        {{"new", "a", "--help=yes"}, "option '--help' takes no value"},
-        {{"add", "a"}, "'add' needs --id ID"},
+         "unexpected operand 'b'; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR]",
+         "brindle new --help"},
+        {{"new", "a", "--listing", "x"}, "unknown option '--listing' for 'new'", "brindle new --help"},
+        {{"new", "a", "--breakpoint", "x"},
+         "unknown option '--breakpoint' for 'new'; did you mean --breakpoints?",
+         "brindle new --help"},
+        {{"--id", "x", "new", "a"}, "unknown option '--id'", "brindle --help"},
+        {{"new", "a", "--id"}, "option '--id' needs a value (ID)", "brindle new --help"},
+        {{"new", "a", "--id", "x", "--id=y"}, "option '--id' given twice", "brindle new --help"},
+        {{"new", "a", "--help=yes"}, "option '--help' takes no value", "brindle new --help"},
+        {{"add", "a"}, "'add' needs --id ID", "brindle add --help"},
         {{"set", "a"},
-         "missing operands; usage: brindle set DOC [--listing ID] [--breakpoint N] NAME=VALUE..."},
-        {{"preview", "a"}, "'preview' needs --out FILE.png"},
+         "missing operands; usage: brindle set DOC [--listing ID] [--breakpoint N] NAME=VALUE...",
+         "brindle set --help"},
+        {{"preview", "a"}, "'preview' needs --out FILE.png", "brindle preview --help"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.message);
         ProgramRun run = RunBrindle(c.arguments, {.workingFolder = Path("")});
         EXPECT_EQ(run.exitStatus, 2);
-        EXPECT_EQ(run.err, "brindle: " + c.message + "\nTry 'brindle --help'.\n");
+        EXPECT_EQ(run.err, "brindle: " + c.message + "\nTry '" + c.help + "'.\n");
         EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{});

@@ -213,7 +213,10 @@ TEST_F(PropertiesCommandWindowTest, OkSavesTheFolderAColourAndAnIconChosenInTheS
     EXPECT_NE(shown.find("\nbackground-color=" + indianRed + "\n"), std::string::npos) << shown;
     std::string nextIcon = CString(g_FontAwesomeIcons[241].pszName).ToUtf8();
     EXPECT_NE(shown.find("\nfolder-icon=" + nextIcon + "\n"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("\nbreakpoint.-1=10|20|24|10|10|5\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\nbreakpoint -1, the base layout: font-size=10 icon-size=20 line-height=24 "
+                         "sublevel-indent=10 padding=10 text-indent=5\n"),
+              std::string::npos)
+        << shown;
 }
 
 TEST_F(PropertiesCommandWindowTest, EscapeLeavesTheDocumentByteIdentical)

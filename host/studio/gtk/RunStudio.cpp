@@ -1,4 +1,4 @@
-// brindle studio DOC: the page document in one window, edited as in the website builder.
+// brindle studio [DOC]: the page document in one window, edited as in the website builder.
 #include "OpenDisplay.h"
 #include "StudioWindow.h"
 
@@ -9,7 +9,7 @@ void RunStudio(const CommandLine& line)
     OpenDisplay();
     Gtk::Main::init_gtkmm_internals();
     Host host(line);
-    StudioPage page(host, line.operands[0]);
+    StudioPage page(host, line.operands.empty() ? std::string("Untitled.brindle") : line.operands[0]);
     StudioWindow window(host, page);
     window.signal_hide().connect([] { gtk_main_quit(); });
     gtk_main();

@@ -1,0 +1,16 @@
+# Builds the Debian package with CPack into OUT/built and unpacks it into OUT/root, once for all the
+# package tests: cmake -DCPACK=... -DCONFIG=.../CPackConfig.cmake -DOUT=... -P BuildPackage.cmake
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND ${CPACK} --config ${CONFIG} -B ${OUT}/built RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "cpack failed")
+endif()
+file(GLOB packages ${OUT}/built/*.deb)
+list(LENGTH packages count)
+if(NOT count EQUAL 1)
+    message(FATAL_ERROR "cpack made ${count} packages: ${packages}")
+endif()
+execute_process(COMMAND dpkg -x ${packages} ${OUT}/root RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "dpkg -x failed")
+endif()

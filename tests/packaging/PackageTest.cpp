@@ -1,0 +1,157 @@
+// The Debian package as a user gets it: built with CPack, checked with lintian, unpacked with
+// dpkg -x into a folder of its own, and the installed command run from there with the installed
+// module and fonts, never the build folder's.
+#include "support/RunProgram.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// The package that the fixture test package_build made, and the folder it unpacked it into.
+class PackageTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const fs::directory_entry& entry : fs::directory_iterator(BRINDLE_PACKAGE_FOLDER "/built"))
+            if (entry.path().extension() == ".deb")
+                m_package = entry.path().string();
+        ASSERT_FALSE(m_package.empty());
+    }
+
+    static fs::path Root() { return BRINDLE_PACKAGE_FOLDER "/root"; }
+    static std::string Installed() { return (Root() / "usr/bin/brindle").string(); }
+    fs::path Work() const { return m_work.Path(); }
+    ProgramRun RunInstalled(const std::vector<std::string>& arguments) const
+    {
+        return RunProgram(Installed(), arguments, {.workingFolder = Work().string()});
+    }
+
+    std::string m_package;
+    ScratchFolder m_work;
+};
+} // namespace
+
+TEST_F(PackageTest, LintianFindsNoError)
+{
+    ProgramRun lintian = RunProgram("lintian", {"--fail-on", "error", m_package});
+    EXPECT_EQ(lintian.exitStatus, 0) << lintian.out << lintian.err;
+    EXPECT_EQ(lintian.out.find("\nE: "), std::string::npos) << lintian.out;
+}
+
+TEST_F(PackageTest, DependsOnTheLinkedLibrariesAndPhp)
+{
+    ProgramRun depends = RunProgram("dpkg-deb", {"--field", m_package, "Depends"});
+    ASSERT_EQ(depends.exitStatus, 0) << depends.err;
+    // From dpkg-shlibdeps: the C library, and FreeType, which the module links.
+    for (const char* package : {"php-cli", "libc6 ", "libfreetype6 "})
+        EXPECT_NE(depends.out.find(package), std::string::npos) << package << " in " << depends.out;
+}
+
+TEST_F(PackageTest, InstalledCommandUsesTheInstalledModuleAndFonts)
+{
+    ProgramRun version = RunInstalled({"--version"});
+    EXPECT_EQ(version.out, "brindle " BRINDLE_VERSION "\n");
+
+    // The dynamic loader names each file it opens: the module must be the installed one.
+    const std::string module = (Root() / "usr/lib/brindle/Brindle.tqx64").string();
+    ProgramRun loaded = RunProgram("env", {"LD_DEBUG=files", Installed(), "fonts"});
+    ASSERT_EQ(loaded.exitStatus, 0) << loaded.err;
+    EXPECT_NE(loaded.err.find("file=" + module + " "), std::string::npos) << loaded.err;
+    EXPECT_EQ(loaded.err.find(BRINDLE_BINARY_DIR "/bin/Brindle.tqx64"), std::string::npos);
+    const std::string fonts = (Root() / "usr/lib/brindle").string();
+    EXPECT_EQ(loaded.out, "Font Awesome\tFontAwesome\t" + fonts +
+                              "/fontawesome/fontawesome-webfont.ttf\n"
+                              "Material Icons\tMaterial Icons\t" +
+                              fonts + "/fontlibrary/Material Icons/MaterialIcons-Regular.ttf\n");
+}
+
+TEST_F(PackageTest, NewPublishAndPreviewWorkFromTheInstalledFiles)
+{
+    ASSERT_EQ(RunInstalled({"new", "page.brindle"}).exitStatus, 0);
+    ASSERT_EQ(RunInstalled({"add", "page.brindle", "--id", "material"}).exitStatus, 0);
+    ASSERT_EQ(RunInstalled({"set", "page.brindle", "--listing", "material", "icon-font=Material Icons",
+                            "folder-icon=folder open", "file-icon=insert drive file"})
+                  .exitStatus,
+              0);
+    WriteFile(Work() / "site/files/report.pdf", "%PDF-1.4\n");
+
+    ProgramRun publish = RunInstalled({"publish", "page.brindle", "--out", "site"});
+    ASSERT_EQ(publish.exitStatus, 0) << publish.err;
+    EXPECT_EQ(publish.err, "");
+    EXPECT_EQ(ReadFile(Work() / "site/fontawesome-webfont.ttf"),
+              ReadFile(Root() / "usr/lib/brindle/fontawesome/fontawesome-webfont.ttf"));
+    // Both listings' icons come out of the installed fonts as path data.
+    const std::string page = ReadFile(Work() / "site/index.php");
+    size_t icons = 0;
+    for (size_t at = page.find("d='M"); at != std::string::npos; at = page.find("d='M", at + 1))
+        ++icons;
+    EXPECT_EQ(icons, 4u);
+    ProgramRun walked = RunProgram("php", {"-d", "display_errors=1", "-d", "error_reporting=-1", "index.php"},
+                                   {.workingFolder = (Work() / "site").string()});
+    EXPECT_EQ(walked.exitStatus, 0) << walked.err;
+    EXPECT_NE(walked.out.find(">report.pdf</a>"), std::string::npos) << walked.out;
+
+    ProgramRun preview =
+        RunInstalled({"preview", "page.brindle", "--listing", "material", "--out", "page.png"});
+    ASSERT_EQ(preview.exitStatus, 0) << preview.err;
+    EXPECT_EQ(preview.err, "");
+    EXPECT_EQ(ReadFile(Work() / "page.png").substr(0, 8), "\x89PNG\r\n\x1A\n");
+}
+
+TEST_F(PackageTest, CarriesTheDesktopFilesTheManualTheCompletionAndTheHelpDocument)
+{
+    const std::string desktop = ReadFile(Root() / "usr/share/applications/brindle.desktop");
+    EXPECT_NE(desktop.find("\nExec=brindle studio %f\n"), std::string::npos);
+    EXPECT_NE(desktop.find("\nMimeType=application/x-brindle-page;\n"), std::string::npos);
+    const std::string mime = ReadFile(Root() / "usr/share/mime/packages/brindle.xml");
+    EXPECT_NE(mime.find("<mime-type type=\"application/x-brindle-page\">"), std::string::npos);
+    EXPECT_NE(mime.find("<glob pattern=\"*.brindle\"/>"), std::string::npos);
+
+    // The manual holds every command's usage as its help gives it.
+    ProgramRun manual =
+        RunProgram("sh", {"-c", "zcat \"$0\"", (Root() / "usr/share/man/man1/brindle.1.gz").string()});
+    ASSERT_EQ(manual.exitStatus, 0);
+    EXPECT_NE(manual.out.find("\n.SS brindle show DOC [\\-\\-listing ID] [\\-\\-breakpoint N]\n"),
+              std::string::npos);
+    EXPECT_NE(manual.out.find("\n.SH SETTINGS\n"), std::string::npos);
+
+    // The help document, which the module opens beside itself, is a link into share/brindle.
+    EXPECT_EQ(ReadFile(Root() / "usr/lib/brindle/Brindle.pdf").substr(0, 5), "%PDF-");
+    EXPECT_TRUE(fs::is_symlink(Root() / "usr/lib/brindle/Brindle.pdf"));
+
+    // What bash offers after each line, as the completion computes it.
+    struct Case
+    {
+        std::string words;
+        std::string offered;
+    } cases[] = {
+        {"brindle se", "set serve"},
+        {"brindle --module x s", "show set serve studio"},
+        {"brindle publish --o", "--out"},
+        {"brindle set page.brindle --listing a font-", "font-family= font-size="},
+        {"brindle show page.brindle --",
+         "--listing --breakpoint --module --font-library --fontawesome --help --version"},
+        {"brindle preview page.brindle --out page.p", "page.png"},
+        {"brindle serve page.brindle --out si", "site"},
+    };
+    fs::create_directories(Work() / "site");
+    WriteFile(Work() / "page.brindle", "");
+    WriteFile(Work() / "page.png", "");
+    for (const Case& c : cases)
+    {
+        ProgramRun offered =
+            RunProgram("bash",
+                       {"-c",
+                        "source \"$0\"; COMP_WORDS=($1); [[ $1 == *' ' ]] && COMP_WORDS+=(''); "
+                        "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _brindle; echo \"${COMPREPLY[*]}\"",
+                        (Root() / "usr/share/bash-completion/completions/brindle").string(), c.words},
+                       {.workingFolder = Work().string()});
+        EXPECT_EQ(offered.out, c.offered + "\n") << c.words << offered.err;
+    }
+}
