@@ -16,7 +16,7 @@ const OptionInfo kIdOption = {"id", "ID", "identifier of the new listing (defaul
 
 const CommandInfo kCommands[] = {
     {"new",
-     "DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR]",
+     "DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR] [--lang TAG]",
      "create a page document with one listing",
      "Creates the page document DOC holding one listing with default settings and the page's\n"
      "breakpoints: their widths in pixels, widest first, numbered from 0; by default 768,480,\n"
@@ -24,10 +24,12 @@ const CommandInfo kCommands[] = {
      "An identifier is a letter followed by letters, digits or _, at most 64 characters in all.\n"
      "The document remembers its site folder, the folder its page is published into; a relative\n"
      "DIR is stored relative to the document, as is one inside the document's folder, so the two\n"
-     "can be moved together.",
+     "can be moved together. The page's language, which the published page tells browsers and\n"
+     "screen readers, is en unless --lang gives another.",
      {kIdOption,
       {"breakpoints", "WIDTH,...", "the page's breakpoint widths in pixels, widest first (default: 768,480)"},
-      {"site", "DIR", "the page's site folder (default: the document's own folder)"}},
+      {"site", "DIR", "the page's site folder (default: the document's own folder)"},
+      {"lang", "TAG", "the page's language as a language tag, such as en or de-CH (default: en)"}},
      1,
      1,
      RunNew},
@@ -96,7 +98,8 @@ const CommandInfo kCommands[] = {
      "print the stored settings of a listing",
      "Prints every stored setting as NAME=VALUE, one a line, then each recorded breakpoint's\n"
      "six sizes as breakpoint.N=FONT|ICON|LINE|SUBLEVEL|PADDING|TEXT, and last the page's\n"
-     "breakpoint widths as page-breakpoints=WIDTH,... (breakpoint 0 first).\n"
+     "breakpoint widths as page-breakpoints=WIDTH,... (breakpoint 0 first) and its language as\n"
+     "page-lang=TAG.\n"
      "Colours read #RRGGBB (none for no colour), flags 0 or 1. In texts each control character\n"
      "(a line break, a tab...) reads \\xHH, its code in hexadecimal, and a backslash before \"x\"\n"
      "reads \\x5C, so every setting stays on its line; 'brindle set' takes these escapes.",

@@ -92,6 +92,7 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
         published.push_back(std::move(texts));
         WarnAboutListingFolder(hosted->Id(), object.m_strFolder.ToUtf8(),
                                servedFrom.empty() ? folder : servedFrom, warn);
+        WarnAboutReadability(hosted->Id(), object, document.breakpoints, warn);
     }
 
     std::vector<std::pair<std::string, std::string>> copies =
@@ -101,8 +102,8 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
         written.push_back(name);
     PublishFolder target(folder);
     std::string title = std::filesystem::path(path).stem().string();
-    target.Write("index.php",
-                 ComposePublishedPage(title, document.breakpoints, published, ComposeLayoutCss(layouts)));
+    target.Write("index.php", ComposePublishedPage(title, document.language, document.breakpoints, published,
+                                                   ComposeLayoutCss(layouts)));
     for (const auto& [name, source] : copies)
         target.Write(name, ReadFileBytes(source, kResourceFile));
     return written;

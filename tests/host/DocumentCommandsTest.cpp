@@ -34,7 +34,8 @@ const std::string kDefaultShow = "folder=./files/\n"
                                  "icon-font=Font Awesome\n"
                                  "skip-font-library=0\n"
                                  "breakpoint.-1=10|20|24|10|10|5\n"
-                                 "page-breakpoints=768,480\n";
+                                 "page-breakpoints=768,480\n"
+                                 "page-lang=en\n";
 } // namespace
 
 TEST_F(HostTest, NewStoresOneDefaultListingAndTwoBreakpoints)

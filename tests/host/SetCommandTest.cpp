@@ -100,7 +100,7 @@ TEST_F(HostTest, SetWritesEachSettingIntoItsRecordField)
                                               "icon-font=Material Icons\n"
                                               "skip-font-library=1\n"
                                               "breakpoint.-1=12|25|30|12|-3|6\n"
-                                              "page-breakpoints=768,480\n");
+                                              "page-breakpoints=768,480\npage-lang=en\n");
 }
 
 TEST_F(HostTest, RefusedSettingsLeaveTheDocumentByteIdentical)
@@ -185,14 +185,14 @@ TEST_F(HostTest, SetAtABreakpointRecordsTheSizesThereAndKeepsTheBaseLayout)
     EXPECT_NE(shown.find("file-color=#000000\n"), std::string::npos);
     EXPECT_EQ(shown.substr(shown.find("breakpoint.")),
               "breakpoint.-1=10|20|24|10|10|5\nbreakpoint.0=8|16|24|10|4|2\nbreakpoint.1=10|20|18|10|10|5\n"
-              "page-breakpoints=768,480\n");
+              "page-breakpoints=768,480\npage-lang=en\n");
 
     // The base layout edited again keeps the breakpoints' entries.
     ASSERT_EQ(RunBrindle({"set", page, "--breakpoint", "-1", "font-size=11"}).exitStatus, 0);
     shown = RunBrindle({"show", page}).out;
     EXPECT_EQ(shown.substr(shown.find("breakpoint.")),
               "breakpoint.-1=11|20|24|10|10|5\nbreakpoint.0=8|16|24|10|4|2\nbreakpoint.1=10|20|18|10|10|5\n"
-              "page-breakpoints=768,480\n");
+              "page-breakpoints=768,480\npage-lang=en\n");
 }
 
 TEST_F(HostTest, WhatShowPrintsOfAControlCharacterSetTakesAgain)
@@ -209,8 +209,7 @@ TEST_F(HostTest, WhatShowPrintsOfAControlCharacterSetTakesAgain)
     ASSERT_EQ(RunBrindle({"new", other}).exitStatus, 0);
     std::vector<std::string> arguments = {"set", other};
     for (size_t start = 0, end; (end = shown.find('\n', start)) != std::string::npos; start = end + 1)
-        if (shown.compare(start, 11, "breakpoint.") != 0 &&
-            shown.compare(start, 17, "page-breakpoints=") != 0)
+        if (shown.compare(start, 11, "breakpoint.") != 0 && !shown.substr(start).starts_with("page-"))
             arguments.push_back(shown.substr(start, end - start));
     ProgramRun run = RunBrindle(arguments);
     ASSERT_EQ(run.exitStatus, 0) << run.err;

@@ -26,7 +26,7 @@ TEST_F(HostTest, SetHelpGivesEachSettingsValuesAndTheDefaultShowPrints)
     for (size_t start = 0, end; (end = shown.find('\n', start)) != std::string::npos; start = end + 1)
     {
         std::string line = shown.substr(start, end - start);
-        if (line.starts_with("breakpoint.") || line.starts_with("page-breakpoints="))
+        if (line.starts_with("breakpoint.") || line.starts_with("page-"))
             continue;
         std::string name = line.substr(0, line.find('='));
         size_t entry = setHelp.find("\n  " + name + std::string(21 - name.size(), ' '));
@@ -54,9 +54,11 @@ TEST_F(HostTest, WrongCommandLinesAreRefusedWithAHint)
         {{}, "no command given"},
         {{"frob"}, "unknown command 'frob'"},
         {{"new"},
-         "missing operands; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR]"},
+         "missing operands; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR] [--lang "
+         "TAG]"},
         {{"new", "a", "b"},
-         "unexpected operand 'b'; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR]"},
+         "unexpected operand 'b'; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR] "
+         "[--lang TAG]"},
         {{"new", "a", "--listing", "x"}, "unknown option '--listing' for 'new'"},
         {{"--id", "x", "new", "a"}, "unknown option '--id'"},
         {{"new", "a", "--id"}, "option '--id' needs a value (ID)"},
