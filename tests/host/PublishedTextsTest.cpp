@@ -188,7 +188,7 @@ TEST_F(HostTest, ThePagesLanguageIsChosenAtNewShownAndGivenToTheBrowser)
         EXPECT_NE(Read(Path(c.language + "/index.php")).find("<html lang=\"" + c.language + "\">"),
                   std::string::npos);
     }
-    for (const char* tag : {"", "en_US", "de-", "\"><script>", "english"})
+    for (const char* tag : {"", "en_US", "de-", "\"><script>", "e1"})
     {
         ProgramRun run = RunBrindle({"new", Path("bad.brindle"), "--lang", tag});
         EXPECT_EQ(run.exitStatus, 2) << tag;

@@ -328,6 +328,7 @@ TEST_F(PublishedLookTest, NarrowerWindowsTakeEachBreakpointsSizes)
 // "music" and one that opens "2024"; kept as build/test-output/demo-listing.png to look at.
 TEST_F(PublishedLookTest, DemoListingScreenshot)
 {
+    fs::create_directories(Site());
     fs::copy(fs::path(BRINDLE_SOURCE_DIR) / "demo/files", Site() / "files",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     MakeDemoPage(Document());
