@@ -1,8 +1,8 @@
 // The published page over a tree of 100,000 files, published closed, in headless Chromium: the time
-// from navigation to a settled frame and the time of one folder click (the toggle and the layout it
-// causes), with the host's rule that takes closed lists out of layout against the same page with the
-// listing's own style sheet alone. And the bytes the page travels in, plain and compressed, under
-// PHP's web server and nginx with PHP-FPM.
+// from navigation to a settled frame and the time of one folder click by the mouse (from the input
+// event to the end of the frame that shows the folder open), with the host's rule that takes closed lists out
+// of layout against the same page with the listing's own style sheet alone. And the bytes the page travels
+// in, plain and compressed, under PHP's web server and nginx with PHP-FPM.
 #include "support/BrindleCommand.h"
 #include "support/HeadlessChromium.h"
 #include "support/NginxPhpFpm.h"
@@ -10,6 +10,7 @@
 #include "support/ScratchFolder.h"
 
 #include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
 
 #include <chrono>
 #include <fcntl.h>
@@ -31,15 +32,21 @@ constexpr char kClosedListRule[] = "#files li ul:not(.open)\r\n{\r\n   display: 
 constexpr char kSettled[] = "new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => "
                             "r(String(performance.now())))))";
 
-// A click on the first folder, through the listing's own handler, and the style and layout it causes.
-constexpr char kFolderClick[] = R"JS((() => {
+// Before a user's click on the first folder: the click's time, from the input event to the end of the
+// frame that shows the opened folder, once it comes; and where to click.
+constexpr char kAwaitFolderClick[] = R"JS((() => {
     const link = document.querySelector('#files > li > a');
-    const start = performance.now();
-    link.click();
-    document.body.getBoundingClientRect();
-    if (!link.nextElementSibling.classList.contains('open'))
-        throw new Error('the folder did not open');
-    return String(performance.now() - start);
+    window.folderClicked = new Promise((done, fail) => link.addEventListener('click', e => {
+        const start = e.timeStamp;
+        requestAnimationFrame(() => setTimeout(() => {
+            if (link.nextElementSibling.classList.contains('open'))
+                done(String(performance.now() - start));
+            else
+                fail(new Error('the folder did not open'));
+        }));
+    }, {once: true}));
+    const box = link.getBoundingClientRect();
+    return JSON.stringify([box.left + box.width / 2, box.top + box.height / 2]);
 })())JS";
 
 struct Timings
@@ -89,7 +96,10 @@ struct ServedTree
     {
         browser->Navigate("http://127.0.0.1:" + std::to_string(server->Port()) + "/" + page);
         double settled = std::stod(browser->Evaluate(kSettled)) / 1000;
-        return {settled, std::stod(browser->Evaluate(kFolderClick)) / 1000};
+        rapidjson::Document centre;
+        centre.Parse(browser->Evaluate(kAwaitFolderClick).c_str());
+        browser->Click(centre[0].GetDouble(), centre[1].GetDouble());
+        return {settled, std::stod(browser->Evaluate("window.folderClicked")) / 1000};
     }
 };
 

@@ -108,6 +108,14 @@ protected:
             ".then(r => JSON.stringify(r.violations.map(v => v.id + ' ' + v.nodes.length)))");
     }
 
+    // Kept in build/test-output/ to look at.
+    void SaveScreenshot(const std::string& name)
+    {
+        fs::path output = fs::path(BRINDLE_BINARY_DIR) / "test-output";
+        fs::create_directories(output);
+        WriteFile(output / name, browser->Screenshot());
+    }
+
     // The links in the order Tab reaches them, from a button put at the page's start, until focus
     // leaves the links (back to the button, or out of the page).
     std::string TabOrder()
@@ -210,6 +218,7 @@ TEST_F(VisitorPageTest, AxeFindsNothingOnTheDemoAndOnlyTheContrastPublishWarnedO
     EXPECT_EQ(AxeViolations(), "[\"color-contrast 7\"]");
 }
 
+// The focused folder is kept as build/test-output/keyboard-focus.png.
 TEST_F(VisitorPageTest, TabReachesEachShownEntryAndEnterAndSpaceOpenAndCloseFolders)
 {
     SmallTree();
@@ -233,6 +242,7 @@ TEST_F(VisitorPageTest, TabReachesEachShownEntryAndEnterAndSpaceOpenAndCloseFold
                           "document.activeElement)))"),
         "solid 2px")
         << "a visible focus ring";
+    SaveScreenshot("keyboard-focus.png");
     browser->PressKey("Enter");
     EXPECT_EQ(browser->Evaluate(kFocused), "Alpha, folder [true]");
     browser->PressKey("Tab");
@@ -282,15 +292,12 @@ TEST_F(VisitorPageTest, WithoutScriptsAListPublishedClosedShowsEveryEntry)
 
     browser->DisableScripts(true);
     Load();
-    std::string png = browser->Screenshot();
+    SaveScreenshot("no-script-listing.png");
     browser->DisableScripts(false);
     EXPECT_EQ(browser->Evaluate("String(document.querySelectorAll('#files li.folder').length)"), "0")
         << "no script ran";
     EXPECT_EQ(browser->Evaluate(kEntriesWithoutBox), "[]");
     EXPECT_EQ(browser->Evaluate("String(document.querySelectorAll('#files li > a').length)"), "7");
-    fs::path output = fs::path(BRINDLE_BINARY_DIR) / "test-output";
-    fs::create_directories(output);
-    WriteFile(output / "no-script-listing.png", png);
 }
 
 namespace
