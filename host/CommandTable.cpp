@@ -16,7 +16,7 @@ const OptionInfo kIdOption = {"id", "ID", "identifier of the new listing (defaul
 
 const CommandInfo kCommands[] = {
     {"new",
-     "DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR]",
+     "DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR] [--lang TAG]",
      "create a page document with one listing",
      "Creates the page document DOC holding one listing with default settings and the page's\n"
      "breakpoints: their widths in pixels, widest first, numbered from 0; by default 768,480,\n"
@@ -24,10 +24,12 @@ const CommandInfo kCommands[] = {
      "An identifier is a letter followed by letters, digits or _, at most 64 characters in all.\n"
      "The document remembers its site folder, the folder its page is published into; a relative\n"
      "DIR is stored relative to the document, as is one inside the document's folder, so the two\n"
-     "can be moved together.",
+     "can be moved together. The page's language, which the published page tells browsers and\n"
+     "screen readers, is en unless --lang gives another.",
      {kIdOption,
       {"breakpoints", "WIDTH,...", "the page's breakpoint widths in pixels, widest first (default: 768,480)"},
-      {"site", "DIR", "the page's site folder (default: the document's own folder)"}},
+      {"site", "DIR", "the page's site folder (default: the document's own folder)"},
+      {"lang", "TAG", "the page's language as a language tag, such as en or de-CH (default: en)"}},
      1,
      1,
      RunNew},
@@ -97,7 +99,8 @@ const CommandInfo kCommands[] = {
      "Prints each setting as NAME=VALUE, one a line; then, for each breakpoint the listing\n"
      "recorded sizes for, a line such as 'breakpoint 0, max-width 768px: font-size=9 ...' with its\n"
      "six sizes ('breakpoint -1, the base layout' for the base layout); and last the page's\n"
-     "breakpoint widths as page-breakpoints=WIDTH,... (breakpoint 0 first).\n"
+     "breakpoint widths as page-breakpoints=WIDTH,... (breakpoint 0 first) and its language as\n"
+     "page-lang=TAG.\n"
      "The fields reserved and display-mode are left out: the listing only stores them, nothing\n"
      "it shows or publishes depends on them ('brindle set' still takes them).\n"
      "With --breakpoint N it prints only the six sizes that layout shows, as NAME=VALUE, the\n"
@@ -153,10 +156,13 @@ const CommandInfo kCommands[] = {
      "Writes the published page DIR/index.php with every listing of the page, and copies the\n"
      "files the listings ask to publish into DIR. DIR is created when missing. Says what it wrote\n"
      "and how to serve it, and warns when a listing's folder, which the page reads relative to\n"
-     "DIR, is not there or lies outside DIR, and when DOC lies inside DIR, where a web server\n"
-     "may hand it out, and when a listing holds an icon font or an icon that the page cannot\n"
-     "show ('brindle set' refuses them). Nothing else in DIR is changed or removed. A font\n"
-     "library file that is not a regular file, or too large, counts as missing, with a warning.\n"
+     "DIR, is not there or lies outside DIR, when DOC lies inside DIR, where a web server may\n"
+     "hand it out, when a listing holds an icon font or an icon that the page cannot show\n"
+     "('brindle set' refuses them), when a listing's folder or file colour reads below a\n"
+     "contrast of 4.5:1 against its background, and when a layout's line height makes its links\n"
+     "less than 24 px tall; each of these last names a value that would pass. Nothing else in\n"
+     "DIR is changed or removed. A font library file that is not a regular file, or too large,\n"
+     "counts as missing, with a warning. The page sends itself gzipped to browsers that accept it.\n"
      "At each request a listing stops before PHP's time or memory limit runs out, and shows\n"
      "only the first entries of a very large folder; it then ends with an entry saying that it\n"
      "was cut short. Without --out DIR is the page's site folder (see 'new'); with it, the\n"

@@ -197,6 +197,14 @@ void RunNew(const CommandLine& line)
     PageDocument document = widths ? PageDocument::New(ParseBreakpointWidths(*widths)) : PageDocument::New();
     if (std::optional<std::string> site = line.Value("site"))
         document.site = StoredSiteFolder(path, *site);
+    if (std::optional<std::string> language = line.Value("lang"))
+    {
+        if (!IsLanguageTag(*language))
+            throw UsageError("--lang: '" + *language +
+                             "' is not a language tag (such as en, de-CH or zh-Hant-TW: letters and digits "
+                             "in subtags joined by -)");
+        document.language = *language;
+    }
     RequireNoFile(path);
     Host host(line);
     AddListing(document, path, id, host.Open(id, nullptr, path)->Store());
@@ -259,6 +267,7 @@ void RunShow(const CommandLine& line)
         widths += std::to_string(each.maxWidth);
     }
     WriteOut("page-breakpoints=" + widths + "\n");
+    WriteOut("page-lang=" + document.language + "\n");
 }
 
 void EditListing(const CommandLine& line, const std::function<void(const Host&, HostedListing&)>& edit)

@@ -88,6 +88,16 @@ void ParseBreakpoint(const std::vector<std::string_view>& fields, int line, Page
     document.breakpoints.push_back({*index, *maxWidth});
 }
 
+void ParseLanguage(const std::vector<std::string_view>& fields, int line, bool& given, PageDocument& document)
+{
+    if (given)
+        throw MalformedDocument(line, "the page's language is given twice");
+    if (fields.size() != 2 || !IsLanguageTag(fields[1]))
+        throw MalformedDocument(line, "the page's language needs one language tag, such as en or de-CH");
+    document.language = fields[1];
+    given = true;
+}
+
 ListingPlace ParseRectangle(std::span<const std::string_view> fields, int line)
 {
     std::optional<int> left = ParseInt32(fields[0]), top = ParseInt32(fields[1]),
@@ -241,6 +251,8 @@ std::string FormatPageDocument(const PageDocument& document)
     for (const PageBreakpoint& breakpoint : document.breakpoints)
         text += "breakpoint " + std::to_string(breakpoint.index) + " " + std::to_string(breakpoint.maxWidth) +
                 "\n";
+    if (document.language != kDefaultPageLanguage)
+        text += "language " + document.language + "\n";
     for (const PageListing& listing : document.listings)
     {
         text += "listing " + listing.id + " ";
@@ -263,6 +275,7 @@ PageDocument ParsePageDocument(std::string_view text)
     PageDocument document;
     std::unordered_set<std::string> ids;
     int line = 0;
+    bool languageGiven = false;
     while (!text.empty())
     {
         ++line;
@@ -287,6 +300,8 @@ PageDocument ParsePageDocument(std::string_view text)
             ParseListing(fields, line, document, ids);
         else if (fields[0] == "place")
             ParseBreakpointPlace(fields, line, document);
+        else if (fields[0] == "language")
+            ParseLanguage(fields, line, languageGiven, document);
         else
             throw MalformedDocument(line, "unknown entry '" + std::string(fields[0]) + "'");
     }

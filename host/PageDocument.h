@@ -6,6 +6,7 @@
 //   site PATH                       (optional: the folder the page is published into; the rest of
 //                                   the line, relative to the document's folder unless absolute)
 //   breakpoint INDEX MAX-WIDTH      (the page's media queries, "max-width: MAX-WIDTHpx")
+//   language TAG                    (the page's language; written only when it is not "en")
 //   listing ID RECORD-HEX [LEFT TOP RIGHT BOTTOM]
 //                                   (in page order; the place at the base layout, when it has one)
 //   place ID BREAKPOINT LEFT TOP RIGHT BOTTOM
@@ -15,9 +16,11 @@
 // Places were added later, the base one as four optional fields of the listing entry and those of
 // breakpoints as entries of their own, so documents written before them still read the same: their
 // listings simply have no place yet. Likewise a document without a site line is published into
-// its own folder.
+// its own folder. The language line came
+// later too: a document without one is in English.
 #pragma once
 
+#include "LanguageTag.h"
 #include "platform/Types.h"
 
 #include <map>
@@ -66,6 +69,7 @@ struct PageDocument
     std::string site;
     std::vector<PageBreakpoint> breakpoints;
     std::vector<PageListing> listings;
+    std::string language = std::string(kDefaultPageLanguage); // a language tag
 
     // A page without listings, with the breakpoints 0 (768 px) and 1 (480 px).
     static PageDocument New();

@@ -96,6 +96,7 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
         // Such values are refused when set, but a document may hold them from before.
         for (const std::string& fault : CheckSettings(object, host.Members(), nullptr).refused)
             warn("listing '" + hosted->Id() + "': " + fault);
+        WarnAboutReadability(hosted->Id(), object, document.breakpoints, warn);
     }
 
     std::vector<std::pair<std::string, std::string>> copies =
@@ -105,8 +106,8 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
         written.push_back(name);
     PublishFolder target(folder);
     std::string title = std::filesystem::path(path).stem().string();
-    target.Write("index.php",
-                 ComposePublishedPage(title, document.breakpoints, published, ComposeLayoutCss(layouts)));
+    target.Write("index.php", ComposePublishedPage(title, document.language, document.breakpoints, published,
+                                                   ComposeLayoutCss(layouts)));
     for (const auto& [name, source] : copies)
         target.Write(name, ReadFileBytes(source, kResourceFile));
     return written;

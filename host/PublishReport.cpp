@@ -1,5 +1,7 @@
 #include "PublishReport.h"
 
+#include "ReadabilityWarnings.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -66,4 +68,11 @@ void WarnAboutDocumentInFolder(const std::string& documentPath, const std::strin
     if (LiesUnder(place, root) || LiesUnder(file, root))
         warn("the page document " + documentPath + " lies inside " + publishFolder +
              ": a web server serving that folder may hand it out to visitors; keep it outside");
+}
+
+void WarnAboutReadability(const std::string& id, CTesseraExtension& object,
+                          const std::vector<PageBreakpoint>& breakpoints, const PublishWarnings& warn)
+{
+    for (const std::string& warning : ReadabilityWarnings(id, object, breakpoints))
+        warn(warning);
 }

@@ -1,6 +1,8 @@
 // What publish tells its user: what it wrote, and where the page would list nothing.
 #pragma once
 
+#include "PageDocument.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +11,8 @@
 // print before it: standard error for the commands, the window for the studio.
 using PublishWarnings = std::function<void(const std::string& warning)>;
 void WarnOnStandardError(const std::string& warning);
+
+class CTesseraExtension;
 
 // "Published FOLDER/index.php and N files it needs: A, B\n"; written[0] is the page.
 std::string DescribePublished(const std::string& folder, const std::vector<std::string>& written);
@@ -23,3 +27,8 @@ void WarnAboutListingFolder(const std::string& id, const std::string& listingFol
 // there: a web server serving the folder may hand the document out to visitors.
 void WarnAboutDocumentInFolder(const std::string& documentPath, const std::string& publishFolder,
                                const PublishWarnings& warn);
+
+// Warns about each of ReadabilityWarnings: colours too faint to read and link targets too small to
+// hit, each with a value that would pass.
+void WarnAboutReadability(const std::string& id, CTesseraExtension& object,
+                          const std::vector<PageBreakpoint>& breakpoints, const PublishWarnings& warn);

@@ -1,6 +1,7 @@
 #include "PublishedPage.h"
 
 #include "PageLayoutCss.h"
+#include "VisitorPage.h"
 
 #include <algorithm>
 #include <numeric>
@@ -45,17 +46,22 @@ std::string EscapeHtmlText(const std::string& text)
     return escaped;
 }
 
-std::string ComposePublishedPage(const std::string& title, const std::vector<PageBreakpoint>& breakpoints,
+std::string ComposePublishedPage(const std::string& title, const std::string& language,
+                                 const std::vector<PageBreakpoint>& breakpoints,
                                  const std::vector<PublishedListing>& listings, const std::string& layoutCss)
 {
-    std::string page;
+    std::vector<std::string> ids;
+    for (const PublishedListing& listing : listings)
+        ids.push_back(listing.id);
+    std::string page = CompressionPrologue();
     auto line = [&](const std::string& text) { page += text + kEol; };
     line("<!DOCTYPE html>");
-    line("<html>");
+    line("<html lang=\"" + EscapeHtmlText(language) + "\">");
     line("<head>");
     line("<meta charset=\"utf-8\">");
     line("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
     line("<title>" + EscapeHtmlText(title) + "</title>");
+    page += InlineIconLink();
     line("<style>");
     for (const PublishedListing& listing : listings)
         AppendBlock(page, listing.css);
@@ -73,9 +79,12 @@ std::string ComposePublishedPage(const std::string& title, const std::vector<Pag
         line("}");
     }
     AppendBlock(page, layoutCss);
+    page += VisitorStyleRules(ids);
     line("</style>");
+    page += NoScriptOpenLists(ids);
     for (const PublishedListing& listing : listings)
         AppendBlock(page, listing.header);
+    page += DisclosureScript(ids);
     line("</head>");
     line("<body>");
     line(std::string("<div class=\"") + kPageAreaClass + "\">");

@@ -19,9 +19,11 @@ struct PublishedListing
 
 // The style sheets go into one style element in the head, each breakpoint's rules inside its
 // "@media (max-width: Npx)" block (widest first, so narrower screens override), then the page's
-// layout rules (layoutCss), then the head scripts; each listing's markup stands in its wrapper
-// element <div id="tq_ID">, the wrappers in the page area <div class="tq-page">.
-std::string ComposePublishedPage(const std::string& title, const std::vector<PageBreakpoint>& breakpoints,
+// layout rules (layoutCss), then the host's rules for visitors; then the head scripts; each
+// listing's markup stands in its wrapper element <div id="tq_ID">, the wrappers in the page area
+// <div class="tq-page">. language is a language tag, for <html lang>.
+std::string ComposePublishedPage(const std::string& title, const std::string& language,
+                                 const std::vector<PageBreakpoint>& breakpoints,
                                  const std::vector<PublishedListing>& listings, const std::string& layoutCss);
 
 // &, <, > and " as character references, so the text cannot open markup or a PHP block.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up what the demo needs, publishes the demo page with the built brindle command (build/bin)
-# and serves it with PHP's built-in web server on 127.0.0.1: one listing of the whole demo folder,
-# opened, and one of its photos, closed until a folder is clicked. The port is a free one, or PORT
+# Sets up what the demo needs, publishes the demo page (tools/demo_page.sh) with the built brindle
+# command (build/bin) and serves it with PHP's built-in web server on 127.0.0.1: one listing of the
+# whole demo folder, opened, and one of its photos, closed until a folder is clicked. The port is a free one, or PORT
 # when it is set (PORT=8080 bash tools/demo.sh). Ctrl+C stops the server.
 set -euo pipefail
 
@@ -24,24 +24,7 @@ brindle=build/bin/brindle
 # A folder of its own, so that demos can run side by side.
 mkdir -p out
 demo="$(mktemp -d out/demo.XXXXXX)"
-# Three page breakpoints; at the narrowest the listings draw smaller.
-"$brindle" new "$demo/demo.brindle" --id files --breakpoints 1024,768,480
-"$brindle" set "$demo/demo.brindle" --listing files folder-style=2 border-width=1 \
-    file-color=#3B6EA8 file-icon-color=#8AA4C8 folder-icon-color=#F4B942
-"$brindle" set "$demo/demo.brindle" --listing files --breakpoint 2 font-size=9 icon-size=16 line-height=20
-# The photos start closed: a click on a folder opens it, another closes it.
-"$brindle" add "$demo/demo.brindle" --id photos
-"$brindle" set "$demo/demo.brindle" --listing photos folder=./files/photos/ file-types=jpg expand-tree=0 \
-    folder-color=#8A5A00 line-color=#E0C080
-# Side by side on a wide page, side by side narrower at breakpoint 1, one under the other at the
-# narrowest; breakpoint 0 takes the base layout's places.
-place() { "$brindle" place "$demo/demo.brindle" --listing "$@"; }
-place files --at 20,20 --size 460x520
-place photos --at 500,20 --size 460x520
-place files --breakpoint 1 --at 10,10 --size 370x480
-place photos --breakpoint 1 --at 390,10 --size 368x480
-place files --breakpoint 2 --at 0,0 --size 480x420
-place photos --breakpoint 2 --at 0,430 --size 480x300
+tools/demo_page.sh "$brindle" "$demo/demo.brindle"
 mkdir -p "$demo/site"
 cp -R demo/files "$demo/site/files"
 

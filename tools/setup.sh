@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the project needs on a Debian machine, fetches the pinned font packages and
+# Installs what the project needs on a Debian machine, fetches the pinned npm packages (the icon
+# fonts and axe-core) and
 # builds into build/: everything, or the targets given (tools/setup.sh brindle). Safe to run
 # again, also twice at once: it installs only what is missing, one run after the other.
 set -euo pipefail
@@ -33,7 +34,7 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
 fi
 
-# The font packages, exactly as the lockfile pins them; reinstalled only when the lockfile changed.
+# The npm packages, exactly as the lockfile pins them; reinstalled only when the lockfile changed.
 if ! cmp -s package-lock.json node_modules/.brindle-lock 2>/dev/null; then
     npm ci --no-audit --no-fund
     cp package-lock.json node_modules/.brindle-lock

@@ -74,7 +74,9 @@ TEST_F(HostTest, PublishWarnsWhenTheDocumentLiesWhereTheSiteIsServed)
 {
     namespace fs = std::filesystem;
     std::string page = NewPage();
-    ASSERT_EQ(RunBrindle({"set", page, "folder=./"}).exitStatus, 0);
+    // Colours that pass, so publish warns of nothing else.
+    ASSERT_EQ(RunBrindle({"set", page, "folder=./", "folder-color=#767676", "file-color=#767676"}).exitStatus,
+              0);
     const std::string text = Read(page);
     const std::string site = Path("site");
     fs::create_directories(site + "/sub");

@@ -66,7 +66,10 @@ TEST_F(HostTest, ReadingCommandsWorkOnAReadOnlyDocumentAndLeaveItAsItIs)
 {
     // GetHtml turns the folder's backslashes into slashes in the object; the document keeps them.
     std::string page = NewPage();
-    ASSERT_EQ(RunBrindle({"set", page, "folder=files\\docs\\"}).exitStatus, 0);
+    // Colours that pass, so publish has nothing to warn of.
+    ASSERT_EQ(RunBrindle({"set", page, "folder=files\\docs\\", "folder-color=#767676", "file-color=#767676"})
+                  .exitStatus,
+              0);
     const std::string before = Read(page);
     ASSERT_EQ(chmod(page.c_str(), 0444), 0);
     const std::string site = Path("site");
@@ -127,7 +130,8 @@ TEST_F(HostTest, PublishedPageHoldsEveryListingAndRunsInPhp)
     ASSERT_EQ(run.exitStatus, 0) << run.err;
 
     std::string published = Read(site + "/index.php");
-    EXPECT_EQ(published.substr(0, 17), "<!DOCTYPE html>\r\n");
+    EXPECT_TRUE(published.starts_with("<?php\r\n")) << "the compression prologue";
+    EXPECT_NE(published.find("?>\r\n<!DOCTYPE html>\r\n<html lang=\"en\">\r\n"), std::string::npos);
     EXPECT_EQ(published.find("$ID$"), std::string::npos);
     EXPECT_NE(published.find("<title>page</title>\r\n"), std::string::npos);
     EXPECT_NE(published.find("<div id=\"tq_listing1\">\r\n<ul id=\"listing1\">\r\n"), std::string::npos);
@@ -205,6 +209,7 @@ TEST_F(HostTest, OutputOfABreakpointThePageDoesNotHaveIsRefused)
 TEST_F(HostTest, PublishSaysWhatItWroteAndWarnsOfFoldersThePageCannotList)
 {
     std::string page = NewPage();
+    ASSERT_EQ(RunBrindle({"set", page, "folder-color=#767676", "file-color=#767676"}).exitStatus, 0);
     const std::string site = Path("site");
     std::filesystem::create_directories(site + "/files");
     std::filesystem::create_directories(Path("outside"));

@@ -73,8 +73,23 @@ TEST(PageDocumentTest, TheSiteFolderIsAnOptionalLineOfItsOwn)
     EXPECT_EQ(ParsePageDocument("brindle-page 1\nlisting a 64\nsite /srv/www\n").site, "/srv/www");
 }
 
+TEST(PageDocumentTest, TheLanguageIsWrittenOnlyWhenNotEnglishAndDocumentsWithoutOneAreEnglish)
+{
+    PageDocument document = PageDocument::New();
+    document.listings.push_back({"a", {0x64}});
+    EXPECT_EQ(FormatPageDocument(document),
+              "brindle-page 1\nbreakpoint 0 768\nbreakpoint 1 480\nlisting a 64\n");
+    EXPECT_EQ(ParsePageDocument("brindle-page 1\nlisting a 64\n").language, "en");
+
+    document.language = "de-CH";
+    std::string text = FormatPageDocument(document);
+    EXPECT_EQ(text, "brindle-page 1\nbreakpoint 0 768\nbreakpoint 1 480\nlanguage de-CH\nlisting a 64\n");
+    EXPECT_EQ(ParsePageDocument(text), document);
+}
+
 TEST(PageDocumentTest, MalformedDocumentsNameTheLineAndTheFault)
 {
+    const std::string kBadLanguage = "the page's language needs one language tag, such as en or de-CH";
     const std::string kBadPlace =
         "a listing's place is LEFT TOP RIGHT BOTTOM in whole pixels, left of the right and above the bottom";
     struct Case
@@ -138,6 +153,10 @@ TEST(PageDocumentTest, MalformedDocumentsNameTheLineAndTheFault)
         {"brindle-page 1\nsite\nlisting a 00\n", 2, "a site line needs the site folder's path"},
         {"brindle-page 1\nsite \nlisting a 00\n", 2, "a site line needs the site folder's path"},
         {"brindle-page 1\nsite a\nsite b\nlisting a 00\n", 3, "the site folder is given twice"},
+        {"brindle-page 1\nlanguage\nlisting a 00\n", 2, kBadLanguage},
+        {"brindle-page 1\nlanguage en US\nlisting a 00\n", 2, kBadLanguage},
+        {"brindle-page 1\nlanguage \"><b>\nlisting a 00\n", 2, kBadLanguage},
+        {"brindle-page 1\nlanguage fr\nlanguage de\nlisting a 00\n", 3, "the page's language is given twice"},
     };
     for (const Case& c : cases)
     {

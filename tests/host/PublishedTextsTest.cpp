@@ -66,7 +66,18 @@ TEST_F(HostTest, PublishWritesEachListingsTextsAndCopiesTheFontFile)
     std::filesystem::create_directories(site + "/files");
     ProgramRun run = RunBrindle({"publish", page, "--out", site});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    const std::string faintFolders = "folder-color #777777 has a contrast of 4.47:1 against background-color "
+                                     "#FFFFFF, below the 4.5:1 text needs; folder-color=#767676 would pass\n";
+    const std::string faintFiles = "file-color #888888 has a contrast of 3.54:1 against background-color "
+                                   "#FFFFFF, below the 4.5:1 text needs; file-color=#767676 would pass\n";
+    EXPECT_EQ(run.err,
+              "brindle: warning: listing 'listing1': " + faintFolders +
+                  "brindle: warning: listing 'listing1': " + faintFiles +
+                  "brindle: warning: listing 'listing1': line-height 18 at breakpoint 2 (max-width 480 "
+                  "px) makes link targets 18 px tall, below the 24 px they need; line-height=24 would "
+                  "pass\n"
+                  "brindle: warning: listing 'docs': " +
+                  faintFolders + "brindle: warning: listing 'docs': " + faintFiles);
 
     std::string published = Read(site + "/index.php");
     for (const std::string id : {"listing1", "docs"})
@@ -120,7 +131,7 @@ TEST_F(HostTest, NewTakesThePagesBreakpointWidths)
         std::string text = Read(page);
         EXPECT_EQ(text.substr(0, text.find("listing ")), "brindle-page 1\n" + c.document);
         std::string shown = RunBrindle({"show", page}).out;
-        EXPECT_EQ(shown.substr(shown.find("page-breakpoints=")), c.shown);
+        EXPECT_EQ(shown.substr(shown.find("page-breakpoints=")), c.shown + "page-lang=en\n");
     }
     EXPECT_EQ(RunBrindle({"set", Path("page0.brindle"), "--breakpoint", "2", "font-size=8"}).exitStatus, 0);
     EXPECT_EQ(RunBrindle({"set", Path("page1.brindle"), "--breakpoint", "1", "font-size=8"}).err,
@@ -155,8 +166,83 @@ TEST_F(HostTest, EarlierDocumentsKeepTheirBreakpoints)
     std::string page = Path("page.brindle");
     Write(page, PageText({{"listing1", StoredSettings().Record()}}));
     std::string shown = RunBrindle({"show", page}).out;
-    EXPECT_EQ(shown.substr(shown.find("page-breakpoints")), "page-breakpoints=768,480\n");
+    EXPECT_EQ(shown.substr(shown.find("page-breakpoints")), "page-breakpoints=768,480\npage-lang=en\n");
     ASSERT_EQ(RunBrindle({"publish", page, "--out", Path("site")}).exitStatus, 0);
     std::string published = Read(Path("site/index.php"));
     EXPECT_LT(published.find("@media (max-width: 768px)"), published.find("@media (max-width: 480px)"));
+}
+
+TEST_F(HostTest, ThePagesLanguageIsChosenAtNewShownAndGivenToTheBrowser)
+{
+    struct Case
+    {
+        std::vector<std::string> option;
+        std::string language;
+    } cases[] = {{{}, "en"}, {{"--lang", "de-CH"}, "de-CH"}, {{"--lang", "zh-Hant-TW"}, "zh-Hant-TW"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        std::string page = Path(c.language + ".brindle");
+        std::vector<std::string> arguments = {"new", page};
+        arguments.insert(arguments.end(), c.option.begin(), c.option.end());
+        ASSERT_EQ(RunBrindle(arguments).exitStatus, 0);
+        std::string shown = RunBrindle({"show", page}).out;
+        EXPECT_EQ(shown.substr(shown.find("page-lang=")), "page-lang=" + c.language + "\n");
+        ASSERT_EQ(RunBrindle({"publish", page, "--out", Path(c.language)}).exitStatus, 0);
+        EXPECT_NE(Read(Path(c.language + "/index.php")).find("<html lang=\"" + c.language + "\">"),
+                  std::string::npos);
+    }
+    for (const char* tag : {"", "en_US", "de-", "\"><script>", "e1"})
+    {
+        ProgramRun run = RunBrindle({"new", Path("bad.brindle"), "--lang", tag});
+        EXPECT_EQ(run.exitStatus, 2) << tag;
+        EXPECT_EQ(run.err, "brindle: --lang: '" + std::string(tag) +
+                               "' is not a language tag (such as en, de-CH or zh-Hant-TW: letters and digits "
+                               "in subtags joined by -)\nTry 'brindle new --help'.\n");
+        EXPECT_FALSE(Exists(Path("bad.brindle")));
+    }
+}
+
+// Each warning names the listing, the setting, what it gives and a value that passes; the white
+// page stands behind a listing without a background.
+TEST_F(HostTest, PublishWarnsOfFaintColoursAndLowLinesWithValuesThatPass)
+{
+    const std::string prefix = "brindle: warning: listing 'listing1': ";
+    struct Case
+    {
+        std::vector<std::string> settings;
+        std::string warnings;
+    } cases[] = {
+        {{"folder-color=#767676", "file-color=#3B6EA8"}, ""},
+        {{"folder-color=#767676", "file-color=#AAAAAA", "background-color=none"},
+         prefix +
+             "file-color #AAAAAA has a contrast of 2.32:1 against the white page (background-color none), "
+             "below the 4.5:1 text needs; file-color=#767676 would pass\n"},
+        {{"folder-color=#4060A0", "file-color=#EEEEEE", "background-color=#000040"},
+         prefix + "folder-color #4060A0 has a contrast of 3.16:1 against background-color #000040, below the "
+                  "4.5:1 text needs; folder-color=#5779BC would pass\n"},
+        {{"folder-color=#000000", "file-color=#000000", "line-height=23"},
+         prefix +
+             "line-height 23 in the base layout makes link targets 23 px tall, below the 24 px they "
+             "need; line-height=24 would pass\n" +
+             prefix +
+             "line-height 23 at breakpoint 0 (max-width 768 px) makes link targets 23 px tall, below "
+             "the 24 px they need; line-height=24 would pass\n" +
+             prefix +
+             "line-height 23 at breakpoint 1 (max-width 480 px) makes link targets 23 px tall, below "
+             "the 24 px they need; line-height=24 would pass\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.settings.back());
+        std::string page = Path("page" + std::to_string(&c - cases) + ".brindle");
+        ASSERT_EQ(RunBrindle({"new", page}).exitStatus, 0);
+        std::vector<std::string> set = {"set", page};
+        set.insert(set.end(), c.settings.begin(), c.settings.end());
+        ASSERT_EQ(RunBrindle(set).exitStatus, 0);
+        std::filesystem::create_directories(Path("site/files"));
+        ProgramRun run = RunBrindle({"publish", page, "--out", Path("site")});
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(run.err, c.warnings);
+    }
 }

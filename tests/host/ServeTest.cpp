@@ -98,6 +98,14 @@ struct Serving
 class ServeTest : public HostTest
 {
 protected:
+    // Colours that publish has no contrast warning for, so serve's own lines are all there is.
+    static constexpr const char* kReadableColours[] = {"folder-color=#595959", "file-color=#595959"};
+    std::string NewReadablePage()
+    {
+        std::string page = NewPage();
+        EXPECT_EQ(RunBrindle({"set", page, kReadableColours[0], kReadableColours[1]}).exitStatus, 0);
+        return page;
+    }
     // wrapper runs brindle, as nohup does.
     Serving StartServe(const std::vector<std::string>& arguments,
                        const std::vector<std::string>& wrapper = {})
@@ -133,7 +141,7 @@ protected:
 // Whatever ends serve ends its server: the signals it stops on, and SIGKILL, which it never sees.
 TEST_F(ServeTest, ServeAnswersOnThePrintedAddressAndItsServerEndsWithItHoweverItEnds)
 {
-    std::string page = NewPage();
+    std::string page = NewReadablePage();
     WriteFile(Path("site/files/report.pdf"), "pdf");
     for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGKILL})
     {
@@ -240,7 +248,7 @@ TEST_F(ServeTest, TheServerHandsOutOnlyWhatASiteNeeds)
 // check, only the server's start and the requests.
 TEST_F(ServeTest, ServeSaysItsOwnLinesAndVerboseShowsPhpsLogWithoutTheReadinessCheck)
 {
-    std::string page = NewPage();
+    std::string page = NewReadablePage();
     WriteFile(Path("files/report.pdf"), "pdf");
     for (bool verbose : {false, true})
     {
@@ -297,7 +305,9 @@ TEST_F(ServeTest, ServeWithoutOutRunsThePageOverTheSiteAndWritesNothingThere)
 {
     const std::string page = Path("page.brindle");
     ASSERT_EQ(RunBrindle({"new", page, "--site", Path("site")}).exitStatus, 0);
-    ASSERT_EQ(RunBrindle({"set", page, "file-types=pdf,txt"}).exitStatus, 0);
+    ASSERT_EQ(
+        RunBrindle({"set", page, "file-types=pdf,txt", kReadableColours[0], kReadableColours[1]}).exitStatus,
+        0);
     WriteFile(Path("site/files/report.pdf"), "pdf");
     WriteFile(Path("site/files/docs/notes.txt"), "notes");
     WriteFile(Path("site/index.php"), "<?php echo 'an older page';");

@@ -100,7 +100,7 @@ TEST_F(HostTest, SetWritesEachSettingIntoItsRecordField)
                                               "breakpoint -1, the base layout: font-size=12 "
                                               "icon-size=25 line-height=30 sublevel-indent=12 "
                                               "padding=-3 text-indent=6\n"
-                                              "page-breakpoints=768,480\n");
+                                              "page-breakpoints=768,480\npage-lang=en\n");
 }
 
 TEST_F(HostTest, RefusedSettingsLeaveTheDocumentByteIdentical)
@@ -192,7 +192,8 @@ TEST_F(HostTest, HeldIconValuesStayWithWarningsAndPublishNamesThem)
     Write(Path("record.bin"), std::string(record.begin(), record.end()));
     const std::string page = Path("page.brindle");
     ASSERT_EQ(RunBrindle({"import", page, Path("record.bin")}).exitStatus, 0);
-    ProgramRun run = RunBrindle({"set", page, "font-size=12"});
+    // Colours readable enough that publish warns of the icon values alone.
+    ProgramRun run = RunBrindle({"set", page, "font-size=12", "folder-color=#595959", "file-color=#595959"});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.err, "");
 
@@ -251,7 +252,7 @@ TEST_F(HostTest, SetAtABreakpointRecordsTheSizesThereAndKeepsTheBaseLayout)
               "padding=4 text-indent=2\n"
               "breakpoint 1, max-width 480px: font-size=10 icon-size=20 line-height=18 sublevel-indent=10 "
               "padding=10 text-indent=5\n"
-              "page-breakpoints=768,480\n");
+              "page-breakpoints=768,480\npage-lang=en\n");
     // One layout's sizes, in the form set takes them.
     EXPECT_EQ(RunBrindle({"show", page, "--breakpoint", "0"}).out,
               "font-size=8\nicon-size=16\nline-height=24\nsublevel-indent=10\npadding=4\ntext-indent=2\n");
@@ -266,7 +267,7 @@ TEST_F(HostTest, SetAtABreakpointRecordsTheSizesThereAndKeepsTheBaseLayout)
               "padding=4 text-indent=2\n"
               "breakpoint 1, max-width 480px: font-size=10 icon-size=20 line-height=18 sublevel-indent=10 "
               "padding=10 text-indent=5\n"
-              "page-breakpoints=768,480\n");
+              "page-breakpoints=768,480\npage-lang=en\n");
 }
 
 TEST_F(HostTest, WhatShowPrintsOfAControlCharacterSetTakesAgain)
@@ -283,8 +284,7 @@ TEST_F(HostTest, WhatShowPrintsOfAControlCharacterSetTakesAgain)
     ASSERT_EQ(RunBrindle({"new", other}).exitStatus, 0);
     std::vector<std::string> arguments = {"set", other};
     for (size_t start = 0, end; (end = shown.find('\n', start)) != std::string::npos; start = end + 1)
-        if (shown.compare(start, 11, "breakpoint ") != 0 &&
-            shown.compare(start, 17, "page-breakpoints=") != 0)
+        if (shown.compare(start, 11, "breakpoint ") != 0 && !shown.substr(start).starts_with("page-"))
             arguments.push_back(shown.substr(start, end - start));
     ProgramRun run = RunBrindle(arguments);
     ASSERT_EQ(run.exitStatus, 0) << run.err;

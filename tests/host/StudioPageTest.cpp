@@ -442,3 +442,40 @@ TEST_F(StudioPageTest, SheetValuesTheSettingRulesRefuseAreNotTaken)
     page.EditSettings(0, [](CTesseraExtension& object) { object.m_strFolderIcon = u"folder-open"; });
     EXPECT_TRUE(page.IsModified());
 }
+
+// The studio's Publish passes publish's readability warnings on to its messages: the edited settings
+// at the base layout and at each breakpoint, whichever breakpoint the design view shows.
+TEST_F(StudioPageTest, PublishPassesOnReadabilityWarningsWhateverBreakpointIsShown)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    const std::string id = page.Listing(0).Id();
+    std::vector<std::string> warnings;
+    page.SetPublishWarnings([&](const std::string& warning) { warnings.push_back(warning); });
+    std::filesystem::create_directories(Path("site/files"));
+    page.Publish(Path("site"));
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_TRUE(warnings[0].starts_with("listing '" + id + "': folder-color #777777")) << warnings[0];
+    EXPECT_TRUE(warnings[1].starts_with("listing '" + id + "': file-color #888888")) << warnings[1];
+
+    page.EditSettings(0,
+                      [](CTesseraExtension& object)
+                      {
+                          object.m_clrFolder = 0x595959;
+                          object.m_clrFile = 0x595959;
+                      });
+    page.SwitchBreakpoint(1);
+    page.EditSettings(0,
+                      [&](CTesseraExtension& object)
+                      {
+                          object.m_nLineHeight = 20;
+                          (object.*m_host.Members().StoreBreakpointData)();
+                      });
+    warnings.clear();
+    page.Publish(Path("site"));
+    EXPECT_EQ(warnings,
+              std::vector<std::string>{
+                  "listing '" + id +
+                  "': line-height 20 at breakpoint 1 (max-width 480 px) makes link targets 20 px tall, "
+                  "below the 24 px they need; line-height=24 would pass"});
+}

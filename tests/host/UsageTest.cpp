@@ -26,7 +26,7 @@ TEST_F(HostTest, SetHelpGivesEachSettingsValuesAndTheDefaultShowPrints)
     for (size_t start = 0, end; (end = shown.find('\n', start)) != std::string::npos; start = end + 1)
     {
         std::string line = shown.substr(start, end - start);
-        if (line.starts_with("breakpoint ") || line.starts_with("page-breakpoints="))
+        if (line.starts_with("breakpoint ") || line.starts_with("page-"))
             continue;
         std::string name = line.substr(0, line.find('='));
         size_t entry = setHelp.find("\n  " + name + std::string(21 - name.size(), ' '));
@@ -57,10 +57,12 @@ TEST_F(HostTest, WrongCommandLinesAreRefusedWithAHint)
         {{"frob"}, "unknown command 'frob'", "brindle --help"},
         {{"pubilsh", "a"}, "unknown command 'pubilsh'; did you mean publish?", "brindle --help"},
         {{"new"},
-         "missing operands; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR]",
+         "missing operands; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR] [--lang "
+         "TAG]",
          "brindle new --help"},
         {{"new", "a", "b"},
-         "unexpected operand 'b'; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR]",
+         "unexpected operand 'b'; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR] "
+         "[--lang TAG]",
          "brindle new --help"},
         {{"new", "a", "--listing", "x"}, "unknown option '--listing' for 'new'", "brindle new --help"},
         {{"new", "a", "--breakpoint", "x"},

@@ -1,6 +1,7 @@
 // The published look in a real browser: the page published by the host command, served by PHP's web
 // server and read in headless Chromium: icons, folders that open and close, styles per listing and
 // per breakpoint.
+#include "support/BrindleCommand.h"
 #include "support/HeadlessChromium.h"
 #include "support/PhpServer.h"
 #include "support/RunProgram.h"
@@ -137,9 +138,8 @@ protected:
 
     void SetUp() override
     {
+        // The page gives its icon inline: a request for favicon.ico would show in the console as a 404.
         m_errorsBefore = browser->Errors().size();
-        // The browser asks for it on its own; without it the console shows the 404.
-        WriteFile(Site() / "favicon.ico", "");
     }
 
     // Alpha (a.pdf, Beta with b.jpg), Gamma (c.mp3), top.pdf.
@@ -328,16 +328,10 @@ TEST_F(PublishedLookTest, NarrowerWindowsTakeEachBreakpointsSizes)
 // "music" and one that opens "2024"; kept as build/test-output/demo-listing.png to look at.
 TEST_F(PublishedLookTest, DemoListingScreenshot)
 {
+    fs::create_directories(Site());
     fs::copy(fs::path(BRINDLE_SOURCE_DIR) / "demo/files", Site() / "files",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    Brindle({"new", Document(), "--id", "files", "--breakpoints", "1024,768,480"});
-    Brindle({"set", Document(), "--listing", "files", "folder-style=2", "border-width=1",
-             "file-color=#3B6EA8", "file-icon-color=#8AA4C8", "folder-icon-color=#F4B942"});
-    Brindle({"set", Document(), "--listing", "files", "--breakpoint", "2", "font-size=9", "icon-size=16",
-             "line-height=20"});
-    Brindle({"add", Document(), "--id", "photos"});
-    Brindle({"set", Document(), "--listing", "photos", "folder=./files/photos/", "file-types=jpg",
-             "expand-tree=0", "folder-color=#8A5A00", "line-color=#E0C080"});
+    MakeDemoPage(Document());
     Serve(800, 700);
     ClickFolder("files", "music");
     ClickFolder("photos", "2024");

@@ -32,10 +32,11 @@ namespace
 {
 // Each listing as text: a folder is `"name"/` with the nested list's attributes, its entries indented
 // below; a file is `"name" -> href` with the link's other attributes; an item of plain text is
-// `- "text"`. Anything else is flagged.
+// `- "text"`. Anything else is flagged. What the host's disclosure script adds to folder links is
+// left out: the page's keyboard tests read it.
 constexpr char kRenderListing[] = R"JS((id) => {
     const q = JSON.stringify;
-    const attributes = (element, skipped) => [...element.attributes].filter(a => a.name !== skipped)
+    const attributes = (element, ...skipped) => [...element.attributes].filter(a => !skipped.includes(a.name))
         .map(a => ' ' + a.name + '=' + q(a.value)).join('');
     const onlyElements = node => [...node.childNodes].every(c => c.nodeType === 1 || c.textContent.trim() === '');
     const render = (list, depth) => {
@@ -48,7 +49,8 @@ constexpr char kRenderListing[] = R"JS((id) => {
             const link = children[0];
             if (node.nodeName === 'LI' && onlyElements(node) && children.length === 2 && link.nodeName === 'A' &&
                 link.getAttribute('href') === '#' && children[1].nodeName === 'UL')
-                text += indent + q(link.textContent) + '/' + attributes(link, 'href') + attributes(children[1]) +
+                text += indent + q(link.textContent) + '/' +
+                        attributes(link, 'href', 'role', 'aria-label', 'aria-expanded') + attributes(children[1]) +
                         '\n' + render(children[1], depth + 1);
             else if (node.nodeName === 'LI' && onlyElements(node) && children.length === 1 && link.nodeName === 'A')
                 text += indent + q(link.textContent) + ' -> ' + link.getAttribute('href') +

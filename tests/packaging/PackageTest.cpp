@@ -76,7 +76,13 @@ TEST_F(PackageTest, NewPublishAndPreviewWorkFromTheInstalledFiles)
     ASSERT_EQ(RunInstalled({"new", "page.brindle"}).exitStatus, 0);
     ASSERT_EQ(RunInstalled({"add", "page.brindle", "--id", "material"}).exitStatus, 0);
     ASSERT_EQ(RunInstalled({"set", "page.brindle", "--listing", "material", "icon-font=Material Icons",
-                            "folder-icon=folder open", "file-icon=insert drive file"})
+                            "folder-icon=folder open", "file-icon=insert drive file", "folder-color=#595959",
+                            "file-color=#595959"})
+                  .exitStatus,
+              0);
+    // Readable colours, so publish has nothing to warn of.
+    ASSERT_EQ(RunInstalled({"set", "page.brindle", "--listing", "listing1", "folder-color=#595959",
+                            "file-color=#595959"})
                   .exitStatus,
               0);
     WriteFile(Work() / "site/files/report.pdf", "%PDF-1.4\n");

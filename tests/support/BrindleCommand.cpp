@@ -33,3 +33,11 @@ void PublishPage(const std::vector<PageListing>& listings, const std::filesystem
     }
     RunBrindle({"publish", document.string(), "--out", site.string()});
 }
+
+void MakeDemoPage(const std::filesystem::path& document)
+{
+    ProgramRun run = RunProgram(
+        "bash", {std::string(BRINDLE_SOURCE_DIR) + "/tools/demo_page.sh", BrindlePath(), document.string()});
+    if (run.exitStatus != 0)
+        throw std::runtime_error("tools/demo_page.sh failed:\n" + run.err);
+}

@@ -15,3 +15,6 @@ struct PageListing
 // site/index.php. Throws with the command's messages when a step fails.
 void PublishPage(const std::vector<PageListing>& listings, const std::filesystem::path& document,
                  const std::filesystem::path& site);
+// Makes the demo's page document with tools/demo_page.sh, as tools/demo.sh does. Throws with the
+// script's messages when it fails.
+void MakeDemoPage(const std::filesystem::path& document);

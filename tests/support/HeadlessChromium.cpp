@@ -167,6 +167,61 @@ void HeadlessChromium::Click(double x, double y)
     }
 }
 
+void HeadlessChromium::PressKey(const std::string& key)
+{
+    struct Key
+    {
+        const char* name;
+        const char* key;
+        const char* code;
+        int virtualKey;
+        const char* text;
+        int modifiers;
+    };
+    static const Key kKeys[] = {
+        {"Tab", "Tab", "Tab", 9, "", 0},
+        {"Shift+Tab", "Tab", "Tab", 9, "", 8},
+        {"Enter", "Enter", "Enter", 13, "\r", 0},
+        {" ", " ", "Space", 32, " ", 0},
+    };
+    const Key* found = nullptr;
+    for (const Key& candidate : kKeys)
+        if (key == candidate.name)
+            found = &candidate;
+    if (!found)
+        throw std::invalid_argument("no such key: " + key);
+    for (const char* type : {"keyDown", "keyUp"})
+    {
+        rapidjson::Document params(rapidjson::kObjectType);
+        auto& allocator = params.GetAllocator();
+        params.AddMember("type", rapidjson::StringRef(type), allocator);
+        params.AddMember("key", rapidjson::StringRef(found->key), allocator);
+        params.AddMember("code", rapidjson::StringRef(found->code), allocator);
+        params.AddMember("windowsVirtualKeyCode", found->virtualKey, allocator);
+        params.AddMember("nativeVirtualKeyCode", found->virtualKey, allocator);
+        params.AddMember("modifiers", found->modifiers, allocator);
+        if (std::string(type) == "keyDown" && *found->text)
+            params.AddMember("text", rapidjson::StringRef(found->text), allocator);
+        Call("Input.dispatchKeyEvent", params, m_sessionId);
+    }
+}
+
+void HeadlessChromium::DisableScripts(bool disabled)
+{
+    rapidjson::Document params(rapidjson::kObjectType);
+    params.AddMember("value", disabled, params.GetAllocator());
+    Call("Emulation.setScriptExecutionDisabled", params, m_sessionId);
+}
+
+std::string HeadlessChromium::Command(const std::string& method, const std::string& params)
+{
+    rapidjson::Document parsed;
+    parsed.Parse(params.c_str());
+    if (parsed.HasParseError() || !parsed.IsObject())
+        throw std::invalid_argument("the parameters of " + method + " are not a JSON object");
+    return Text(Call(method, parsed, m_sessionId));
+}
+
 std::string HeadlessChromium::Screenshot()
 {
     rapidjson::Document params(rapidjson::kObjectType);

@@ -27,6 +27,13 @@ public:
     void SetWindowSize(int width, int height);
     // A click of the left mouse button at a point of the viewport, as a user's click.
     void Click(double x, double y);
+    // A key pressed and released on the focused element, as a user's key: "Tab", "Shift+Tab",
+    // "Enter" or " " (Space).
+    void PressKey(const std::string& key);
+    // Pages loaded from now on run no script (until enabled again).
+    void DisableScripts(bool disabled);
+    // A DevTools command of the page with its parameters as JSON text; its result as JSON text.
+    std::string Command(const std::string& method, const std::string& params = "{}");
     // The viewport as PNG bytes.
     std::string Screenshot();
     // Uncaught exceptions, console.error calls and error log entries (failed loads, for example),

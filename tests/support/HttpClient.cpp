@@ -44,7 +44,7 @@ bool PortAccepts(int port)
     return Socket().Connect(port);
 }
 
-HttpResponse HttpGet(int port, const std::string& target)
+HttpResponse HttpGet(int port, const std::string& target, const std::string& headers)
 {
     Socket socket;
     if (!socket.Connect(port))
@@ -55,7 +55,7 @@ HttpResponse HttpGet(int port, const std::string& target)
     setsockopt(socket.Fd(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     std::string request = "GET " + target.substr(0, target.find('#')) +
                           " HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                          "\r\nConnection: close\r\n\r\n";
+                          "\r\nConnection: close\r\n" + headers + "\r\n";
     for (size_t sent = 0; sent < request.size();)
     {
         ssize_t n = send(socket.Fd(), request.data() + sent, request.size() - sent, MSG_NOSIGNAL);

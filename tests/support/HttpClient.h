@@ -11,8 +11,9 @@ struct HttpResponse
 };
 
 // target is the request target (path and query); a fragment, which browsers never send, is cut off.
-// Throws when no connection can be made.
-HttpResponse HttpGet(int port, const std::string& target);
+// headers are further request header lines, each ended by CR LF. Throws when no connection can be
+// made.
+HttpResponse HttpGet(int port, const std::string& target, const std::string& headers = {});
 
 // True when something accepts connections on 127.0.0.1:port.
 bool PortAccepts(int port);

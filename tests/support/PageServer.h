@@ -14,7 +14,10 @@ public:
     virtual ~PageServer() = default;
 
     virtual int Port() const = 0;
-    HttpResponse Get(const std::string& target) const { return HttpGet(Port(), target); }
+    HttpResponse Get(const std::string& target, const std::string& headers = {}) const
+    {
+        return HttpGet(Port(), target, headers);
+    }
     // Stops the server and waits until its port is closed.
     virtual void Stop() = 0;
     // Everything the server logged so far.

@@ -1,0 +1,28 @@
+// What the host adds around the listings' own texts so the published page serves every visitor:
+// compression, an icon that costs no request, closed lists out of layout and out of the tab order,
+// folder links as disclosure buttons for keyboards and screen readers, and every list open when
+// scripts do not run. Each piece takes the identifiers of the page's listings.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A PHP block for the very start of the page: the page sends itself compressed to browsers that
+// accept it, unless the server compresses PHP's output already.
+std::string CompressionPrologue();
+
+// A page icon given inline, so the browser asks the server for no favicon.ico.
+std::string InlineIconLink();
+
+// Rules for after the listings' style sheets: a closed list is out of layout (display: none, which
+// also takes its entries out of the tab order and the accessibility tree), and a focused link
+// shows a ring.
+std::string VisitorStyleRules(const std::vector<std::string>& ids);
+
+// A noscript element whose style opens every list: without scripts no folder could be opened.
+std::string NoScriptOpenLists(const std::vector<std::string>& ids);
+
+// A script for beside the listings' own head scripts: each folder link becomes a disclosure
+// button named as a folder, with aria-expanded following its list's "open" class whoever changes
+// it, and Space toggling it as Enter does.
+std::string DisclosureScript(const std::vector<std::string>& ids);

@@ -1,0 +1,382 @@
+// The published page as visitors meet it, in headless Chromium over PHP's web server: axe-core's
+// accessibility checks, the keyboard with real key events, the accessibility tree, the page without
+// scripts, and the page sent compressed by PHP's web server and by nginx with PHP-FPM.
+#include "support/BrindleCommand.h"
+#include "support/HeadlessChromium.h"
+#include "support/NginxPhpFpm.h"
+#include "support/PhpServer.h"
+#include "support/RunProgram.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+const char* const kDiagnostics[] = {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"};
+
+// Colours that pass the contrast check, for pages whose test is about something else.
+const std::vector<std::string> kReadableColours = {"folder-color=#595959", "file-color=#595959"};
+
+// The focused element as "name [aria-expanded]", or "(none)" when focus is outside the page's links.
+constexpr char kFocused[] = R"JS((() => {
+    const link = document.activeElement;
+    if (!link || link.tagName !== 'A')
+        return '(none)';
+    const name = link.getAttribute('aria-label') || link.textContent;
+    const expanded = link.getAttribute('aria-expanded');
+    return name + (expanded ? ' [' + expanded + ']' : '');
+})())JS";
+
+// Every entry of the listing whose link has no box in the page (a width or height of 0), by name.
+constexpr char kEntriesWithoutBox[] = R"JS(JSON.stringify([...document.querySelectorAll('#files li > a')]
+    .filter(a => { const box = a.getBoundingClientRect(); return box.width === 0 || box.height === 0; })
+    .map(a => a.textContent)))JS";
+
+std::string ReadSource(const std::string& path)
+{
+    return ReadFile(fs::path(BRINDLE_SOURCE_DIR) / path);
+}
+} // namespace
+
+class VisitorPageTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { browser = std::make_unique<HeadlessChromium>(); }
+    static void TearDownTestSuite() { browser.reset(); }
+
+    void SetUp() override { m_errorsBefore = browser->Errors().size(); }
+
+    fs::path Site() const { return scratch.Path() / "site"; }
+    std::string Document() const { return (scratch.Path() / "page.brindle").string(); }
+
+    // Alpha (a.pdf, Beta with b.jpg), Gamma (c.mp3), top.pdf.
+    void SmallTree()
+    {
+        for (const char* path :
+             {"files/Alpha/a.pdf", "files/Alpha/Beta/b.jpg", "files/Gamma/c.mp3", "files/top.pdf"})
+            WriteFile(Site() / path, path);
+    }
+
+    void Brindle(const std::vector<std::string>& arguments)
+    {
+        ProgramRun run = RunBrindle(arguments);
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+    }
+
+    // A page of one listing "files" with these settings.
+    void NewPage(const std::vector<std::string>& settings)
+    {
+        Brindle({"new", Document(), "--id", "files"});
+        std::vector<std::string> set = {"set", Document()};
+        set.insert(set.end(), settings.begin(), settings.end());
+        Brindle(set);
+    }
+
+    // Publishes the page document and serves the site; what publish warned of.
+    std::string Publish()
+    {
+        ProgramRun run = RunBrindle({"publish", Document(), "--out", Site().string()});
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        MakeReadableByAll(Site());
+        server = std::make_unique<PhpServer>(Site(), scratch.Path() / "server.log");
+        return run.err;
+    }
+
+    void Load(int width = 800, int height = 600)
+    {
+        browser->SetWindowSize(width, height);
+        browser->Navigate("http://127.0.0.1:" + std::to_string(server->Port()) + "/index.php");
+    }
+
+    // The rules of WCAG 2.2 levels A and AA that axe-core finds violated on the loaded page, each with
+    // the number of elements at fault. axe's best practices beyond WCAG (a main landmark, a first
+    // heading) concern the site's page as a whole, not the listing.
+    std::string AxeViolations()
+    {
+        EXPECT_EQ(browser->Evaluate(ReadSource("node_modules/axe-core/axe.min.js") + "\n;'loaded'"),
+                  "loaded");
+        return browser->Evaluate(
+            "axe.run(document, {runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa']})"
+            ".then(r => JSON.stringify(r.violations.map(v => v.id + ' ' + v.nodes.length)))");
+    }
+
+    // Kept in build/test-output/ to look at.
+    void SaveScreenshot(const std::string& name)
+    {
+        fs::path output = fs::path(BRINDLE_BINARY_DIR) / "test-output";
+        fs::create_directories(output);
+        WriteFile(output / name, browser->Screenshot());
+    }
+
+    // The links in the order Tab reaches them, from a button put at the page's start, until focus
+    // leaves the links (back to the button, or out of the page).
+    std::string TabOrder()
+    {
+        browser->Evaluate(
+            "(document.getElementById('tabStart') || (() => {"
+            "  document.body.insertAdjacentHTML('afterbegin', '<button id=\"tabStart\">start</button>');"
+            "  return document.getElementById('tabStart'); })()).focus(), ''");
+        std::string order;
+        for (int i = 0; i < 50; ++i)
+        {
+            browser->PressKey("Tab");
+            std::string focused = browser->Evaluate(kFocused);
+            if (focused == "(none)")
+                return order;
+            order += focused + "\n";
+        }
+        return order + "(focus never left the page)";
+    }
+
+    // Tabs until the link named so has focus.
+    void FocusByTab(const std::string& name)
+    {
+        for (int i = 0; i < 50; ++i)
+        {
+            browser->PressKey("Tab");
+            std::string focused = browser->Evaluate(kFocused);
+            if (focused.starts_with(name + ", folder") || focused == name)
+                return;
+        }
+        ADD_FAILURE() << "Tab never reached " << name;
+    }
+
+    // The links and buttons of the accessibility tree as "role name", one a line, sorted (the tree
+    // lists them in no fixed order).
+    std::string AccessibleControls()
+    {
+        rapidjson::Document tree;
+        tree.Parse(browser->Command("Accessibility.getFullAXTree").c_str());
+        std::vector<std::string> controls;
+        for (const rapidjson::Value& node : tree["nodes"].GetArray())
+        {
+            if (node["ignored"].GetBool() || !node.HasMember("role") || !node.HasMember("name"))
+                continue;
+            std::string role = node["role"]["value"].GetString();
+            if (role == "link" || role == "button")
+                controls.push_back(role + " " + node["name"]["value"].GetString() + "\n");
+        }
+        std::sort(controls.begin(), controls.end());
+        std::string text;
+        for (const std::string& control : controls)
+            text += control;
+        return text;
+    }
+
+    void TearDown() override
+    {
+        const std::vector<std::string>& errors = browser->Errors();
+        for (size_t i = m_errorsBefore; i < errors.size(); ++i)
+            ADD_FAILURE() << "browser: " << errors[i];
+        if (!server)
+            return;
+        server->Stop();
+        std::string log = server->Log();
+        for (const char* diagnostic : kDiagnostics)
+            EXPECT_EQ(log.find(diagnostic), std::string::npos) << diagnostic << " in the server log:\n"
+                                                               << log;
+    }
+
+    static inline std::unique_ptr<HeadlessChromium> browser;
+    ScratchFolder scratch;
+    std::unique_ptr<PhpServer> server;
+    size_t m_errorsBefore = 0;
+};
+
+TEST_F(VisitorPageTest, AxeFindsNothingOnTheDemoAndOnlyTheContrastPublishWarnedOfOnADefaultPage)
+{
+    fs::create_directories(Site());
+    fs::copy(fs::path(BRINDLE_SOURCE_DIR) / "demo/files", Site() / "files", fs::copy_options::recursive);
+    MakeDemoPage(Document());
+    EXPECT_EQ(Publish(), "");
+    Load();
+    EXPECT_EQ(AxeViolations(), "[]");
+    for (int width : {1000, 480})
+    {
+        browser->SetWindowSize(width, 600);
+        EXPECT_EQ(AxeViolations(), "[]") << width << " px wide";
+    }
+    server->Stop();
+
+    fs::remove_all(Site());
+    fs::remove(Document());
+    SmallTree();
+    Brindle({"new", Document(), "--id", "files"});
+    std::string warnings = Publish();
+    EXPECT_NE(warnings.find("warning: listing 'files': folder-color #777777"), std::string::npos) << warnings;
+    EXPECT_NE(warnings.find("warning: listing 'files': file-color #888888"), std::string::npos) << warnings;
+    Load();
+    // The three folders in #777777 and the four files in #888888.
+    EXPECT_EQ(AxeViolations(), "[\"color-contrast 7\"]");
+}
+
+// The focused folder is kept as build/test-output/keyboard-focus.png.
+TEST_F(VisitorPageTest, TabReachesEachShownEntryAndEnterAndSpaceOpenAndCloseFolders)
+{
+    SmallTree();
+    std::vector<std::string> settings = kReadableColours;
+    settings.push_back("expand-tree=0");
+    NewPage(settings);
+    Publish();
+    Load(800, 60); // shorter than the listing, so Space scrolling the page would show
+
+    const std::string closed = "Alpha, folder [false]\nGamma, folder [false]\ntop.pdf\n";
+    EXPECT_EQ(TabOrder(), closed);
+    const std::string closedControls =
+        "button Alpha, folder\nbutton Gamma, folder\nbutton start\nlink top.pdf\n";
+    EXPECT_EQ(AccessibleControls(), closedControls);
+
+    FocusByTab("Alpha");
+    // The links' style sheet eases every change in 0.2 s; the ring is read once it stands.
+    EXPECT_EQ(
+        browser->Evaluate("Promise.all(document.activeElement.getAnimations().map(a => a.finished)).then("
+                          "() => (s => s.outlineStyle + ' ' + s.outlineWidth)(getComputedStyle("
+                          "document.activeElement)))"),
+        "solid 2px")
+        << "a visible focus ring";
+    SaveScreenshot("keyboard-focus.png");
+    browser->PressKey("Enter");
+    EXPECT_EQ(browser->Evaluate(kFocused), "Alpha, folder [true]");
+    browser->PressKey("Tab");
+    const std::string scroll = browser->Evaluate("String(scrollY)");
+    browser->PressKey(" ");
+    EXPECT_EQ(browser->Evaluate(kFocused), "Beta, folder [true]");
+    EXPECT_EQ(browser->Evaluate("String(scrollY)"), scroll) << "Space does not scroll the page";
+    EXPECT_EQ(TabOrder(),
+              "Alpha, folder [true]\nBeta, folder [true]\nb.jpg\na.pdf\nGamma, folder [false]\ntop.pdf\n");
+    EXPECT_EQ(AccessibleControls(), "button Alpha, folder\nbutton Beta, folder\nbutton Gamma, folder\n"
+                                    "button start\nlink a.pdf\nlink b.jpg\nlink top.pdf\n");
+
+    FocusByTab("Beta");
+    browser->PressKey(" ");
+    EXPECT_EQ(browser->Evaluate(kFocused), "Beta, folder [false]");
+    browser->PressKey("Shift+Tab");
+    browser->PressKey("Enter");
+    EXPECT_EQ(browser->Evaluate(kFocused), "Alpha, folder [false]");
+    EXPECT_EQ(TabOrder(), closed);
+    EXPECT_EQ(AccessibleControls(), closedControls);
+    EXPECT_EQ(browser->Evaluate("String(document.querySelectorAll('#files ul.open').length)"), "0")
+        << "the lists closed again";
+
+    // A mouse click, through the listing's own script, updates the state too.
+    rapidjson::Document centre;
+    centre.Parse(
+        browser
+            ->Evaluate("(a => { a.scrollIntoView({block: 'center'}); const b = a.getBoundingClientRect();"
+                       " return JSON.stringify([b.left + b.width / 2, b.top + b.height / 2]); })("
+                       "document.querySelector('#files a'))")
+            .c_str());
+    browser->Click(centre[0].GetDouble(), centre[1].GetDouble());
+    EXPECT_EQ(browser->Evaluate("document.querySelector('#files a').getAttribute('aria-expanded')"), "true");
+}
+
+// Kept as build/test-output/no-script-listing.png to look at.
+TEST_F(VisitorPageTest, WithoutScriptsAListPublishedClosedShowsEveryEntry)
+{
+    SmallTree();
+    std::vector<std::string> settings = kReadableColours;
+    settings.push_back("expand-tree=0");
+    NewPage(settings);
+    Publish();
+    Load();
+    EXPECT_EQ(browser->Evaluate(kEntriesWithoutBox), "[\"Beta\",\"b.jpg\",\"a.pdf\",\"c.mp3\"]")
+        << "with scripts the closed lists hide their entries";
+
+    browser->DisableScripts(true);
+    Load();
+    SaveScreenshot("no-script-listing.png");
+    browser->DisableScripts(false);
+    EXPECT_EQ(browser->Evaluate("String(document.querySelectorAll('#files li.folder').length)"), "0")
+        << "no script ran";
+    EXPECT_EQ(browser->Evaluate(kEntriesWithoutBox), "[]");
+    EXPECT_EQ(browser->Evaluate("String(document.querySelectorAll('#files li > a').length)"), "7");
+}
+
+namespace
+{
+enum class Server
+{
+    PhpCli,
+    PhpCliWithZlibCompression,
+    NginxFpm,
+};
+
+std::string ServerName(const testing::TestParamInfo<Server>& info)
+{
+    switch (info.param)
+    {
+    case Server::PhpCli:
+        return "PhpCli";
+    case Server::PhpCliWithZlibCompression:
+        return "PhpCliWithZlibCompression";
+    default:
+        return "NginxFpm";
+    }
+}
+
+// The body of a gzip response, decompressed by gzip itself.
+std::string Gunzip(const fs::path& scratch, const std::string& body)
+{
+    fs::path file = scratch / "body.gz";
+    WriteFile(file, body);
+    ProgramRun run = RunProgram("gzip", {"-dc", file.string()});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    return run.out;
+}
+} // namespace
+
+class CompressedPageTest : public testing::TestWithParam<Server>
+{
+protected:
+    ScratchFolder scratch;
+};
+
+TEST_P(CompressedPageTest, ThePageComesCompressedOnlyToBrowsersThatAcceptIt)
+{
+    fs::path site = scratch.Path() / "site";
+    for (int i = 0; i < 200; ++i)
+        WriteFile(site / ("files/folder" + std::to_string(i / 20) + "/report" + std::to_string(i) + ".pdf"),
+                  "");
+    PublishPage({{"files", kReadableColours}}, scratch.Path() / "page.brindle", site);
+    MakeReadableByAll(site);
+    std::vector<std::string> settings;
+    std::unique_ptr<PageServer> server;
+    if (GetParam() == Server::NginxFpm)
+        server = std::make_unique<NginxPhpFpm>(site, settings);
+    else
+    {
+        if (GetParam() == Server::PhpCliWithZlibCompression)
+            settings.push_back("zlib.output_compression=On");
+        server = std::make_unique<PhpServer>(site, scratch.Path() / "server.log", settings);
+    }
+
+    HttpResponse plain = server->Get("/index.php");
+    HttpResponse compressed = server->Get("/index.php", "Accept-Encoding: gzip, deflate, br\r\n");
+    server->Stop();
+    EXPECT_EQ(plain.status, 200);
+    EXPECT_EQ(plain.headers.find("Content-Encoding"), std::string::npos);
+    ASSERT_NE(plain.body.find("report199.pdf</a>"), std::string::npos);
+    for (const char* diagnostic : kDiagnostics)
+        EXPECT_EQ(plain.body.find(diagnostic), std::string::npos) << diagnostic;
+
+    EXPECT_EQ(compressed.status, 200);
+    EXPECT_NE(compressed.headers.find("Content-Encoding: gzip\r\n"), std::string::npos) << compressed.headers;
+    EXPECT_NE(compressed.headers.find("Vary: Accept-Encoding"), std::string::npos) << compressed.headers;
+    EXPECT_LT(compressed.body.size() * 5, plain.body.size());
+    EXPECT_EQ(Gunzip(scratch.Path(), compressed.body), plain.body);
+    std::string log = server->Log();
+    for (const char* diagnostic : kDiagnostics)
+        EXPECT_EQ(log.find(diagnostic), std::string::npos) << diagnostic << " in the log:\n" << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, CompressedPageTest,
+                         testing::Values(Server::PhpCli, Server::PhpCliWithZlibCompression, Server::NginxFpm),
+                         ServerName);
