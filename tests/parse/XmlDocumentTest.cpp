@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -248,9 +249,10 @@ TEST(XmlDocumentLoad, UnreadableFileKeepsThePreviousTree)
 TEST(XmlDocumentLoad, OnlyRegularFilesWithinTheCapAreRead)
 {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(testing::TempDir()) / "odd-documents";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    // A folder of its own, so suites running side by side do not share it.
+    std::string name = (fs::path(testing::TempDir()) / "odd-documents-XXXXXX").string();
+    ASSERT_NE(mkdtemp(name.data()), nullptr);
+    const fs::path folder = name;
     ASSERT_EQ(mkfifo((folder / "fifo.svg").c_str(), 0644), 0);
     fs::create_symlink("/dev/zero", folder / "zero.svg");
     for (auto [name, size] : {std::pair{"over.svg", (16u << 20) + 1}, {"cap.svg", 16u << 20}})
