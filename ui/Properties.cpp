@@ -1,11 +1,47 @@
 // The object's property sheet: the pages work on copies of the settings, which go back into
 // the object only when the user confirms with OK.
 #include "PropertiesDlg.h"
+#include "SheetSettings.h"
 #include "StylePage.h"
 
 #include "extension/TesseraExtension.h"
 #include "platform/gtk/GtkBackend.h"
 #include "platform/gtk/PropertySheet.h"
+
+namespace
+{
+struct SheetPages
+{
+    CPropertiesDlg& general;
+    CStylePage& style;
+
+    CPropertiesDlg& Of(CPropertiesDlg*) { return general; }
+    CStylePage& Of(CStylePage*) { return style; }
+};
+
+template <class Page, class Value> Page* PageType(CarriedBy<Page, Value>)
+{
+    return nullptr;
+}
+
+void CopyIntoPages(CTesseraExtension& object, SheetPages pages)
+{
+    for (const SheetField& field : g_SheetFields)
+        std::visit([&](auto carried)
+                   { pages.Of(PageType(carried)).*carried.member = object.*carried.setting; },
+                   field);
+    // The library's folder lists the icon fonts; the sheet does not edit it.
+    pages.style.m_strFontLibraryFolder = object.m_strFontLibraryFolder;
+}
+
+void CopyFromPages(CTesseraExtension& object, SheetPages pages)
+{
+    for (const SheetField& field : g_SheetFields)
+        std::visit([&](auto carried)
+                   { object.*carried.setting = pages.Of(PageType(carried)).*carried.member; },
+                   field);
+}
+} // namespace
 
 void CTesseraExtension::Properties(HWND parent)
 {
@@ -21,60 +57,9 @@ void CTesseraExtension::Properties(HWND parent)
     sheet.AddPage(&general);
     sheet.AddPage(&style);
 
-    general.m_strFolder = m_strFolder;
-    general.m_strFileTypes = m_strFileTypes;
-    general.m_strTarget = m_strTarget;
-    general.m_bExpandTree = m_bExpandTree;
-    style.m_strIconFont = m_strIconFont;
-    style.m_strFontLibraryFolder = m_strFontLibraryFolder;
-    style.m_nIconSize = m_nIconSize;
-    style.m_strFontFamily = m_strFontFamily;
-    style.m_nFontSize = m_nFontSize;
-    style.m_clrFolder = m_clrFolder;
-    style.m_clrBackground = m_clrBackground;
-    style.m_clrFile = m_clrFile;
-    style.m_clrFolderIcon = m_clrFolderIcon;
-    style.m_clrFileIcon = m_clrFileIcon;
-    style.m_clrBorder = m_clrBorder;
-    style.m_nBorderWidth = m_nBorderWidth;
-    style.m_clrLine = m_clrLine;
-    style.m_nFolderStyle = m_nFolderStyle;
-    style.m_nFileStyle = m_nFileStyle;
-    style.m_nOverflow = m_nOverflow;
-    style.m_strFileIcon = m_strFileIcon;
-    style.m_strFolderIcon = m_strFolderIcon;
-    style.m_nLineHeight = m_nLineHeight;
-    style.m_nSublevelIndent = m_nSublevelIndent;
-    style.m_nPadding = m_nPadding;
-    style.m_nTextIndent = m_nTextIndent;
-
+    CopyIntoPages(*this, {general, style});
     if (sheet.DoModal() != IDOK)
         return;
-
-    m_strFolder = general.m_strFolder;
-    m_strFileTypes = general.m_strFileTypes;
-    m_strTarget = general.m_strTarget;
-    m_bExpandTree = general.m_bExpandTree;
-    m_strIconFont = style.m_strIconFont;
-    m_nIconSize = style.m_nIconSize;
-    m_strFontFamily = style.m_strFontFamily;
-    m_nFontSize = style.m_nFontSize;
-    m_clrFolder = style.m_clrFolder;
-    m_clrBackground = style.m_clrBackground;
-    m_clrFile = style.m_clrFile;
-    m_clrFolderIcon = style.m_clrFolderIcon;
-    m_clrFileIcon = style.m_clrFileIcon;
-    m_clrBorder = style.m_clrBorder;
-    m_nBorderWidth = style.m_nBorderWidth;
-    m_clrLine = style.m_clrLine;
-    m_nFolderStyle = style.m_nFolderStyle;
-    m_nFileStyle = style.m_nFileStyle;
-    m_nOverflow = style.m_nOverflow;
-    m_strFileIcon = style.m_strFileIcon;
-    m_strFolderIcon = style.m_strFolderIcon;
-    m_nLineHeight = style.m_nLineHeight;
-    m_nSublevelIndent = style.m_nSublevelIndent;
-    m_nPadding = style.m_nPadding;
-    m_nTextIndent = style.m_nTextIndent;
+    CopyFromPages(*this, {general, style});
     StoreBreakpointData();
 }

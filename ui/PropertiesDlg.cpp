@@ -1,5 +1,6 @@
 #include "PropertiesDlg.h"
 
+#include "ControlIds.h"
 #include "DialogResources.h"
 #include "HelpFile.h"
 
@@ -13,10 +14,10 @@ BOOL CPropertiesDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 
 void CPropertiesDlg::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_CBString(pDX, 5018, m_strTarget);
-    DDX_Text(pDX, 5006, m_strFolder);
-    DDX_Text(pDX, 5011, m_strFileTypes);
-    DDX_Check(pDX, 5062, m_bExpandTree);
+    DDX_CBString(pDX, IDC_TARGET, m_strTarget);
+    DDX_Text(pDX, IDC_FOLDER, m_strFolder);
+    DDX_Text(pDX, IDC_FILE_TYPES, m_strFileTypes);
+    DDX_Check(pDX, IDC_EXPAND_TREE, m_bExpandTree);
 }
 
 BOOL CPropertiesDlg::OnInitDialog()

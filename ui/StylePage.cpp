@@ -1,5 +1,6 @@
 #include "StylePage.h"
 
+#include "ControlIds.h"
 #include "DialogResources.h"
 #include "HelpFile.h"
 
@@ -45,41 +46,41 @@ BOOL CStylePage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 
 void CStylePage::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Control(pDX, 725, m_spinIconSize);
-    DDX_Control(pDX, 277, m_cmbIconFont);
-    DDX_Control(pDX, 724, m_spinSublevelIndent);
-    DDX_Control(pDX, 718, m_spinLineHeight);
-    DDX_Control(pDX, 5064, m_cmbFolderIcon);
-    DDX_Control(pDX, 5063, m_cmbFileIcon);
-    DDX_Control(pDX, 154, m_btnBorder);
-    DDX_Control(pDX, 155, m_btnLine);
-    DDX_Control(pDX, 5061, m_spinBorderWidth);
-    DDX_Control(pDX, 151, m_btnFileColor);
-    DDX_Control(pDX, 149, m_btnFolderColor);
-    DDX_Control(pDX, 152, m_btnFolderIcon);
-    DDX_Control(pDX, 158, m_btnFileIcon);
-    DDX_Control(pDX, 153, m_btnBackground);
-    DDX_Control(pDX, 5042, m_cmbFontSize);
-    DDX_Control(pDX, 5043, m_cmbFontFamily);
-    DDX_CBIndex(pDX, 276, m_nFolderStyle);
-    DDX_CBIndex(pDX, 858, m_nOverflow);
-    DDX_Text(pDX, 5060, m_nBorderWidth);
-    DDX_Control(pDX, 723, m_spinTextIndent);
-    DDX_Control(pDX, 719, m_spinPadding);
-    DDX_Text(pDX, 720, m_nPadding);
-    DDX_Text(pDX, 169, m_nTextIndent);
-    DDX_Text(pDX, 721, m_nLineHeight);
-    DDX_Text(pDX, 162, m_nSublevelIndent);
-    DDX_CBString(pDX, 277, m_strIconFont);
-    DDX_CBIndex(pDX, 278, m_nFileStyle);
-    DDX_Text(pDX, 722, m_nIconSize);
-    DDX_ColorPicker(pDX, 153, m_clrBackground);
-    DDX_ColorPicker(pDX, 149, m_clrFolder);
-    DDX_ColorPicker(pDX, 151, m_clrFile);
-    DDX_ColorPicker(pDX, 154, m_clrBorder);
-    DDX_ColorPicker(pDX, 152, m_clrFolderIcon);
-    DDX_ColorPicker(pDX, 158, m_clrFileIcon);
-    DDX_ColorPicker(pDX, 155, m_clrLine);
+    DDX_Control(pDX, IDC_ICON_SIZE_SPIN, m_spinIconSize);
+    DDX_Control(pDX, IDC_ICON_FONT, m_cmbIconFont);
+    DDX_Control(pDX, IDC_SUBLEVEL_INDENT_SPIN, m_spinSublevelIndent);
+    DDX_Control(pDX, IDC_LINE_HEIGHT_SPIN, m_spinLineHeight);
+    DDX_Control(pDX, IDC_FOLDER_ICON, m_cmbFolderIcon);
+    DDX_Control(pDX, IDC_FILE_ICON, m_cmbFileIcon);
+    DDX_Control(pDX, IDC_BORDER_COLOR, m_btnBorder);
+    DDX_Control(pDX, IDC_LINE_COLOR, m_btnLine);
+    DDX_Control(pDX, IDC_BORDER_WIDTH_SPIN, m_spinBorderWidth);
+    DDX_Control(pDX, IDC_FILE_COLOR, m_btnFileColor);
+    DDX_Control(pDX, IDC_FOLDER_COLOR, m_btnFolderColor);
+    DDX_Control(pDX, IDC_FOLDER_ICON_COLOR, m_btnFolderIcon);
+    DDX_Control(pDX, IDC_FILE_ICON_COLOR, m_btnFileIcon);
+    DDX_Control(pDX, IDC_BACKGROUND_COLOR, m_btnBackground);
+    DDX_Control(pDX, IDC_FONT_SIZE, m_cmbFontSize);
+    DDX_Control(pDX, IDC_FONT_FAMILY, m_cmbFontFamily);
+    DDX_CBIndex(pDX, IDC_FOLDER_STYLE, m_nFolderStyle);
+    DDX_CBIndex(pDX, IDC_OVERFLOW, m_nOverflow);
+    DDX_Text(pDX, IDC_BORDER_WIDTH, m_nBorderWidth);
+    DDX_Control(pDX, IDC_TEXT_INDENT_SPIN, m_spinTextIndent);
+    DDX_Control(pDX, IDC_PADDING_SPIN, m_spinPadding);
+    DDX_Text(pDX, IDC_PADDING, m_nPadding);
+    DDX_Text(pDX, IDC_TEXT_INDENT, m_nTextIndent);
+    DDX_Text(pDX, IDC_LINE_HEIGHT, m_nLineHeight);
+    DDX_Text(pDX, IDC_SUBLEVEL_INDENT, m_nSublevelIndent);
+    DDX_CBString(pDX, IDC_ICON_FONT, m_strIconFont);
+    DDX_CBIndex(pDX, IDC_FILE_STYLE, m_nFileStyle);
+    DDX_Text(pDX, IDC_ICON_SIZE, m_nIconSize);
+    DDX_ColorPicker(pDX, IDC_BACKGROUND_COLOR, m_clrBackground);
+    DDX_ColorPicker(pDX, IDC_FOLDER_COLOR, m_clrFolder);
+    DDX_ColorPicker(pDX, IDC_FILE_COLOR, m_clrFile);
+    DDX_ColorPicker(pDX, IDC_BORDER_COLOR, m_clrBorder);
+    DDX_ColorPicker(pDX, IDC_FOLDER_ICON_COLOR, m_clrFolderIcon);
+    DDX_ColorPicker(pDX, IDC_FILE_ICON_COLOR, m_clrFileIcon);
+    DDX_ColorPicker(pDX, IDC_LINE_COLOR, m_clrLine);
 }
 
 BOOL CStylePage::OnInitDialog()
@@ -166,19 +167,19 @@ BOOL CStylePage::OnCommand(WPARAM wParam, LPARAM)
         return FALSE;
     switch (LOWORD(wParam))
     {
-    case 277:
+    case IDC_ICON_FONT:
         OnSelchangeIconFont();
         return TRUE;
-    case 5043:
+    case IDC_FONT_FAMILY:
         OnSelchangeFontFamily();
         return TRUE;
-    case 5042:
+    case IDC_FONT_SIZE:
         OnSelchangeFontSize();
         return TRUE;
-    case 5063:
+    case IDC_FILE_ICON:
         OnSelchangeFileIcon();
         return TRUE;
-    case 5064:
+    case IDC_FOLDER_ICON:
         OnSelchangeFolderIcon();
         return TRUE;
     default:

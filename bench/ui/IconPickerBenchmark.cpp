@@ -6,6 +6,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/FontResources.h"
 #include "platform/gtk/GtkBackend.h"
+#include "ui/ControlIds.h"
 #include "ui/IconComboBox.h"
 
 #include <benchmark/benchmark.h>
@@ -37,7 +38,8 @@ void BM_FillIconPickerList(benchmark::State& state)
 {
     SetWindowBackend(nullptr);
     CIconComboBox icons;
-    icons.Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS, {0, 0, 140, 160}, nullptr, 5064);
+    icons.Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS, {0, 0, 140, 160}, nullptr,
+                 IDC_FOLDER_ICON);
     for (auto _ : state)
         Fill(icons);
     benchmark::DoNotOptimize(icons.GetCount());
@@ -56,7 +58,7 @@ void BM_FillIconPickerShown(benchmark::State& state)
     page.CreateEx(0, u"Style", WS_VISIBLE, {0, 0, 300, 200}, nullptr, 0);
     CIconComboBox icons;
     icons.Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | WS_VISIBLE, {20, 20, 160, 180},
-                 &page, 5064);
+                 &page, IDC_FOLDER_ICON);
     icons.m_strIconFont = u"Material Icons";
     PumpEvents();
     for (auto _ : state)
@@ -73,7 +75,8 @@ void BM_DrawVisibleIconItems(benchmark::State& state)
     SetWindowBackend(nullptr);
     AddFontResource(BRINDLE_MATERIAL_PACKAGE_FONTS u"MaterialIcons-Regular.ttf");
     CIconComboBox icons;
-    icons.Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS, {0, 0, 140, 160}, nullptr, 5064);
+    icons.Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS, {0, 0, 140, 160}, nullptr,
+                 IDC_FOLDER_ICON);
     Fill(icons);
     icons.m_strIconFont = u"Material Icons";
     int first = icons.GetCurSel();
@@ -85,7 +88,7 @@ void BM_DrawVisibleIconItems(benchmark::State& state)
         for (int i = 0; i < 7; ++i)
         {
             DRAWITEMSTRUCT item{ODT_COMBOBOX,
-                                5064,
+                                IDC_FOLDER_ICON,
                                 static_cast<UINT>(first + i),
                                 ODA_DRAWENTIRE,
                                 0,

@@ -2,6 +2,7 @@
 
 #include "ui/ColorPicker.h"
 #include "ui/ColorPopup.h"
+#include "ui/ControlIds.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ protected:
     void SetUp() override { page.CreateEx(0, u"Style", WS_POPUP, {10, 20, 600, 500}, nullptr, 0); }
 
     // Template buttons are plain push buttons; attaching makes them colour buttons.
-    CColorPicker& Attach(int width, UINT id = 153)
+    CColorPicker& Attach(int width, UINT id = IDC_BACKGROUND_COLOR)
     {
         picker.CreateEx(0, u"Background", WS_CHILD | WS_VISIBLE, {117, 50, 117 + width, 68}, &page, id);
         return picker;
@@ -71,10 +72,11 @@ TEST_F(ColorPickerTest, ChoosingRelaysThePopupsMessagesWithTheControlId)
 
     EXPECT_FALSE(picker.IsPopupOpen());
     EXPECT_EQ(picker.GetColor(), 0x00000000u);
-    EXPECT_EQ(page.messages, (std::vector<ColorMessage>{{UWM_COLOR_DROPDOWN, 0x00D3D3D3, 153},
-                                                        {UWM_COLOR_CHANGE, 0x00000000, 153},
-                                                        {UWM_COLOR_CLOSEUP, 0x00000000, 153},
-                                                        {UWM_COLOR_OK, 0x00000000, 153}}));
+    EXPECT_EQ(page.messages,
+              (std::vector<ColorMessage>{{UWM_COLOR_DROPDOWN, 0x00D3D3D3, IDC_BACKGROUND_COLOR},
+                                         {UWM_COLOR_CHANGE, 0x00000000, IDC_BACKGROUND_COLOR},
+                                         {UWM_COLOR_CLOSEUP, 0x00000000, IDC_BACKGROUND_COLOR},
+                                         {UWM_COLOR_OK, 0x00000000, IDC_BACKGROUND_COLOR}}));
 }
 
 TEST_F(ColorPickerTest, EscapeKeepsTheOldColour)
@@ -88,8 +90,9 @@ TEST_F(ColorPickerTest, EscapeKeepsTheOldColour)
     popup->DispatchInput(escape);
     EXPECT_EQ(picker.GetColor(), 0x00FF0000u);
     ASSERT_GE(page.messages.size(), 2u);
-    EXPECT_EQ(page.messages[page.messages.size() - 2], (ColorMessage{UWM_COLOR_CLOSEUP, 0x00FF0000, 153}));
-    EXPECT_EQ(page.messages.back(), (ColorMessage{UWM_COLOR_CANCEL, 0x00FF0000, 153}));
+    EXPECT_EQ(page.messages[page.messages.size() - 2],
+              (ColorMessage{UWM_COLOR_CLOSEUP, 0x00FF0000, IDC_BACKGROUND_COLOR}));
+    EXPECT_EQ(page.messages.back(), (ColorMessage{UWM_COLOR_CANCEL, 0x00FF0000, IDC_BACKGROUND_COLOR}));
 }
 
 TEST_F(ColorPickerTest, DataExchangeMovesTheColourBothWays)
@@ -97,11 +100,11 @@ TEST_F(ColorPickerTest, DataExchangeMovesTheColourBothWays)
     Attach(128);
     COLORREF member = 0x006ED2F4;
     CDataExchange toControls{FALSE, &page};
-    DDX_ColorPicker(&toControls, 153, member);
+    DDX_ColorPicker(&toControls, IDC_BACKGROUND_COLOR, member);
     EXPECT_EQ(picker.GetColor(), 0x006ED2F4u);
     picker.SetColor(0x00000080);
     CDataExchange toMembers{TRUE, &page};
-    DDX_ColorPicker(&toMembers, 153, member);
+    DDX_ColorPicker(&toMembers, IDC_BACKGROUND_COLOR, member);
     EXPECT_EQ(member, 0x00000080u);
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/gtk/Static.h"
 #include "ui/ColorPicker.h"
 #include "ui/ColorPopup.h"
+#include "ui/ControlIds.h"
 #include "ui/DialogResources.h"
 #include "ui/FontCombobox.h"
 #include "ui/IconComboBox.h"
@@ -104,7 +105,7 @@ int IndexOf(const WCHAR* name)
 TEST_F(ControlsWindowTest, ColourButtonOpensThePopupAndTakesAClickedColour)
 {
     CColorPicker picker;
-    picker.CreateEx(0, u"Background", WS_CHILD | WS_VISIBLE, {20, 20, 148, 38}, &page, 153);
+    picker.CreateEx(0, u"Background", WS_CHILD | WS_VISIBLE, {20, 20, 148, 38}, &page, IDC_BACKGROUND_COLOR);
     picker.SetColor(0x00D3D3D3);
     display->Pump(100);
 
@@ -124,7 +125,7 @@ TEST_F(ControlsWindowTest, ColourButtonOpensThePopupAndTakesAClickedColour)
     EXPECT_TRUE(display->PumpUntil([&] { return !CWnd::IsWindow(handle); }));
     COLORREF indianRed = g_NamedColors[2 * 14 + 5].clrValue;
     EXPECT_EQ(picker.GetColor(), indianRed);
-    EXPECT_EQ(page.messages.back(), (ColorMessage{UWM_COLOR_OK, indianRed, 153}));
+    EXPECT_EQ(page.messages.back(), (ColorMessage{UWM_COLOR_OK, indianRed, IDC_BACKGROUND_COLOR}));
 
     // Escape from the keyboard keeps the colour; the parent hears the close and the cancel.
     Click(40, 30);
@@ -133,16 +134,16 @@ TEST_F(ControlsWindowTest, ColourButtonOpensThePopupAndTakesAClickedColour)
     display->XDoTool({"key", "Escape"});
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
     EXPECT_EQ(picker.GetColor(), indianRed);
-    EXPECT_EQ(page.messages.back(), (ColorMessage{UWM_COLOR_CANCEL, indianRed, 153}));
+    EXPECT_EQ(page.messages.back(), (ColorMessage{UWM_COLOR_CANCEL, indianRed, IDC_BACKGROUND_COLOR}));
 }
 
 TEST_F(ControlsWindowTest, FontListAndIconPickerChangeSelectionFromTheKeyboard)
 {
     CFontCombobox fonts;
-    fonts.Create(CBS_DROPDOWNLIST | CBS_SORT | WS_VISIBLE, {20, 20, 200, 120}, &page, 5043);
+    fonts.Create(CBS_DROPDOWNLIST | CBS_SORT | WS_VISIBLE, {20, 20, 200, 120}, &page, IDC_FONT_FAMILY);
     CIconComboBox icons;
     icons.Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | WS_VISIBLE, {20, 80, 200, 180},
-                 &page, 5064);
+                 &page, IDC_FOLDER_ICON);
     icons.SetRedraw(FALSE);
     for (const ICONENTRY& icon : g_FontAwesomeIcons)
         icons.AddString(icon.pszName);
@@ -162,8 +163,8 @@ TEST_F(ControlsWindowTest, FontListAndIconPickerChangeSelectionFromTheKeyboard)
     display->Screenshot("icon-picker.png");
     display->XDoTool({"key", "Down", "Return"});
     EXPECT_EQ(icons.GetCurSel(), 241);
-    EXPECT_EQ(page.commands,
-              (std::vector<std::pair<int, int>>{{5043, CBN_SELCHANGE}, {5064, CBN_SELCHANGE}}));
+    EXPECT_EQ(page.commands, (std::vector<std::pair<int, int>>{{IDC_FONT_FAMILY, CBN_SELCHANGE},
+                                                               {IDC_FOLDER_ICON, CBN_SELCHANGE}}));
 }
 } // namespace
 

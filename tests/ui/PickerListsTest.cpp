@@ -1,5 +1,6 @@
 #include "StandInBackend.h"
 
+#include "ui/ControlIds.h"
 #include "ui/FontCombobox.h"
 #include "ui/IconComboBox.h"
 #include "ui/ScaleToDpi.h"
@@ -46,7 +47,8 @@ TEST(IconComboBoxTest, ItemsAreMeasuredAtTheScreenDensity)
     MessageLog page;
     page.CreateEx(0, u"", WS_POPUP, {0, 0, 400, 300}, nullptr, 0);
     CIconComboBox icons;
-    icons.Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS, {0, 0, 120, 200}, &page, 5064);
+    icons.Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS, {0, 0, 120, 200}, &page,
+                 IDC_FOLDER_ICON);
     icons.AddString(u"500px");
     icons.AddString(u"adjust");
     EXPECT_EQ(icons.GetItemHeight(0), 36);
@@ -180,7 +182,7 @@ TEST(FontComboboxTest, ListsLatinFamiliesOnceAndLeavesOutSymbolFonts)
         FcConfigGetCurrent(),
         reinterpret_cast<const FcChar8*>(BRINDLE_FONTAWESOME_PACKAGE_FONTS "fontawesome-webfont.ttf")));
     CFontCombobox fonts;
-    fonts.Create(CBS_DROPDOWNLIST | CBS_SORT, {}, nullptr, 5043);
+    fonts.Create(CBS_DROPDOWNLIST | CBS_SORT, {}, nullptr, IDC_FONT_FAMILY);
     std::set<CString> names;
     for (int i = 0; i < fonts.GetCount(); ++i)
     {

@@ -7,6 +7,7 @@
 #include "platform/gtk/Edit.h"
 #include "support/PrintCString.h"
 #include "support/ScratchFolder.h"
+#include "ui/ControlIds.h"
 #include "ui/PropertiesDlg.h"
 #include "ui/StylePage.h"
 
@@ -114,15 +115,15 @@ TEST_F(PropertySheetTest, PagesGetCopiesAndOkWritesThemBackWithTheBreakpointSize
             {
                 CPropertiesDlg& general = General(sheet);
                 EXPECT_EQ(general.m_strFolder, u"./docs/");
-                EXPECT_EQ(Item<CEdit>(general, 5006).GetWindowText(), u"./docs/");
-                EXPECT_EQ(Item<CComboBox>(general, 5018).GetWindowText(), u"_top");
-                EXPECT_EQ(Item<CButton>(general, 5062).GetCheck(), 0);
+                EXPECT_EQ(Item<CEdit>(general, IDC_FOLDER).GetWindowText(), u"./docs/");
+                EXPECT_EQ(Item<CComboBox>(general, IDC_TARGET).GetWindowText(), u"_top");
+                EXPECT_EQ(Item<CButton>(general, IDC_EXPAND_TREE).GetCheck(), 0);
                 if (c.showStyle)
                 {
                     CStylePage& style = ShowStyle(sheet);
                     EXPECT_EQ(style.m_strFontLibraryFolder, u"/nowhere/");
-                    EXPECT_EQ(Item<CEdit>(style, 721).GetWindowText(), u"31");
-                    EXPECT_EQ(Selected(Item<CComboBox>(style, 858)), u"scroll");
+                    EXPECT_EQ(Item<CEdit>(style, IDC_LINE_HEIGHT).GetWindowText(), u"31");
+                    EXPECT_EQ(Selected(Item<CComboBox>(style, IDC_OVERFLOW)), u"scroll");
                     EXPECT_EQ(style.m_btnBorder.GetColor(), 0x0D0E0Fu);
                     EXPECT_EQ(Selected(style.m_cmbFolderIcon), u"folder-open");
                 }
@@ -158,9 +159,9 @@ TEST_F(PropertySheetTest, CancelEscapeAndTheCloseBoxChangeNothing)
         Run(
             [&](CPropertySheet& sheet)
             {
-                Item<CEdit>(General(sheet), 5006).OnUserEdit(u"./elsewhere/");
+                Item<CEdit>(General(sheet), IDC_FOLDER).OnUserEdit(u"./elsewhere/");
                 CStylePage& style = ShowStyle(sheet);
-                Item<CEdit>(style, 721).OnUserEdit(u"99");
+                Item<CEdit>(style, IDC_LINE_HEIGHT).OnUserEdit(u"99");
                 if (c.close)
                     c.close(sheet);
             });
@@ -194,12 +195,12 @@ TEST_F(PropertySheetTest, GeneralPageTransfers)
         Run(
             [&](CPropertySheet& sheet)
             {
-                CComboBox& target = Item<CComboBox>(General(sheet), 5018);
+                CComboBox& target = Item<CComboBox>(General(sheet), IDC_TARGET);
                 EXPECT_EQ(Items(target), (std::vector<CString>{u"_blank", u"_parent", u"_self", u"_top"}));
                 EXPECT_EQ(target.GetWindowText(), CString::FromUtf8(c.shown));
                 if (c.edit)
                     c.edit(target);
-                Item<CButton>(General(sheet), 5062).Click();
+                Item<CButton>(General(sheet), IDC_EXPAND_TREE).Click();
                 sheet.PressButton(PSBTN_OK);
             });
         EXPECT_EQ(object.m_strTarget, CString::FromUtf8(c.savedTarget));
@@ -225,7 +226,7 @@ TEST_F(PropertySheetTest, StylePageListsAndNumbers)
         {"size picked", 3, 17, "auto", "", [](CStylePage& page) { page.m_cmbFontSize.OnUserSelect(11); }, 3,
          18, 24},
         {"line height typed beyond the arrows' range", 3, 10, "auto", "10",
-         [](CStylePage& page) { Item<CEdit>(page, 721).OnUserEdit(u"150"); }, 3, 10, 150},
+         [](CStylePage& page) { Item<CEdit>(page, IDC_LINE_HEIGHT).OnUserEdit(u"150"); }, 3, 10, 150},
     };
     for (const Case& c : cases)
     {
@@ -237,7 +238,7 @@ TEST_F(PropertySheetTest, StylePageListsAndNumbers)
             [&](CPropertySheet& sheet)
             {
                 CStylePage& style = ShowStyle(sheet);
-                EXPECT_EQ(Selected(Item<CComboBox>(style, 858)), CString::FromUtf8(c.shownOverflow));
+                EXPECT_EQ(Selected(Item<CComboBox>(style, IDC_OVERFLOW)), CString::FromUtf8(c.shownOverflow));
                 EXPECT_EQ(style.m_cmbFontSize.GetCount(), 26);
                 EXPECT_EQ(Selected(style.m_cmbFontSize), CString::FromUtf8(c.shownSize));
                 if (c.edit)
@@ -256,9 +257,9 @@ TEST_F(PropertySheetTest, ANonIntegerEntryIsRefusedAndKeepsTheSheetOpen)
         [&](CPropertySheet& sheet)
         {
             CStylePage& style = ShowStyle(sheet);
-            CEdit& lineHeight = Item<CEdit>(style, 721);
+            CEdit& lineHeight = Item<CEdit>(style, IDC_LINE_HEIGHT);
             lineHeight.OnUserEdit(u"12px");
-            Item<CEdit>(style, 162).OnUserEdit(u"40");
+            Item<CEdit>(style, IDC_SUBLEVEL_INDENT).OnUserEdit(u"40");
             style.m_btnLine.SetColor(0x123456);
 
             sheet.PressButton(PSBTN_OK);
