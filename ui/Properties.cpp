@@ -5,8 +5,8 @@
 #include "StylePage.h"
 
 #include "extension/TesseraExtension.h"
-#include "platform/gtk/GtkBackend.h"
 #include "platform/gtk/PropertySheet.h"
+#include "platform/gtk/WindowBackend.h"
 
 namespace
 {
@@ -46,7 +46,7 @@ void CopyFromPages(CTesseraExtension& object, SheetPages pages)
 void CTesseraExtension::Properties(HWND parent)
 {
     // Inside a host that has not opened the toolkit, the sheet opens it for itself.
-    std::unique_ptr<CGtkBackend> toolkit = OpenGtkBackendIfNone();
+    std::unique_ptr<CWindowBackend> toolkit = OpenToolkitBackendIfNone();
 
     CPropertySheet sheet(u"Brindle", CWnd::FromHandle(parent), 0);
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW | PSH_HASHELP;

@@ -5,7 +5,7 @@
 #include "iconfont/IconTables.h"
 #include "platform/DeviceContext.h"
 #include "platform/FontResources.h"
-#include "platform/gtk/GtkBackend.h"
+#include "platform/gtk/WindowBackend.h"
 #include "ui/ControlIds.h"
 #include "ui/IconComboBox.h"
 
@@ -53,7 +53,7 @@ void BM_FillIconPickerShown(benchmark::State& state)
         state.SkipWithError("no display");
         return;
     }
-    CGtkBackend backend;
+    std::unique_ptr<CWindowBackend> backend = OpenToolkitBackendIfNone();
     CWnd page;
     page.CreateEx(0, u"Style", WS_VISIBLE, {0, 0, 300, 200}, nullptr, 0);
     CIconComboBox icons;

@@ -120,11 +120,11 @@ void CGtkBackend::MessageBox(CWnd* owner, const CString& text)
     dialog.run();
 }
 
-std::unique_ptr<CGtkBackend> OpenGtkBackendIfNone()
+CWindowBackend* BrindleOpenToolkitBackend()
 {
-    if (!IsHeadless() || !gtk_init_check(nullptr, nullptr))
+    if (!gtk_init_check(nullptr, nullptr))
         return nullptr;
-    return std::make_unique<CGtkBackend>();
+    return new CGtkBackend;
 }
 
 void CGtkBackend::DrawComboButton(CDC& dc, const RECT& rect, bool pressed)

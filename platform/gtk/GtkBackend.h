@@ -32,10 +32,9 @@ private:
     _GtkCssProvider* m_css = nullptr;
 };
 
-// For windows shown from code that may run where nobody opened GTK, such as the module inside
-// its host: opens GTK and installs its backend when no backend is installed and a display can be
-// opened. Null when there is one already or no display.
-std::unique_ptr<CGtkBackend> OpenGtkBackendIfNone();
+// The library's entry for the window layer's OpenToolkitBackendIfNone: opens GTK and returns its
+// backend, installed; null when no display can be opened.
+extern "C" __attribute__((visibility("default"))) CWindowBackend* BrindleOpenToolkitBackend();
 
 // Painting through the drawing layer, for a cairo context in client coordinates.
 void PaintWindow(CWnd& window, cairo_t* cr);

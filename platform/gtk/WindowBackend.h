@@ -65,3 +65,10 @@ CWindowBackend& GetWindowBackend();
 bool IsHeadless();
 // Installs `backend` (not owned) for as long as it lives; null restores the headless one.
 void SetWindowBackend(CWindowBackend* backend);
+
+// For windows shown from code that may run where nobody opened the toolkit, such as the module inside
+// its host: loads the toolkit's backend, a library beside the window layer, opens the toolkit and
+// installs the backend, which stays installed as long as it lives. Null when a backend is installed
+// already, or the library or a display cannot be opened. Programs that only draw or write text so
+// never load the toolkit.
+std::unique_ptr<CWindowBackend> OpenToolkitBackendIfNone();

@@ -35,9 +35,9 @@ XvfbDisplay::XvfbDisplay()
     setenv("DISPLAY", (":" + number).c_str(), 1);
     setenv("GSETTINGS_BACKEND", "memory", 1);
     setenv("NO_AT_BRIDGE", "1", 1);
-    if (!gtk_init_check(nullptr, nullptr))
+    m_backend = OpenToolkitBackendIfNone();
+    if (!m_backend)
         throw std::runtime_error("GTK cannot open the display");
-    m_backend = std::make_unique<CGtkBackend>();
 }
 
 XvfbDisplay::~XvfbDisplay()

@@ -4,7 +4,7 @@
 
 #include "support/ChildProcess.h"
 
-#include "platform/gtk/GtkBackend.h"
+#include "platform/gtk/WindowBackend.h"
 
 #include <functional>
 #include <memory>
@@ -38,5 +38,5 @@ public:
 
 private:
     std::unique_ptr<ChildProcess> m_server;
-    std::unique_ptr<CGtkBackend> m_backend;
+    std::unique_ptr<CWindowBackend> m_backend;
 };

@@ -4,7 +4,8 @@
 
 #include "host/Commands.h"
 
-void RunStudio(const CommandLine& line)
+// The library's entry for the command's RunStudio; a HostError goes back to the command.
+extern "C" __attribute__((visibility("default"))) void BrindleRunStudio(const CommandLine& line)
 {
     OpenDisplay();
     Gtk::Main::init_gtkmm_internals();
