@@ -53,7 +53,7 @@ std::optional<std::uint32_t> ReadUnsigned(std::u16string_view text)
 CString CXmlElement::DecodeEntities(const CString& strText)
 {
     const std::u16string_view text = strText.View();
-    std::u16string result;
+    CString::Buffer result;
     result.reserve(text.size());
     size_t i = 0;
     while (i < text.size())

@@ -10,7 +10,7 @@ namespace
 {
 // ParseTag into a buffer that the parser reuses for every tag. A "<" or ">" inside the buffer is
 // dropped and changes how the character after it reads.
-int ClassifyTag(std::u16string_view buffer, std::u16string& tagText)
+int ClassifyTag(std::u16string_view buffer, CString::Buffer& tagText)
 {
     tagText.clear();
     if (buffer.empty())
@@ -96,7 +96,7 @@ void CXmlDocument::ParseStoredText()
     // a view of the text. Text content skips stray ">" and so is gathered in a buffer.
     std::u16string textBuffer;
     textBuffer.reserve(4096);
-    std::u16string tagText;
+    CString::Buffer tagText;
     bool bInsideTag = false;
     bool bPlainTag = false;
     size_t tagStart = 0;
@@ -160,7 +160,7 @@ void CXmlDocument::AddElement(std::u16string_view tagText)
 
 int CXmlDocument::ParseTag(std::u16string_view strBuffer, CString& strTag)
 {
-    std::u16string tagText;
+    CString::Buffer tagText;
     const int kind = ClassifyTag(strBuffer, tagText);
     strTag = CString(std::move(tagText));
     return kind;

@@ -97,7 +97,7 @@ int CString::Replace(const WCHAR* from, const WCHAR* to)
     std::u16string_view replacement(to ? to : u"");
     if (pattern.empty())
         return 0;
-    Text result;
+    Buffer result;
     int count = 0;
     size_t position = 0;
     for (size_t hit; (hit = m_str.find(pattern, position)) != std::u16string_view::npos;

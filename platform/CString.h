@@ -11,7 +11,13 @@
 class CString
 {
 public:
+    // The string's own storage. Short texts come and go by the thousand with a parsed document, so
+    // its memory is kept per thread; a std::u16string, with the standard allocator, cannot hand its
+    // memory over and is copied. A text built piecewise in a Buffer moves in without a copy.
+    using Buffer = std::basic_string<WCHAR, std::char_traits<WCHAR>, CSmallBlockAllocator<WCHAR>>;
+
     CString() = default;
+    CString(Buffer&& text) noexcept : m_str(std::move(text)) {}
     CString(const WCHAR* text) : m_str(text ? text : u"") {}
     CString(const WCHAR* text, int length) : m_str(text, static_cast<size_t>(length)) {}
     CString(const std::u16string& text) : m_str(text) {}
@@ -68,9 +74,7 @@ public:
     CString& TrimRight(WCHAR ch);
 
 private:
-    // Short texts come and go by the thousand with a parsed document; their memory is kept per thread.
-    using Text = std::basic_string<WCHAR, std::char_traits<WCHAR>, CSmallBlockAllocator<WCHAR>>;
-    Text m_str;
+    Buffer m_str;
 };
 
 bool IsWhiteSpace(WCHAR ch);

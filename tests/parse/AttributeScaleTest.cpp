@@ -11,7 +11,7 @@
 TEST(AttributeScale, OneTagWithAHundredThousandAttributesLoads)
 {
     constexpr int kAttributes = 100000;
-    std::u16string text = u"<svg";
+    CString::Buffer text = u"<svg";
     for (int i = 0; i < kAttributes; ++i)
     {
         // Descending names, so each would go to the front of a list kept in order.

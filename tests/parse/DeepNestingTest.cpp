@@ -14,7 +14,7 @@ constexpr int kDepth = 100000;
 
 CString Repeated(const char16_t* piece, int count)
 {
-    std::u16string text;
+    CString::Buffer text;
     for (int i = 0; i < count; ++i)
         text += piece;
     return CString(std::move(text));

@@ -12,6 +12,16 @@ TEST(CString, Utf8RoundTripKeepsNonAscii)
               u"a\uFFFDb");
 }
 
+// A text built in the string's own buffer moves in: the characters stay where they were written.
+TEST(CString, TakesOverABufferWithoutCopying)
+{
+    CString::Buffer text(1000, u'x');
+    const WCHAR* written = text.data();
+    CString taken(std::move(text));
+    EXPECT_EQ(taken.GetString(), written);
+    EXPECT_EQ(taken.GetLength(), 1000);
+}
+
 TEST(CString, EditingOperations)
 {
     CString folder = u"files\\docs\\";
