@@ -9,6 +9,8 @@
 
 #include <gtkmm.h>
 
+#include <cmath>
+
 CGtkBackend::CGtkBackend()
 {
     Gtk::Main::init_gtkmm_internals();
@@ -67,7 +69,7 @@ SIZE CGtkBackend::GetScreenSize()
 int CGtkBackend::GetScreenDpi()
 {
     double resolution = Gdk::Screen::get_default()->get_resolution();
-    return resolution > 0 ? static_cast<int>(resolution + 0.5) : 96;
+    return resolution > 0 ? static_cast<int>(std::lround(resolution)) : 96;
 }
 
 namespace

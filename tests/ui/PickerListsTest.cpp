@@ -19,7 +19,9 @@ TEST(ScaleToDpiTest, ScalesFromNinetySixDotsPerInch)
         int n, dpi, expected;
     };
     for (Case c : {Case{18, 96, 18}, Case{18, 100, 18}, Case{24, 105, 24}, Case{18, 120, 23},
-                   Case{24, 120, 30}, Case{18, 144, 27}, Case{2, 144, 3}, Case{18, 72, 18}})
+                   Case{24, 120, 30}, Case{18, 144, 27}, Case{2, 144, 3}, Case{18, 72, 18},
+                   // Negative lengths round as their opposites do: half away from zero.
+                   Case{-18, 120, -23}, Case{-2, 144, -3}, Case{-1, 120, -1}, Case{-18, 100, -18}})
         EXPECT_EQ(ScaleToDpi(c.n, c.dpi), c.expected) << c.n << " at " << c.dpi;
 }
 
