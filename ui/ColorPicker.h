@@ -11,6 +11,7 @@ class CColorPicker : public CButton
 {
 public:
     CColorPicker();
+    ~CColorPicker() override { DestroyWindow(); }
 
     COLORREF GetColor() const { return m_clrColor; }
     void SetColor(COLORREF color);

@@ -38,7 +38,10 @@ CColorPopup::CColorPopup(POINT topLeft, COLORREF color, CWnd* pPicker, const WCH
     SetCapture();
 }
 
-CColorPopup::~CColorPopup() = default;
+CColorPopup::~CColorPopup()
+{
+    DestroyWindow();
+}
 
 void CColorPopup::SetWindowSize()
 {

@@ -13,6 +13,7 @@ class CDialog : public CWnd
 {
 public:
     explicit CDialog(UINT templateId) : m_nIDTemplate(templateId) {}
+    ~CDialog() override { DestroyWindow(); }
 
     // Creates the window at `origin` (in the parent's client area for a child) with the
     // template's size and controls, then calls OnInitDialog. FALSE when the template is missing.

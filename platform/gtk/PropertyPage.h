@@ -16,6 +16,7 @@ class CPropertyPage : public CDialog
 public:
     // The page's caption is its template's.
     explicit CPropertyPage(UINT templateId) : CDialog(templateId) {}
+    ~CPropertyPage() override { DestroyWindow(); }
 
     CString GetCaption() const;
     BOOL HasHelp() const { return (m_psp.dwFlags & PSP_HASHELP) != 0; }

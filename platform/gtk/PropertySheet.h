@@ -30,6 +30,7 @@ class CPropertySheet : public CWnd
 {
 public:
     CPropertySheet(const WCHAR* caption, CWnd* parent = nullptr, UINT selectPage = 0);
+    ~CPropertySheet() override { DestroyWindow(); }
 
     void AddPage(CPropertyPage* page);
     int GetPageCount() const { return static_cast<int>(m_pages.size()); }

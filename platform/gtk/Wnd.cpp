@@ -14,8 +14,26 @@ MSG g_currentMessage{};
 
 CWnd::~CWnd()
 {
-    if (m_hWnd)
-        DestroyWindow();
+    // A derived window's handlers are gone with its derived part, so a window still open here ends
+    // without messages to itself; WM_DESTROY would reach CWnd's handler alone. Its children, whole
+    // still, are destroyed as usual. A window whose handlers must see its end is destroyed before:
+    // by its owner (a dialog at the end of DoModal) or by the destructor of its own class.
+    if (!m_hWnd)
+        return;
+    auto children = m_children;
+    for (CWnd* child : children)
+        child->DestroyWindow();
+    ReleaseInput();
+    Detach();
+}
+
+void CWnd::ReleaseInput()
+{
+    if (g_capture == this)
+        g_capture = nullptr;
+    if (g_focus == this)
+        g_focus = nullptr;
+    m_pPeer.reset();
 }
 
 BOOL CWnd::CreateEx(DWORD, const WCHAR* title, DWORD style, const RECT& rect, CWnd* parent, UINT id)
@@ -68,11 +86,7 @@ BOOL CWnd::DestroyWindow()
     auto children = m_children;
     for (CWnd* child : children)
         child->DestroyWindow();
-    if (g_capture == this)
-        g_capture = nullptr;
-    if (g_focus == this)
-        g_focus = nullptr;
-    m_pPeer.reset();
+    ReleaseInput();
     // The object may be gone after this.
     SendMessage(WM_NCDESTROY);
     return TRUE;

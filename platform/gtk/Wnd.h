@@ -18,6 +18,7 @@ class CWnd
 {
 public:
     CWnd() = default;
+    // Ends a window still open without messages to it (see DestroyWindow for one that handles them).
     virtual ~CWnd();
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
@@ -29,7 +30,8 @@ public:
     // order, style, rectangle, text and content; the control it replaces is left without a window.
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
     // Destroys the children, then the window: WM_DESTROY, then WM_NCDESTROY, whose default
-    // handling detaches the object and calls PostNcDestroy.
+    // handling detaches the object and calls PostNcDestroy. A class that handles messages calls it
+    // from its own destructor, so that its handlers see the end of a window still open then.
     BOOL DestroyWindow();
 
     HWND GetSafeHwnd() const { return m_hWnd; }
@@ -103,6 +105,8 @@ private:
     friend class CToolTipCtrl;
     void Detach();
     void FocusMoved(CWnd* previous);
+    // Gives up the capture, the focus and the peer.
+    void ReleaseInput();
 
     HWND m_hWnd = nullptr;
     UINT m_nID = 0;

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace
 {
 class Page : public CWnd
@@ -22,6 +26,54 @@ protected:
         return CWnd::WindowProc(message, wParam, lParam);
     }
 };
+
+// Records in its own handler the WM_DESTROY it gets; destroys its window in its own destructor, as a
+// class that handles messages does.
+class EndRecorder : public CWnd
+{
+public:
+    EndRecorder(std::vector<std::string>& ends, std::string name) : m_ends(ends), m_name(std::move(name)) {}
+    ~EndRecorder() override { DestroyWindow(); }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_DESTROY)
+            m_ends.push_back(m_name);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    std::vector<std::string>& m_ends;
+    std::string m_name;
+};
+
+TEST(WndTest, WindowsOpenWhenTheirObjectsGoEndInTheirOwnHandlers)
+{
+    struct Case
+    {
+        bool parentHandlesItsEnd;
+        std::vector<std::string> ends;
+    };
+    for (const Case& c : {Case{true, {"parent", "child"}}, Case{false, {"child"}}})
+    {
+        std::vector<std::string> ends;
+        EndRecorder child(ends, "child");
+        HWND parentHandle = nullptr;
+        {
+            std::unique_ptr<CWnd> parent = c.parentHandlesItsEnd
+                                               ? std::make_unique<EndRecorder>(ends, "parent")
+                                               : std::make_unique<CWnd>();
+            parent->CreateEx(0, u"", WS_POPUP, {0, 0, 100, 100}, nullptr, 0);
+            child.CreateEx(0, u"", WS_CHILD, {0, 0, 10, 10}, parent.get(), 7);
+            parentHandle = parent->GetSafeHwnd();
+        }
+        EXPECT_EQ(ends, c.ends);
+        EXPECT_FALSE(CWnd::IsWindow(parentHandle));
+        EXPECT_EQ(child.GetSafeHwnd(), nullptr);
+        EXPECT_EQ(child.GetParent(), nullptr);
+    }
+}
 
 TEST(DialogUnitsTest, MapToPixelsFromTheDialogFont)
 {
