@@ -29,25 +29,32 @@ void AddRect(cairo_t* cr, const RECT& rect)
     cairo_rectangle(cr, rect.left, rect.top, double(rect.right) - rect.left, double(rect.bottom) - rect.top);
 }
 
-// The anti-aliasing that a font's quality asks for; null leaves the surface's own.
-cairo_font_options_t* FontOptionsFor(BYTE quality)
+// The anti-aliasing that a font's quality asks for, as an index of CDC::m_layouts: 0 leaves the
+// surface's own.
+std::size_t AntialiasingOf(BYTE quality)
 {
-    cairo_antialias_t antialias;
     switch (quality)
     {
     case NONANTIALIASED_QUALITY:
-        antialias = CAIRO_ANTIALIAS_NONE;
-        break;
+        return 1;
     case ANTIALIASED_QUALITY:
-        antialias = CAIRO_ANTIALIAS_GRAY;
-        break;
+        return 2;
     case CLEARTYPE_QUALITY:
     case CLEARTYPE_NATURAL_QUALITY:
-        antialias = CAIRO_ANTIALIAS_SUBPIXEL;
-        break;
+        return 3;
     default:
-        return nullptr;
+        return 0;
     }
+}
+
+// The font options of an anti-aliasing index; null for 0.
+cairo_font_options_t* FontOptionsFor(std::size_t antialiasing)
+{
+    constexpr cairo_antialias_t kAntialias[] = {CAIRO_ANTIALIAS_DEFAULT, CAIRO_ANTIALIAS_NONE,
+                                                CAIRO_ANTIALIAS_GRAY, CAIRO_ANTIALIAS_SUBPIXEL};
+    if (antialiasing == 0)
+        return nullptr;
+    const cairo_antialias_t antialias = kAntialias[antialiasing];
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, antialias);
     if (antialias == CAIRO_ANTIALIAS_SUBPIXEL)
@@ -58,15 +65,16 @@ cairo_font_options_t* FontOptionsFor(BYTE quality)
 
 // The context's state at construction is saved once; a clip region is that state plus one clip,
 // so removing or replacing the region goes back to it.
-CDC::CDC(cairo_t* cr, int dpi) : m_cr(cr), m_nDpi(dpi), m_pLayout(pango_cairo_create_layout(cr))
+CDC::CDC(cairo_t* cr, int dpi) : m_cr(cr), m_nDpi(dpi)
 {
     cairo_save(m_cr);
-    pango_layout_set_single_paragraph_mode(m_pLayout, TRUE);
 }
 
 CDC::~CDC()
 {
-    g_object_unref(m_pLayout);
+    for (PangoLayout* layout : m_layouts)
+        if (layout)
+            g_object_unref(layout);
     cairo_restore(m_cr);
 }
 
@@ -97,6 +105,15 @@ void CDC::FillSolidRect(const RECT& rect, COLORREF color)
     if (IsEmpty(rect))
         return;
     AddRect(m_cr, rect);
+    SetSource(m_cr, color);
+    cairo_fill(m_cr);
+}
+
+void CDC::FillSolidRects(std::span<const RECT> rects, COLORREF color)
+{
+    for (const RECT& rect : rects)
+        if (!IsEmpty(rect))
+            AddRect(m_cr, rect);
     SetSource(m_cr, color);
     cairo_fill(m_cr);
 }
@@ -223,16 +240,24 @@ const CFont& CDC::CurrentFont()
 SIZE CDC::LayOut(const CString& text)
 {
     const CFont& font = CurrentFont();
-    pango_layout_set_font_description(m_pLayout, font.m_pDescription);
-    if (font.m_logFont.lfQuality != m_nLaidOutQuality)
+    // A layout for each anti-aliasing, whose context keeps its font options: changing them makes
+    // Pango match the fonts again, which texts alternating between the icon font and the text
+    // fonts did at every text. The layout keeps its font while the description stays equal.
+    const std::size_t antialiasing = AntialiasingOf(font.m_logFont.lfQuality);
+    PangoLayout*& layout = m_layouts[antialiasing];
+    if (!layout)
     {
-        cairo_font_options_t* options = FontOptionsFor(font.m_logFont.lfQuality);
-        pango_cairo_context_set_font_options(pango_layout_get_context(m_pLayout), options);
-        if (options)
+        layout = pango_cairo_create_layout(m_cr);
+        pango_layout_set_single_paragraph_mode(layout, TRUE);
+        if (cairo_font_options_t* options = FontOptionsFor(antialiasing))
+        {
+            pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
             cairo_font_options_destroy(options);
-        pango_layout_context_changed(m_pLayout);
-        m_nLaidOutQuality = font.m_logFont.lfQuality;
+            pango_layout_context_changed(layout);
+        }
     }
+    m_pLayout = layout;
+    pango_layout_set_font_description(m_pLayout, font.m_pDescription);
     const std::string utf8 = text.ToUtf8();
     pango_layout_set_text(m_pLayout, utf8.data(), int(utf8.size()));
     PangoRectangle logical;

@@ -6,7 +6,9 @@
 
 #include "Font.h"
 
+#include <array>
 #include <memory>
+#include <span>
 
 typedef struct _cairo cairo_t;
 typedef struct _PangoLayout PangoLayout;
@@ -48,6 +50,8 @@ public:
     void SelectClipRgn(const RECT* region);
 
     void FillSolidRect(const RECT& rect, COLORREF color);
+    // Many rectangles in one colour as one path, filled once: far cheaper than one fill each.
+    void FillSolidRects(std::span<const RECT> rects, COLORREF color);
     // An outline `width` pixels wide that lies wholly inside the rectangle; nothing inside is filled.
     void FrameRect(const RECT& rect, COLORREF color, int width = 1);
     // A one-pixel line from `from` up to, not including, `to`.
@@ -82,11 +86,11 @@ private:
 
     cairo_t* m_cr;
     int m_nDpi;
-    PangoLayout* m_pLayout;
+    // By anti-aliasing: the surface's own, none, grey, subpixel; made when first needed.
+    std::array<PangoLayout*, 4> m_layouts{};
+    PangoLayout* m_pLayout = nullptr; // the last text's
     CFont* m_pFont = nullptr;
     std::unique_ptr<CFont> m_pDefaultFont;
-    const CFont* m_pLaidOutFont = nullptr;
-    BYTE m_nLaidOutQuality = DEFAULT_QUALITY;
     COLORREF m_clrText = 0x000000;
     COLORREF m_clrBackground = 0xFFFFFF;
     int m_nBkMode = OPAQUE;

@@ -27,6 +27,10 @@ struct LOGFONT
     CString lfFaceName;
 };
 
+// Fonts are matched once per request and thread; after the fonts available change, they are
+// matched again (AddFontResource calls this).
+void ForgetFontMetrics();
+
 // The system's default GUI font at `dpi`: DejaVu Sans at 8 points, so a character height of 11
 // pixels at 96 dpi. DejaVu Sans comes with every Debian desktop (fonts-dejavu-core).
 LOGFONT DefaultGuiFont(int dpi);

@@ -1,6 +1,7 @@
 #include "FontResources.h"
 
 #include "FileIO.h"
+#include "Font.h"
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
@@ -16,5 +17,6 @@ int AddFontResource(const CString& fileName)
         return 0;
     // Pango keeps what fontconfig matched before; the font map drops that and matches again.
     pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(pango_cairo_font_map_get_default()));
+    ForgetFontMetrics();
     return 1;
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace
 {
@@ -28,18 +29,15 @@ void DrawInFont(CDC& dc, CFont& font, COLORREF color, const CString& text, const
     dc.DrawText(text, rect, format);
     dc.SelectObject(previous);
 }
-// Marks 1 x 2 pixels every 4 pixels down the row. Only those that can show are set: a tall row
+// Marks 1 x 2 pixels every 4 pixels down the row. Only those that can show are added: a tall row
 // reaches far beyond what can be drawn.
-void DrawGuideMarks(CDC& dc, const PreviewRow& row, const RECT& visible, COLORREF color)
+void AddGuideMarks(std::vector<RECT>& marks, const PreviewRow& row, const RECT& visible)
 {
     std::int64_t y = row.nGuideTop;
     if (y < visible.top - 1)
         y += (visible.top - 1 - y + 3) / 4 * 4;
     for (; y < std::min(row.nGuideBottom, visible.bottom); y += 4)
-    {
-        dc.SetPixel(row.nGuideX, int(y), color);
-        dc.SetPixel(row.nGuideX, int(y) + 1, color);
-    }
+        marks.push_back({row.nGuideX, int(y), row.nGuideX + 1, int(y) + 2});
 }
 } // namespace
 
@@ -96,11 +94,17 @@ void CTesseraExtension::Draw(HDC dc, const RECT* bounds)
 
     const PreviewSizes sizes = {m_nPadding, m_nLineHeight, m_nTextIndent, m_nSublevelIndent, m_nIconSize};
     const RECT visible = dc->GetClipBox();
+    std::vector<RECT> marks;
     for (const PreviewRow& row : LayOutPreview(rect, sizes, textHeight, glyphHeight))
     {
         const bool folder = row.nFile == 0;
         if (!folder)
-            DrawGuideMarks(*dc, row, visible, m_clrLine);
+        {
+            // A row's marks in one path: a fill for each mark cost more than the row's texts.
+            marks.clear();
+            AddGuideMarks(marks, row, visible);
+            dc->FillSolidRects(marks, m_clrLine);
+        }
         DrawInFont(*dc, iconFont, folder ? m_clrFolderIcon : m_clrFileIcon, folder ? folderGlyph : fileGlyph,
                    row.rcIcon, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
         DrawInFont(*dc, folder ? folderFont : fileFont, folder ? m_clrFolder : m_clrFile,

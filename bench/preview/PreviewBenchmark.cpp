@@ -1,15 +1,19 @@
 // One Draw of the default listing on 300 x 200 pixels, against the floor of its work: Pango laying
-// out and Cairo drawing the same texts in fonts made once (the two names' fonts, the icon font).
+// out and Cairo drawing the same texts in fonts made once (the two names' fonts, the icon font), and
+// the same guide marks as one path.
 #include "extension/TesseraExtension.h"
 #include "iconfont/IconTables.h"
 #include "platform/DeviceContext.h"
 #include "platform/FontResources.h"
+#include "preview/PreviewLayout.h"
 
 #include <benchmark/benchmark.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -34,7 +38,9 @@ void RegisterFontAwesome()
     (void)added;
 }
 
-// The eight texts: "XYxy" measured, the folder and file glyphs, "Folder" and "File 1" to "File 4".
+// What Draw shows of the default listing: its background, "XYxy" and the folder glyph measured, then
+// six rows, each with its glyph and its name ("Folder", "File 1" to "File 4", "Folder"), and the file
+// rows' marks.
 class Floor
 {
 public:
@@ -46,6 +52,12 @@ public:
         m_gui = Font("DejaVu Sans", PANGO_WEIGHT_NORMAL, 11);
         m_folderGlyph = GetFontAwesomeGlyph(u"folder").ToUtf8();
         m_fileGlyph = GetFontAwesomeGlyph(u"file").ToUtf8();
+        // The default listing's rows and marks, 1 x 2 pixels every 4 pixels down each file row.
+        const PreviewSizes sizes = {10, 24, 5, 10, 20};
+        m_rows = LayOutPreview({0, 0, kWidth, kHeight}, sizes, 13, 20);
+        for (const PreviewRow& row : m_rows)
+            for (int y = row.nGuideTop; row.nFile != 0 && y < std::min(row.nGuideBottom, kHeight); y += 4)
+                m_marks.push_back({row.nGuideX, y, row.nGuideX + 1, y + 2});
     }
     ~Floor()
     {
@@ -56,12 +68,22 @@ public:
 
     void Run()
     {
+        cairo_rectangle(m_cr, 0, 0, kWidth, kHeight);
+        cairo_set_source_rgb(m_cr, 1, 1, 1);
+        cairo_fill(m_cr);
         Text(m_gui, "XYxy", 0, 0, false);
-        Text(m_icons, m_folderGlyph, 10, 12, true);
-        Text(m_bold, "Folder", 35, 15, true);
-        for (int file = 1; file <= 4; ++file)
-            Text(m_normal, "File " + std::to_string(file), 65, 15 + 24 * file, true);
-        Text(m_icons, m_fileGlyph, 40, 36, true);
+        Text(m_icons, m_folderGlyph, 0, 0, false);
+        for (const PreviewRow& row : m_rows)
+        {
+            const bool folder = row.nFile == 0;
+            Text(m_icons, folder ? m_folderGlyph : m_fileGlyph, row.rcIcon.left, row.rcIcon.top, true);
+            Text(folder ? m_bold : m_normal, folder ? "Folder" : "File " + std::to_string(row.nFile),
+                 row.rcName.left, row.rcName.top, true);
+        }
+        for (const RECT& mark : m_marks)
+            cairo_rectangle(m_cr, mark.left, mark.top, 1, 2);
+        cairo_set_source_rgb(m_cr, 0.8, 0.8, 0.8);
+        cairo_fill(m_cr);
     }
 
 private:
@@ -95,6 +117,8 @@ private:
     PangoFontDescription* m_gui;
     std::string m_folderGlyph;
     std::string m_fileGlyph;
+    PreviewRows m_rows;
+    std::vector<RECT> m_marks;
 };
 
 CTesseraExtension& DefaultListing()

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <set>
+#include <thread>
 
 namespace
 {
@@ -300,4 +301,31 @@ TEST_F(DeviceContext, RegisteredFontFilesAreMatchedByFamilyName)
     for (const Case& c : {Case{"FontAwesome", "FontAwesome"}, Case{"Font Awesome", "FontAwesome"},
                           Case{"Material Icons", "Material Icons"}})
         EXPECT_EQ(MatchedFamily(c.face), c.family) << c.face;
+}
+
+// Fonts are matched once per request, so a request made before its font file was registered must be
+// matched again after: the cell height then is the registered face's, as a thread that starts after
+// the registration measures it.
+TEST(DeviceContextFonts, ARequestMadeBeforeItsFontFileIsMatchedAgainAfter)
+{
+    if (MatchedFamily("Material Icons") == "Material Icons")
+        GTEST_SKIP() << "the pinned fonts were registered by an earlier test in this process";
+    auto cellHeight = []
+    {
+        LOGFONT request;
+        request.lfFaceName = u"Material Icons";
+        request.lfHeight = -40;
+        CFont font;
+        font.CreateFontIndirect(&request);
+        Canvas canvas(10, 10);
+        canvas.Dc().SelectObject(&font);
+        return canvas.Dc().GetTextExtent(u"x").cy;
+    };
+    const int substituted = cellHeight();
+    RegisterPinnedFonts();
+    const int registered = cellHeight();
+    int fresh = 0;
+    std::thread([&] { fresh = cellHeight(); }).join();
+    EXPECT_EQ(registered, fresh);
+    EXPECT_NE(registered, substituted);
 }
