@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -273,8 +274,11 @@ SIZE CDC::GetTextExtent(const CString& text)
 int CDC::DrawText(const CString& text, const RECT& rect, UINT format)
 {
     const SIZE extent = LayOut(text);
-    const int x = format & DT_CENTER ? (rect.left + rect.right - extent.cx) / 2 : rect.left;
-    const int y = format & DT_VCENTER ? (rect.top + rect.bottom - extent.cy) / 2 : rect.top;
+    // Midpoints in 64 bits: a rectangle far out on the plane would overflow them.
+    const int x =
+        format & DT_CENTER ? int((std::int64_t(rect.left) + rect.right - extent.cx) / 2) : rect.left;
+    const int y =
+        format & DT_VCENTER ? int((std::int64_t(rect.top) + rect.bottom - extent.cy) / 2) : rect.top;
     cairo_save(m_cr);
     AddRect(m_cr, rect);
     cairo_clip(m_cr);
