@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/ and runs
+# those that need no display (the window tests run in the main build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRINDLE_SANITIZE=ON
+cmake --build build-sanitize -j "$jobs"
+export GSETTINGS_BACKEND=memory
+# Leaks of the libraries' own caches (fontconfig, GLib's type system, Pango's font maps) are theirs.
+export LSAN_OPTIONS="suppressions=$PWD/tools/leak-suppressions.txt:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE display
