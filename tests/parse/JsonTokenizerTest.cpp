@@ -1,7 +1,7 @@
 #include "parse/XmlDocument.h"
 
-#include "support/PrintCString.h"
 #include "TreeText.h"
+#include "support/PrintCString.h"
 
 #include <gtest/gtest.h>
 
