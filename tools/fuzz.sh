@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 CXX=clang++ CC=clang cmake -S . -B build-fuzz -DBRINDLE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build-fuzz -j "$(nproc)"
+cmake --build build-fuzz -j "$(nproc)" --target brindle_fuzzers
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 pids=()

@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRINDLE_SANITIZE=ON
+# Optimised a little, with line tables only and without the benchmarks, to build faster; the
+# reports still name every line.
+cmake -S . -B build-sanitize -DBRINDLE_SANITIZE=ON -DBRINDLE_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug \
+    "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1"
 cmake --build build-sanitize -j "$jobs"
 export GSETTINGS_BACKEND=memory
 # Leaks of the libraries' own caches (fontconfig, GLib's type system, Pango's font maps) are theirs.
