@@ -59,11 +59,13 @@ private:
     std::string m_folder;
 };
 
-void Compare(benchmark::State& state, const std::vector<std::string>& operands)
+// Runs `program` with `operands` ("DOC" stands for the page document) against the program that
+// does nothing.
+void Compare(benchmark::State& state, const std::string& program, const std::vector<std::string>& operands)
 {
     using Clock = std::chrono::steady_clock;
     Document document;
-    std::vector<std::string> command{g_command};
+    std::vector<std::string> command{program};
     for (const std::string& operand : operands)
         command.push_back(operand == "DOC" ? document.Path() : operand);
     const std::vector<std::string> nothing{BRINDLE_DO_NOTHING};
@@ -92,19 +94,25 @@ void Compare(benchmark::State& state, const std::vector<std::string>& operands)
 
 void BM_Show(benchmark::State& state)
 {
-    Compare(state, {"show", "DOC"});
+    Compare(state, g_command, {"show", "DOC"});
 }
 void BM_Set(benchmark::State& state)
 {
-    Compare(state, {"set", "DOC", "font-size=12"});
+    Compare(state, g_command, {"set", "DOC", "font-size=12"});
 }
 void BM_OutputHtml(benchmark::State& state)
 {
-    Compare(state, {"output", "DOC", "html"});
+    Compare(state, g_command, {"output", "DOC", "html"});
+}
+// For scale: the program that does nothing, linked with the drawing libraries the module draws with.
+void BM_NothingLinkedWithDrawing(benchmark::State& state)
+{
+    Compare(state, BRINDLE_DO_NOTHING_WITH_DRAWING, {});
 }
 BENCHMARK(BM_Show)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Set)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutputHtml)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NothingLinkedWithDrawing)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)
