@@ -1,18 +1,15 @@
 // brindle properties: the listing's own property sheet, as the editor opens it.
 #include "Commands.h"
+#include "DrawingCommands.h"
 #include "HostError.h"
 #include "HostedListing.h"
-#include "IconFontFiles.h"
 #include "PageHost.h"
-
-#include "platform/gtk/WindowBackend.h"
 
 void RunProperties(const CommandLine& line)
 {
     // Opened here, so that a display that cannot be opened fails the command instead of leaving
-    // the sheet unshown. The module's sheet shows its windows on this backend: the window layer is
-    // one library for the command and the module.
-    const std::unique_ptr<CWindowBackend> toolkit = OpenToolkitBackendIfNone();
+    // the sheet unshown. The module's sheet shows its windows on this backend.
+    const std::unique_ptr<CWindowBackend> toolkit = OpenToolkitBackend();
     if (!toolkit)
         throw HostError("cannot open the display (is DISPLAY set?)");
     // The host has no window of its own to give: the sheet is a window of its own. The icon pickers

@@ -1,5 +1,8 @@
 #include "HelpFile.h"
 
+#include "DialogResources.h"
+
+#include "platform/Resources.h"
 #include "platform/gtk/Messages.h"
 
 #include <dlfcn.h>
@@ -25,8 +28,10 @@ void OpenWithSystemViewer(const CString& path)
 
 void OpenHelpFile()
 {
+    // The module file holds the sheet's dialog resources; the pages may run from a library beside it.
     Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(&OpenHelpFile), &info) || !info.dli_fname)
+    const void* resources = FindDialogResource(IDD_GENERAL_PAGE);
+    if (!resources || !dladdr(resources, &info) || !info.dli_fname)
         return;
     OpenWithSystemViewer(HelpFilePathFor(CString::FromUtf8(info.dli_fname)));
 }

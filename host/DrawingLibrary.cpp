@@ -1,0 +1,26 @@
+// brindle-drawing.so: the drawing the commands load only when they draw (DrawingCommands.h).
+#include "IconFontFiles.h"
+#include "PreviewImage.h"
+#include "SessionSettings.h"
+
+#include "platform/gtk/WindowBackend.h"
+
+#define BRINDLE_ENTRY extern "C" __attribute__((visibility("default")))
+
+BRINDLE_ENTRY void BrindleDrawPreviewPng(CTesseraExtension& object, const RECT& rect, int dpi,
+                                         std::string& png)
+{
+    png = DrawPreviewPng(object, rect, dpi);
+}
+
+BRINDLE_ENTRY void BrindleAddIconFontFiles(CTesseraExtension& object, const ExportedMembers& members)
+{
+    AddIconFontFiles(object, members);
+}
+
+BRINDLE_ENTRY CWindowBackend* BrindleOpenToolkit()
+{
+    // The file and colour choosers keep their settings in GTK's settings store.
+    KeepSettingsInMemoryWithoutSessionBus();
+    return OpenToolkitBackendIfNone().release();
+}
