@@ -284,7 +284,9 @@ TEST_F(PublishedLookTest, TwoListingsKeepTheirStylesAndToggleApart)
     EXPECT_EQ(Folders("closed"), "Alpha li.folder ul. hidden\n"
                                  "Beta li.folder ul. hidden\n"
                                  "Gamma li.folder ul. hidden");
+    // The links' colours are transitions: finished first, so that a slow machine reads their end.
     const char* style =
+        "document.getAnimations().forEach(a => a.finish()), "
         "JSON.stringify([...document.querySelectorAll('#opened li.folder > a, #closed li.folder > "
         "a')].map(a => getComputedStyle(a).color + ' ' + getComputedStyle(a).fontSize))";
     EXPECT_EQ(browser->Evaluate(style),
