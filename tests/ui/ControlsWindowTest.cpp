@@ -175,7 +175,8 @@ TEST_F(ControlsWindowTest, IconPickerOpensAtTheCurrentIconAndTypingFindsNames)
     // As on the Style page: 85 x 100 dialog units, the field and the open list below it.
     RECT rect = MapDialogRect(12, 20, 85, 100, 96);
     CIconComboBox icons;
-    icons.Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | WS_VISIBLE, rect, &page, 5064);
+    icons.Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | WS_VISIBLE, rect, &page,
+                 IDC_FOLDER_ICON);
     icons.m_strIconFont = u"Font Awesome";
     icons.SetRedraw(FALSE);
     for (const ICONENTRY& icon : g_FontAwesomeIcons)
@@ -220,8 +221,8 @@ TEST_F(ControlsWindowTest, IconPickerOpensAtTheCurrentIconAndTypingFindsNames)
     display->Pump(CComboBox::kTypingPause + 100);
     display->XDoTool({"type", "h"});
     EXPECT_EQ(icons.GetCurSel(), IndexOf(u"h-square"));
-    EXPECT_EQ(page.commands,
-              (std::vector<std::pair<int, int>>{{5064, CBN_SELCHANGE}, {5064, CBN_SELCHANGE}}));
+    EXPECT_EQ(page.commands, (std::vector<std::pair<int, int>>{{IDC_FOLDER_ICON, CBN_SELCHANGE},
+                                                               {IDC_FOLDER_ICON, CBN_SELCHANGE}}));
 }
 } // namespace
 

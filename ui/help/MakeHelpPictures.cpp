@@ -4,8 +4,8 @@
 //     make_help_pictures GENERAL.png STYLE.png
 #include "extension/TesseraExtension.h"
 #include "platform/Resources.h"
-#include "platform/gtk/GtkBackend.h"
 #include "platform/gtk/PropertySheet.h"
+#include "platform/gtk/WindowBackend.h"
 #include "ui/DialogResources.h"
 
 #include <fontconfig/fontconfig.h>
@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -85,12 +86,31 @@ void Settle()
     }
 }
 
-// Instead of waiting for the user, the sheet's modal loop takes a picture of each page and
-// cancels the sheet.
-class PictureBackend : public CGtkBackend
+// The GTK backend, except that instead of waiting for the user, the sheet's modal loop takes a
+// picture of each page and cancels the sheet.
+class PictureBackend : public CWindowBackend
 {
 public:
-    PictureBackend(std::string general, std::string style) : m_paths{std::move(general), std::move(style)} {}
+    PictureBackend(std::unique_ptr<CWindowBackend> gtk, std::string general, std::string style)
+        : m_gtk(std::move(gtk)), m_paths{std::move(general), std::move(style)}
+    {
+        SetWindowBackend(this);
+    }
+    ~PictureBackend() override { SetWindowBackend(m_gtk.get()); }
+
+    std::unique_ptr<CWindowPeer> CreatePeer(CWnd& window, WindowKind kind) override
+    {
+        return m_gtk->CreatePeer(window, kind);
+    }
+    SIZE GetScreenSize() override { return m_gtk->GetScreenSize(); }
+    int GetScreenDpi() override { return m_gtk->GetScreenDpi(); }
+    bool RunColorDialog(CWnd* owner, COLORREF& color) override { return m_gtk->RunColorDialog(owner, color); }
+    bool HasTheme() override { return m_gtk->HasTheme(); }
+    void DrawComboButton(CDC& dc, const RECT& rect, bool pressed) override
+    {
+        m_gtk->DrawComboButton(dc, rect, pressed);
+    }
+    void MessageBox(CWnd* owner, const CString& text) override { m_gtk->MessageBox(owner, text); }
 
     void RunModalLoop(CWnd& window, const std::function<bool()>&) override
     {
@@ -126,6 +146,7 @@ private:
         }
     }
 
+    std::unique_ptr<CWindowBackend> m_gtk;
     std::string m_paths[2];
     bool m_bWritten[2] = {false, false};
 };
@@ -148,7 +169,8 @@ int main(int argc, char** argv)
     setenv("GSETTINGS_BACKEND", "memory", 1);
     setenv("NO_AT_BRIDGE", "1", 1);
     unsetenv("WAYLAND_DISPLAY");
-    if (!gtk_init_check(nullptr, nullptr))
+    std::unique_ptr<CWindowBackend> gtk = OpenToolkitBackendIfNone();
+    if (!gtk)
     {
         std::cerr << "make_help_pictures: cannot open " << server.Display() << "\n";
         return 1;
@@ -160,7 +182,7 @@ int main(int argc, char** argv)
     AFX_EXTENSION_MODULE module{
         true, nullptr, nullptr, nullptr, 0, g_DialogResources, std::size(g_DialogResources)};
     CDynLinkLibrary resources(module);
-    PictureBackend backend(argv[1], argv[2]);
+    PictureBackend backend(std::move(gtk), argv[1], argv[2]);
     // A new listing, but with a family that is installed wherever the project builds (Arial's
     // widths), so that the picture does not show the default family as missing.
     CTesseraExtension listing;
