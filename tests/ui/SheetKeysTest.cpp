@@ -4,6 +4,7 @@
 
 #include "extension/TesseraExtension.h"
 #include "platform/gtk/Edit.h"
+#include "ui/ControlIds.h"
 #include "ui/PropertiesDlg.h"
 #include "ui/StylePage.h"
 
@@ -54,9 +55,33 @@ TEST_F(SheetKeysTest, TabAndShiftTabGoThroughTheControlsInTemplateOrder)
         std::vector<int> order; // from the control focused when the page opens, round to it
     };
     const Case cases[] = {
-        {0, {5006, 5011, 5018, 5062, kOk, kCancel, kHelp, kTabRow}},
-        {1, {5043, 5042, 153,  154,  5060, 149, 276, 151, 278, 155,     858,   721,    169,
-             162,  720,  5063, 5064, 152,  277, 158, 722, kOk, kCancel, kHelp, kTabRow}},
+        {0, {IDC_FOLDER, IDC_FILE_TYPES, IDC_TARGET, IDC_EXPAND_TREE, kOk, kCancel, kHelp, kTabRow}},
+        {1,
+         {IDC_FONT_FAMILY,
+          IDC_FONT_SIZE,
+          IDC_BACKGROUND_COLOR,
+          IDC_BORDER_COLOR,
+          IDC_BORDER_WIDTH,
+          IDC_FOLDER_COLOR,
+          IDC_FOLDER_STYLE,
+          IDC_FILE_COLOR,
+          IDC_FILE_STYLE,
+          IDC_LINE_COLOR,
+          IDC_OVERFLOW,
+          IDC_LINE_HEIGHT,
+          IDC_TEXT_INDENT,
+          IDC_SUBLEVEL_INDENT,
+          IDC_PADDING,
+          IDC_FILE_ICON,
+          IDC_FOLDER_ICON,
+          IDC_FOLDER_ICON_COLOR,
+          IDC_ICON_FONT,
+          IDC_FILE_ICON_COLOR,
+          IDC_ICON_SIZE,
+          kOk,
+          kCancel,
+          kHelp,
+          kTabRow}},
     };
     for (const Case& c : cases)
     {
@@ -97,8 +122,9 @@ TEST_F(SheetKeysTest, ArrowsOnAButtonGoOnInTabOrderAndElsewhereMoveNothing)
         int expected;
     };
     const Case cases[] = {
-        {5062, VK_DOWN, kOk},  {5062, VK_RIGHT, kOk},      {5062, VK_UP, 5018},
-        {5062, VK_LEFT, 5018}, {kHelp, VK_RIGHT, kTabRow}, {5006, VK_DOWN, 5006},
+        {IDC_EXPAND_TREE, VK_DOWN, kOk},      {IDC_EXPAND_TREE, VK_RIGHT, kOk},
+        {IDC_EXPAND_TREE, VK_UP, IDC_TARGET}, {IDC_EXPAND_TREE, VK_LEFT, IDC_TARGET},
+        {kHelp, VK_RIGHT, kTabRow},           {IDC_FOLDER, VK_DOWN, IDC_FOLDER},
     };
     for (const Case& c : cases)
     {
@@ -124,11 +150,12 @@ TEST_F(SheetKeysTest, CtrlTabAndCtrlPageKeysSwitchPagesToTheirFirstControl)
         int page, focused;
     };
     const Case cases[] = {
-        {"Ctrl+Tab", VK_TAB, KEYSTATE_CONTROL, 1, 5043},
-        {"Ctrl+Page Down", VK_NEXT, KEYSTATE_CONTROL, 1, 5043},
-        {"Ctrl+Shift+Tab, round to the last page", VK_TAB, KEYSTATE_CONTROL | KEYSTATE_SHIFT, 1, 5043},
-        {"Ctrl+Page Up", VK_PRIOR, KEYSTATE_CONTROL, 1, 5043},
-        {"Page Down alone", VK_NEXT, 0, 0, 5006},
+        {"Ctrl+Tab", VK_TAB, KEYSTATE_CONTROL, 1, IDC_FONT_FAMILY},
+        {"Ctrl+Page Down", VK_NEXT, KEYSTATE_CONTROL, 1, IDC_FONT_FAMILY},
+        {"Ctrl+Shift+Tab, round to the last page", VK_TAB, KEYSTATE_CONTROL | KEYSTATE_SHIFT, 1,
+         IDC_FONT_FAMILY},
+        {"Ctrl+Page Up", VK_PRIOR, KEYSTATE_CONTROL, 1, IDC_FONT_FAMILY},
+        {"Page Down alone", VK_NEXT, 0, 0, IDC_FOLDER},
     };
     for (const Case& c : cases)
     {
@@ -136,7 +163,7 @@ TEST_F(SheetKeysTest, CtrlTabAndCtrlPageKeysSwitchPagesToTheirFirstControl)
         Run(
             [&](CPropertySheet& sheet)
             {
-                EXPECT_EQ(FocusedId(), 5006);
+                EXPECT_EQ(FocusedId(), IDC_FOLDER);
                 Key(sheet, c.key, c.keyState);
                 EXPECT_EQ(sheet.GetActiveIndex(), c.page);
                 EXPECT_EQ(FocusedId(), c.focused);
@@ -158,11 +185,11 @@ TEST_F(SheetKeysTest, ReturnPressesOkUnlessAPushButtonHasTheFocusAndEscapeCancel
         bool saved;
     };
     const Case cases[] = {
-        {"Return in the folder field", 5006, VK_RETURN, true},
-        {"Return on the check box", 5062, VK_RETURN, true},
+        {"Return in the folder field", IDC_FOLDER, VK_RETURN, true},
+        {"Return on the check box", IDC_EXPAND_TREE, VK_RETURN, true},
         {"Return on Cancel", kCancel, VK_RETURN, false},
         {"Return on OK", kOk, VK_RETURN, true},
-        {"Escape in the folder field", 5006, VK_ESCAPE, false},
+        {"Escape in the folder field", IDC_FOLDER, VK_ESCAPE, false},
     };
     for (const Case& c : cases)
     {
@@ -171,7 +198,7 @@ TEST_F(SheetKeysTest, ReturnPressesOkUnlessAPushButtonHasTheFocusAndEscapeCancel
         Run(
             [&](CPropertySheet& sheet)
             {
-                dynamic_cast<CEdit&>(*sheet.GetPage(0)->GetDlgItem(5006)).OnUserEdit(u"./new/");
+                dynamic_cast<CEdit&>(*sheet.GetPage(0)->GetDlgItem(IDC_FOLDER)).OnUserEdit(u"./new/");
                 CWnd* button = sheet.GetDlgItem(c.focused);
                 (button ? button : sheet.GetPage(0)->GetDlgItem(c.focused))->SetFocus();
                 Key(sheet, c.key);
