@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/ and runs
-# those that need no display (the window tests run in the main build).
+# those that need no display (the window tests run in the main build). The tests of what the command
+# and the module load at start ("startup") run in the main build too: the sanitizers link more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -13,4 +14,4 @@ export GSETTINGS_BACKEND=memory
 # Leaks of the libraries' own caches (fontconfig, GLib's type system, Pango's font maps) are theirs.
 export LSAN_OPTIONS="suppressions=$PWD/tools/leak-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE display
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE "display|startup"
