@@ -9,7 +9,7 @@
 
 void* CommandLibraryEntry(const char* library, const char* entry)
 {
-    const std::string path = CommandFolder() + "/" + library;
+    const std::string path = ModuleFolder() + "/" + library;
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         throw HostError(std::string("cannot load ") + library + ": " + dlerror());

@@ -12,6 +12,14 @@ std::string DrawPreviewPng(CTesseraExtension& object, const RECT& rect, int dpi)
     return png;
 }
 
+SIZE SampleCanvasSize(CTesseraExtension& object, int dpi, int largest)
+{
+    using Measure = void(CTesseraExtension&, int, int, SIZE&);
+    SIZE size{};
+    CommandLibraryFunction<Measure>(kDrawingLibrary, "BrindleSampleCanvasSize")(object, dpi, largest, size);
+    return size;
+}
+
 void AddIconFontFiles(CTesseraExtension& object, const ExportedMembers& members)
 {
     using Add = void(CTesseraExtension&, const ExportedMembers&);

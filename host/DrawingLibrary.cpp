@@ -13,6 +13,11 @@ BRINDLE_ENTRY void BrindleDrawPreviewPng(CTesseraExtension& object, const RECT& 
     png = DrawPreviewPng(object, rect, dpi);
 }
 
+BRINDLE_ENTRY void BrindleSampleCanvasSize(CTesseraExtension& object, int dpi, int largest, SIZE& size)
+{
+    size = SampleCanvasSize(object, dpi, largest);
+}
+
 BRINDLE_ENTRY void BrindleAddIconFontFiles(CTesseraExtension& object, const ExportedMembers& members)
 {
     AddIconFontFiles(object, members);
