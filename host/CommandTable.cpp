@@ -215,7 +215,8 @@ const CommandInfo kCommands[] = {
      "Draws the listing on a white canvas as the editor's design view shows it and writes the\n"
      "picture as the PNG file FILE.png, replacing it whole. The canvas has the size of the\n"
      "listing's place at the layout drawn, as 'brindle studio' shows it, when the document gives\n"
-     "the listing a place; else a size that shows the whole sample; --size gives another. At a breakpoint the\n"
+     "the listing a place; else a size that shows the whole sample; --size gives another. At a breakpoint "
+     "the\n"
      "listing first switches to that breakpoint's sizes, as the editor does. The icon fonts are\n"
      "those of the font folders. The document is only read.",
      {{"out", "FILE.png", "the picture to write (required)"},
