@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/ and runs
 # those that need no display (the window tests run in the main build). The tests of what the command
-# and the module load at start ("startup") run in the main build too: the sanitizers link more.
+# and the module load at start ("startup") run in the main build too: the sanitizers link more. So
+# do the package's ("package"): lintian rightly refuses libraries linked with the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -14,4 +15,4 @@ export GSETTINGS_BACKEND=memory
 # Leaks of the libraries' own caches (fontconfig, GLib's type system, Pango's font maps) are theirs.
 export LSAN_OPTIONS="suppressions=$PWD/tools/leak-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE "display|startup"
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE "display|startup|package"
