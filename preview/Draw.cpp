@@ -4,8 +4,8 @@
 
 #include "extension/TesseraExtension.h"
 #include "iconfont/IconGlyph.h"
-#include "platform/DeviceContext.h"
 #include "platform/TextHelpers.h"
+#include "platform/draw/DeviceContext.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "ColorPopup.h"
 
-#include "platform/DeviceContext.h"
-#include "platform/gtk/SystemMetrics.h"
+#include "platform/draw/DeviceContext.h"
+#include "platform/window/SystemMetrics.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 // messages on to its parent with its control id.
 #pragma once
 
-#include "platform/gtk/Button.h"
-#include "platform/gtk/DataExchange.h"
-#include "platform/gtk/VisualTheme.h"
+#include "platform/window/Button.h"
+#include "platform/window/DataExchange.h"
+#include "platform/window/VisualTheme.h"
 
 class CColorPicker : public CButton
 {

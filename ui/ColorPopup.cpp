@@ -4,8 +4,8 @@
 #include "ScaleToDpi.h"
 
 #include "platform/MulDiv.h"
-#include "platform/gtk/ColorDialog.h"
-#include "platform/gtk/SystemMetrics.h"
+#include "platform/window/ColorDialog.h"
+#include "platform/window/SystemMetrics.h"
 
 namespace
 {

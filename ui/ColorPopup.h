@@ -3,9 +3,9 @@
 // tracks the mouse (captured) and the arrow keys, and deletes itself when its window goes.
 #pragma once
 
-#include "platform/DeviceContext.h"
-#include "platform/gtk/ToolTipCtrl.h"
-#include "platform/gtk/Wnd.h"
+#include "platform/draw/DeviceContext.h"
+#include "platform/window/ToolTipCtrl.h"
+#include "platform/window/Wnd.h"
 
 constexpr int CELL_NONE = -1;
 constexpr int CELL_CUSTOM = -2;

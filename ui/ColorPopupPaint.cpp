@@ -3,7 +3,7 @@
 
 #include "NamedColors.h"
 
-#include "platform/gtk/SystemMetrics.h"
+#include "platform/window/SystemMetrics.h"
 
 #include <cairo.h>
 

@@ -2,7 +2,7 @@
 
 #include "ControlIds.h"
 
-#include "platform/gtk/Messages.h"
+#include "platform/window/Messages.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "FontCombobox.h"
 
-#include "platform/gtk/FontFamilies.h"
+#include "platform/window/FontFamilies.h"
 
 namespace
 {

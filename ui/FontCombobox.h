@@ -2,7 +2,7 @@
 // system, leaving out symbol fonts and vertical variants ("@" names).
 #pragma once
 
-#include "platform/gtk/ComboBox.h"
+#include "platform/window/ComboBox.h"
 
 class CFontCombobox : public CComboBox
 {

@@ -3,7 +3,7 @@
 #include "DialogResources.h"
 
 #include "platform/Resources.h"
-#include "platform/gtk/Messages.h"
+#include "platform/window/Messages.h"
 
 #include <dlfcn.h>
 #include <glib.h>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/CString.h"
-#include "platform/gtk/WindowTypes.h"
+#include "platform/window/WindowTypes.h"
 
 // The module file's path with ".tqx64", then ".tqx", then ".utqx" replaced by ".pdf" wherever
 // they occur.

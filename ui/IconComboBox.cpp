@@ -2,9 +2,9 @@
 
 #include "extension/TesseraExtension.h"
 #include "iconfont/IconGlyph.h"
-#include "platform/DeviceContext.h"
 #include "platform/MulDiv.h"
-#include "platform/gtk/SystemMetrics.h"
+#include "platform/draw/DeviceContext.h"
+#include "platform/window/SystemMetrics.h"
 
 CIconComboBox::CIconComboBox() : m_nDpi(GetScreenDpi()) {}
 

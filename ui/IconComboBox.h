@@ -2,7 +2,7 @@
 // in front of its name.
 #pragma once
 
-#include "platform/gtk/ComboBox.h"
+#include "platform/window/ComboBox.h"
 
 // Where an item's glyph and name go, for the item rectangle `item` at `dpi`.
 struct ICONITEMLAYOUT

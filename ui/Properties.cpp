@@ -5,8 +5,8 @@
 #include "StylePage.h"
 
 #include "extension/TesseraExtension.h"
-#include "platform/gtk/PropertySheet.h"
-#include "platform/gtk/WindowBackend.h"
+#include "platform/window/PropertySheet.h"
+#include "platform/window/WindowBackend.h"
 
 namespace
 {

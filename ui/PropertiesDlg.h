@@ -1,7 +1,7 @@
 // The sheet's General page: the four settings the server-side listing uses.
 #pragma once
 
-#include "platform/gtk/PropertyPage.h"
+#include "platform/window/PropertyPage.h"
 
 class CPropertiesDlg : public CPropertyPage
 {

@@ -6,8 +6,8 @@
 #include "FontCombobox.h"
 #include "IconComboBox.h"
 
-#include "platform/gtk/PropertyPage.h"
-#include "platform/gtk/SpinButtonCtrl.h"
+#include "platform/window/PropertyPage.h"
+#include "platform/window/SpinButtonCtrl.h"
 
 class CStylePage : public CPropertyPage
 {

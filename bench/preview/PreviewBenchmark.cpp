@@ -3,8 +3,8 @@
 // the same guide marks as one path.
 #include "extension/TesseraExtension.h"
 #include "iconfont/IconTables.h"
-#include "platform/DeviceContext.h"
-#include "platform/FontResources.h"
+#include "platform/draw/DeviceContext.h"
+#include "platform/draw/FontResources.h"
 #include "preview/PreviewLayout.h"
 
 #include <benchmark/benchmark.h>

@@ -3,9 +3,9 @@
 // items. The shown cases need a
 // display (DISPLAY set, for example by Xvfb) and are skipped without one.
 #include "iconfont/IconTables.h"
-#include "platform/DeviceContext.h"
-#include "platform/FontResources.h"
-#include "platform/gtk/WindowBackend.h"
+#include "platform/draw/DeviceContext.h"
+#include "platform/draw/FontResources.h"
+#include "platform/window/WindowBackend.h"
 #include "ui/ControlIds.h"
 #include "ui/IconComboBox.h"
 

@@ -8,7 +8,7 @@
 #include "SpawnedProgram.h"
 #include "StudioPage.h"
 
-#include "host/ServedSite.h"
+#include "host/core/ServedSite.h"
 
 #include <memory>
 

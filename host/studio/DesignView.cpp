@@ -1,6 +1,6 @@
 #include "DesignView.h"
 
-#include "platform/DeviceContext.h"
+#include "platform/draw/DeviceContext.h"
 
 #include <cairo.h>
 

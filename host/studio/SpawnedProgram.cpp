@@ -1,6 +1,6 @@
 #include "SpawnedProgram.h"
 
-#include "host/HostError.h"
+#include "host/core/HostError.h"
 
 #include <csignal>
 #include <cstring>

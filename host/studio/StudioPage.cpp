@@ -2,13 +2,13 @@
 
 #include "DesignGeometry.h"
 
-#include "host/DocumentFile.h"
-#include "host/HostError.h"
-#include "host/IconFontFiles.h"
-#include "host/PagePlaces.h"
-#include "host/PublishPage.h"
-#include "host/SettingRules.h"
-#include "host/SiteFolder.h"
+#include "host/core/DocumentFile.h"
+#include "host/core/HostError.h"
+#include "host/core/IconFontFiles.h"
+#include "host/core/PagePlaces.h"
+#include "host/core/PublishPage.h"
+#include "host/core/SettingRules.h"
+#include "host/core/SiteFolder.h"
 
 #include <algorithm>
 #include <cerrno>

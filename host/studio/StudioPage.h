@@ -5,9 +5,9 @@
 
 #include "EditHistory.h"
 
-#include "host/PageHost.h"
-#include "host/PagePlaces.h"
-#include "host/PublishReport.h"
+#include "host/core/PageHost.h"
+#include "host/core/PagePlaces.h"
+#include "host/core/PublishReport.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "host/ClosestNames.h"
+#include "host/core/ClosestNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "host/CommandLine.h"
-#include "host/HostError.h"
+#include "host/core/CommandLine.h"
+#include "host/core/HostError.h"
 
 #include <gtest/gtest.h>
 

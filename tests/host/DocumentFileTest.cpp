@@ -1,5 +1,5 @@
-#include "host/DocumentFile.h"
-#include "host/HostError.h"
+#include "host/core/DocumentFile.h"
+#include "host/core/HostError.h"
 #include "support/ScratchFolder.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "host/LanguageTag.h"
+#include "host/core/LanguageTag.h"
 
 #include <gtest/gtest.h>
 

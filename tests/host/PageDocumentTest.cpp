@@ -1,4 +1,4 @@
-#include "host/PageDocument.h"
+#include "host/core/PageDocument.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "host/PagePlaces.h"
+#include "host/core/PagePlaces.h"
 
 #include <gtest/gtest.h>
 

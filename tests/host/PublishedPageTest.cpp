@@ -1,6 +1,6 @@
-#include "host/PublishedPage.h"
+#include "host/core/PublishedPage.h"
 
-#include "host/VisitorPage.h"
+#include "host/core/VisitorPage.h"
 
 #include <gtest/gtest.h>
 

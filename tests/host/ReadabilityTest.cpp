@@ -1,4 +1,4 @@
-#include "host/ReadabilityWarnings.h"
+#include "host/core/ReadabilityWarnings.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "host/SettingValues.h"
+#include "host/core/SettingValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "host/SiteFolder.h"
-#include "host/HostError.h"
+#include "host/core/SiteFolder.h"
+#include "host/core/HostError.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // unsaved mark, breakpoints and places, without a display.
 #include "StudioPageFixture.h"
 
-#include "host/DocumentFile.h"
-#include "host/HostError.h"
+#include "host/core/DocumentFile.h"
+#include "host/core/HostError.h"
 #include "host/studio/DesignInteraction.h"
 
 #include <filesystem>

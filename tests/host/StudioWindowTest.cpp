@@ -1,7 +1,7 @@
 // brindle studio in a real window on an X server of the test's own, driven by real input events:
 // the page it saves, what the commands read from it, and the page it serves to a browser.
 #include "platform/TextHelpers.h"
-#include "platform/gtk/DialogUnits.h"
+#include "platform/window/DialogUnits.h"
 #include "support/ChildProcess.h"
 #include "support/FolderSnapshot.h"
 #include "support/HeadlessChromium.h"

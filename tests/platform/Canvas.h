@@ -1,7 +1,7 @@
 // A white image surface to draw on through a device context, read back pixel by pixel.
 #pragma once
 
-#include "platform/DeviceContext.h"
+#include "platform/draw/DeviceContext.h"
 
 #include <cairo.h>
 

@@ -1,6 +1,6 @@
 #include "PinnedFonts.h"
 
-#include "platform/FontResources.h"
+#include "platform/draw/FontResources.h"
 
 #include <pango/pangocairo.h>
 

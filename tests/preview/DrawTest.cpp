@@ -4,7 +4,7 @@
 #include "extension/TesseraExtension.h"
 #include "iconfont/FontLibraryFolder.h"
 #include "platform/CArchive.h"
-#include "platform/FontResources.h"
+#include "platform/draw/FontResources.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

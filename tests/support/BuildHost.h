@@ -2,7 +2,7 @@
 // benchmarks that host listings in their own process.
 #pragma once
 
-#include "host/CommandLine.h"
+#include "host/core/CommandLine.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // through the module when they go.
 #pragma once
 
-#include "host/ExtensionModule.h"
+#include "host/core/ExtensionModule.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "PageServer.h"
 
-#include "host/LoopbackPhpServer.h"
+#include "host/core/LoopbackPhpServer.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "StandInBackend.h"
+#include "platform/StandInBackend.h"
 
 #include "ui/ColorPicker.h"
 #include "ui/ColorPopup.h"

@@ -1,4 +1,4 @@
-#include "StandInBackend.h"
+#include "platform/StandInBackend.h"
 
 #include "ui/ColorPopup.h"
 #include "ui/NamedColors.h"

@@ -1,13 +1,13 @@
 // The controls in real windows on an X server of the test's own, driven by real input events.
-#include "StandInBackend.h"
 #include "XvfbDisplay.h"
+#include "platform/StandInBackend.h"
 
 #include "iconfont/IconTables.h"
-#include "platform/DeviceContext.h"
 #include "platform/Resources.h"
-#include "platform/gtk/DialogUnits.h"
-#include "platform/gtk/GtkPeer.h"
-#include "platform/gtk/Static.h"
+#include "platform/draw/DeviceContext.h"
+#include "platform/window/DialogUnits.h"
+#include "platform/window/Static.h"
+#include "platform/window/gtk/GtkPeer.h"
 #include "ui/ColorPicker.h"
 #include "ui/ColorPopup.h"
 #include "ui/ControlIds.h"

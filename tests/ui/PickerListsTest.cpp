@@ -1,4 +1,4 @@
-#include "StandInBackend.h"
+#include "platform/StandInBackend.h"
 
 #include "ui/ControlIds.h"
 #include "ui/FontCombobox.h"

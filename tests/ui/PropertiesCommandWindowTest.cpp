@@ -5,7 +5,7 @@
 
 #include "iconfont/IconTables.h"
 #include "platform/TextHelpers.h"
-#include "platform/gtk/DialogUnits.h"
+#include "platform/window/DialogUnits.h"
 #include "support/ChildProcess.h"
 #include "support/RunProgram.h"
 #include "support/ScratchFolder.h"

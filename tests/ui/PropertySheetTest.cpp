@@ -3,8 +3,8 @@
 #include "SheetBackend.h"
 
 #include "extension/TesseraExtension.h"
-#include "platform/gtk/ComboBox.h"
-#include "platform/gtk/Edit.h"
+#include "platform/window/ComboBox.h"
+#include "platform/window/Edit.h"
 #include "support/PrintCString.h"
 #include "support/ScratchFolder.h"
 #include "ui/ControlIds.h"

@@ -3,10 +3,10 @@
 // dialog templates are on the resource chain while it lives.
 #pragma once
 
-#include "StandInBackend.h"
+#include "platform/StandInBackend.h"
 
 #include "platform/Resources.h"
-#include "platform/gtk/PropertySheet.h"
+#include "platform/window/PropertySheet.h"
 #include "ui/DialogResources.h"
 
 #include <functional>

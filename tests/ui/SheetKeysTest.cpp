@@ -3,7 +3,7 @@
 #include "SheetBackend.h"
 
 #include "extension/TesseraExtension.h"
-#include "platform/gtk/Edit.h"
+#include "platform/window/Edit.h"
 #include "ui/ControlIds.h"
 #include "ui/PropertiesDlg.h"
 #include "ui/StylePage.h"

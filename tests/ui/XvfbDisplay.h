@@ -4,7 +4,7 @@
 
 #include "support/ChildProcess.h"
 
-#include "platform/gtk/WindowBackend.h"
+#include "platform/window/WindowBackend.h"
 
 #include <functional>
 #include <memory>

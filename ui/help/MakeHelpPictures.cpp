@@ -4,8 +4,8 @@
 //     make_help_pictures GENERAL.png STYLE.png
 #include "extension/TesseraExtension.h"
 #include "platform/Resources.h"
-#include "platform/gtk/PropertySheet.h"
-#include "platform/gtk/WindowBackend.h"
+#include "platform/window/PropertySheet.h"
+#include "platform/window/WindowBackend.h"
 #include "ui/DialogResources.h"
 
 #include <fontconfig/fontconfig.h>

@@ -1,7 +1,7 @@
 #include "OpenDisplay.h"
 
-#include "host/HostError.h"
-#include "host/SessionSettings.h"
+#include "host/core/HostError.h"
+#include "host/core/SessionSettings.h"
 
 #include <gtk/gtk.h>
 

@@ -2,7 +2,7 @@
 #include "OpenDisplay.h"
 #include "StudioWindow.h"
 
-#include "host/Commands.h"
+#include "host/commands/Commands.h"
 
 // The library's entry for the command's RunStudio; a HostError goes back to the command.
 extern "C" __attribute__((visibility("default"))) void BrindleRunStudio(const CommandLine& line)

@@ -1,0 +1,268 @@
+// The commands as the command line and the help know them.
+#include "Commands.h"
+#include "host/core/PageDocument.h"
+
+#include <limits>
+
+// The help of new gives the limit in words.
+static_assert(kLongestListingIdentifier == 64);
+
+namespace
+{
+constexpr size_t kAny = std::numeric_limits<size_t>::max();
+
+const OptionInfo kListingOption = {"listing", "ID", "the listing to act on (default: the page's first)"};
+const OptionInfo kIdOption = {"id", "ID", "identifier of the new listing (default: listing1)"};
+
+const CommandInfo kCommands[] = {
+    {"new",
+     "DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR] [--lang TAG]",
+     "create a page document with one listing",
+     "Creates the page document DOC holding one listing with default settings and the page's\n"
+     "breakpoints: their widths in pixels, widest first, numbered from 0; by default 768,480,\n"
+     "that is breakpoint 0 (max-width 768 px) and 1 (max-width 480 px). DOC must not exist yet.\n"
+     "An identifier is a letter followed by letters, digits or _, at most 64 characters in all.\n"
+     "The document remembers its site folder, the folder its page is published into; a relative\n"
+     "DIR is stored relative to the document, as is one inside the document's folder, so the two\n"
+     "can be moved together. The page's language, which the published page tells browsers and\n"
+     "screen readers, is en unless --lang gives another.",
+     {kIdOption,
+      {"breakpoints", "WIDTH,...", "the page's breakpoint widths in pixels, widest first (default: 768,480)"},
+      {"site", "DIR", "the page's site folder (default: the document's own folder)"},
+      {"lang", "TAG", "the page's language as a language tag, such as en or de-CH (default: en)"}},
+     1,
+     1,
+     RunNew},
+    {"add",
+     "DOC --id ID",
+     "add a listing to the page",
+     "Adds a listing with default settings after the page's other listings. Identifiers are\n"
+     "unique within a page, also when case is ignored: each listing defines a PHP function in the\n"
+     "published page, and PHP function names ignore case.",
+     {{"id", "ID", "identifier of the new listing (required)"}},
+     1,
+     1,
+     RunAdd},
+    {"import",
+     "DOC RECORD [--id ID]",
+     "create a page document from a stored settings record",
+     "Creates the page document DOC whose one listing is loaded from the file RECORD, which\n"
+     "holds one settings record exactly as the listing object stores it. DOC must not exist yet.\n"
+     "A record whose font family 'brindle set' would refuse is refused.",
+     {kIdOption},
+     2,
+     2,
+     RunImport},
+    {"list",
+     "DOC",
+     "list the page's listings and breakpoints",
+     "Prints each listing of the page in page order as 'listing ID folder=FOLDER', followed by its\n"
+     "place in each layout, widest first, as '  LAYOUT: at LEFT,TOP size WxH, ORIGIN', where\n"
+     "ORIGIN says whether the place is the listing's own, taken from the next wider layout, or\n"
+     "stacked because that one does not fit (see 'brindle place --help'); then each breakpoint of\n"
+     "the page as 'breakpoint N max-width=WIDTHpx'.",
+     {},
+     1,
+     1,
+     RunList},
+    {"place",
+     "DOC --listing ID [--breakpoint N] --at LEFT,TOP --size WxH",
+     "set a listing's place in a layout of the page",
+     "Sets the listing's rectangle in CSS pixels from the top left corner of the page area: at the\n"
+     "base layout, or with --breakpoint its own place at that page breakpoint. The published page\n"
+     "puts the listing's wrapper element #tq_ID at its place, in a page area as wide as the layout:\n"
+     "960 px for the base layout (or the widest breakpoint's width when that is wider), a\n"
+     "breakpoint's max-width for a breakpoint. A breakpoint where the listing has no place of its\n"
+     "own takes the next wider layout's place. When that place does not fit the narrower page (it\n"
+     "reaches beyond the page's width), the listing is stacked instead: such listings stand one under\n"
+     "the other, in reading order (top, then left), below the listings that keep their places, at\n"
+     "the page's full width and their own height. A listing's own place is kept as given. A size\n"
+     "below the listing's minimum size is refused.",
+     {{"listing", "ID", "the listing to place (required)"},
+      {"breakpoint", "N", "a breakpoint of the page, or -1 for the base layout (the default)"},
+      {"at", "LEFT,TOP", "the top left corner, each from 0 to 1000000 (required)"},
+      {"size", "WxH", "width and height, at least the listing's minimum size (required)"}},
+     1,
+     1,
+     RunPlace},
+    {"remove",
+     "DOC --listing ID",
+     "remove a listing from the page",
+     "Removes the listing ID and its settings from the page. A page keeps at least one listing.",
+     {{"listing", "ID", "the listing to remove (required)"}},
+     1,
+     1,
+     RunRemove},
+    {"show",
+     "DOC [--listing ID] [--breakpoint N]",
+     "print the settings of a listing",
+     "Prints each setting as NAME=VALUE, one a line; then, for each breakpoint the listing\n"
+     "recorded sizes for, a line such as 'breakpoint 0, max-width 768px: font-size=9 ...' with its\n"
+     "six sizes ('breakpoint -1, the base layout' for the base layout); and last the page's\n"
+     "breakpoint widths as page-breakpoints=WIDTH,... (breakpoint 0 first) and its language as\n"
+     "page-lang=TAG.\n"
+     "The fields reserved and display-mode are left out: the listing only stores them, nothing\n"
+     "it shows or publishes depends on them ('brindle set' still takes them).\n"
+     "With --breakpoint N it prints only the six sizes that layout shows, as NAME=VALUE, the\n"
+     "form 'brindle set --breakpoint N' takes.\n"
+     "Colours read #RRGGBB (none for no colour), flags 0 or 1. In texts each control character\n"
+     "(a line break, a tab...) reads \\xHH, its code in hexadecimal, and a backslash before \"x\"\n"
+     "reads \\x5C, so every setting stays on its line; 'brindle set' takes these escapes.",
+     {kListingOption,
+      {"breakpoint", "N", "print only the six sizes of this breakpoint (-1: the base layout)"}},
+     1,
+     1,
+     RunShow},
+    {"set",
+     "DOC [--listing ID] [--breakpoint N] NAME=VALUE...",
+     "change settings of a listing",
+     "Changes settings as the listing's property sheet does at a breakpoint of the page: the\n"
+     "object switches to the breakpoint, takes the values, and records its six sizes for it.\n"
+     "Without --breakpoint the base layout (-1) is edited. After editing another breakpoint the\n"
+     "object returns to the base layout before it is stored. Nothing is written when any\n"
+     "NAME=VALUE is refused: also an icon-font that 'brindle fonts' does not list, and a\n"
+     "folder-icon or file-icon that the icon font lacks ('brindle icons FONT' lists its icons),\n"
+     "each with the nearest valid names. A new icon-font that lacks the icons already chosen is\n"
+     "taken with a warning; 'brindle publish' warns about such values too.\n"
+     "In a text value \\xHH stands for the control character of code HH (\\x0A a line break,\n"
+     "\\x09 a tab) and \\x5C for a backslash, as 'brindle show' prints them; any other\n"
+     "backslash is itself.\n"
+     "A font family is names, or quoted names, separated by commas: the style sheet holds it as\n"
+     "one value, so characters such as < > ? ; { } ( ) / \\, control characters and an unclosed\n"
+     "quote are refused.",
+     {kListingOption, {"breakpoint", "N", "a breakpoint of the page, or -1 for the base layout"}},
+     2,
+     kAny,
+     RunSet},
+    {"output",
+     "DOC KIND [N] [--listing ID]",
+     "print a text the listing produces",
+     "Writes to standard output what the listing object returns, unchanged (\"$ID$\" and CR LF\n"
+     "kept). KIND is one of:\n"
+     "  html          the listing markup\n"
+     "  css           the style sheet\n"
+     "  head          the text for the page head\n"
+     "  breakpoint N  the style sheet of breakpoint N\n"
+     "  resources     the files to publish with the page, one a line\n"
+     "  fonts         the fonts the page needs, one a line\n"
+     "  record        the settings record as the object stores it (raw bytes)",
+     {kListingOption},
+     2,
+     3,
+     RunOutput},
+    {"publish",
+     "DOC [--out DIR]",
+     "publish the page as DIR/index.php",
+     "Writes the published page DIR/index.php with every listing of the page, and copies the\n"
+     "files the listings ask to publish into DIR. DIR is created when missing. Says what it wrote\n"
+     "and how to serve it, and warns when a listing's folder, which the page reads relative to\n"
+     "DIR, is not there or lies outside DIR, when DOC lies inside DIR, where a web server may\n"
+     "hand it out, when a listing holds an icon font or an icon that the page cannot show\n"
+     "('brindle set' refuses them), when a listing's folder or file colour reads below a\n"
+     "contrast of 4.5:1 against its background, and when a layout's line height makes its links\n"
+     "less than 24 px tall; each of these last names a value that would pass. Nothing else in\n"
+     "DIR is changed or removed. A font library file that is not a regular file, or too large,\n"
+     "counts as missing, with a warning. The page sends itself gzipped to browsers that accept it.\n"
+     "At each request a listing stops before PHP's time or memory limit runs out, and shows\n"
+     "only the first entries of a very large folder; it then ends with an entry saying that it\n"
+     "was cut short. Without --out DIR is the page's site folder (see 'new'); with it, the\n"
+     "document remembers DIR as its site folder.",
+     {{"out", "DIR", "the folder to publish into (default: the page's site folder)"}},
+     1,
+     1,
+     RunPublish},
+    {"serve",
+     "DOC [--out DIR] [--port N] [--verbose]",
+     "serve the page with PHP on 127.0.0.1",
+     "Serves the page with PHP's built-in web server (php-cli) on 127.0.0.1, at a free port\n"
+     "unless --port gives one. Without --out the page runs over its site folder (see 'new') as\n"
+     "it is now, its listings reading the site's real files, while nothing is written into the\n"
+     "site: the page lies in a private temporary folder. With --out the page is first published\n"
+     "into DIR as 'publish' does (DIR becomes the page's site folder), and DIR is served.\n"
+     "The address is printed once the server listens. The server hands out only what a site\n"
+     "needs: never a page document (*.brindle), a name starting with \".\", a FIFO, socket or\n"
+     "device, nor a folder without its own index. Ctrl+C, SIGTERM or SIGHUP stops the server\n"
+     "and the command; the server also ends when the command is killed.",
+     {{"out", "DIR", "the folder to publish into and serve (default: serve over the site folder)"},
+      {"port", "N", "the port to serve on (default: a free one)"},
+      {"verbose", "", "show PHP's own log (requests, warnings) on standard error"}},
+     1,
+     1,
+     RunServe},
+    {"fonts",
+     "",
+     "list the icon fonts of the font library",
+     "Lists the icon fonts a listing can use: Font Awesome, then each folder of the font library.\n"
+     "Each line holds the font's name, the family name it is drawn with and its font file (empty\n"
+     "when the folder holds none), separated by tabs.",
+     {},
+     0,
+     0,
+     RunFonts},
+    {"icons",
+     "FONT",
+     "list the icons an icon font offers",
+     "Lists the icon map of the icon font FONT (a name as 'brindle fonts' gives it): each icon's\n"
+     "name and code, separated by a tab. The code is hexadecimal, or the icon's character itself.\n"
+     "A font without an icon map offers the characters of the keyboard.",
+     {},
+     1,
+     1,
+     RunIcons},
+    {"preview",
+     "DOC --out FILE.png [--listing ID] [--breakpoint N] [--dpi N] [--size WxH]",
+     "draw a listing as the editor's design view does",
+     "Draws the listing on a white canvas as the editor's design view shows it and writes the\n"
+     "picture as the PNG file FILE.png, replacing it whole. The canvas has the size of the\n"
+     "listing's place at the layout drawn, as 'brindle studio' shows it, when the document gives\n"
+     "the listing a place; else a size that shows the whole sample; --size gives another. At a breakpoint "
+     "the\n"
+     "listing first switches to that breakpoint's sizes, as the editor does. The icon fonts are\n"
+     "those of the font folders. The document is only read.",
+     {{"out", "FILE.png", "the picture to write (required)"},
+      kListingOption,
+      {"breakpoint", "N", "a breakpoint of the page, or -1 for the base layout (the default)"},
+      {"dpi", "N", "the screen's dots per inch (default: 96)"},
+      {"size", "WxH", "the canvas in pixels, each from 1 to 8192 (default: the listing's place)"}},
+     1,
+     1,
+     RunPreview},
+    {"properties",
+     "DOC [--listing ID] [--breakpoint N]",
+     "edit a listing in its property sheet",
+     "Opens the listing's property sheet in a window, at a breakpoint of the page as 'set' does.\n"
+     "OK saves the document with the edited settings and records the six sizes for the\n"
+     "breakpoint; Cancel or closing the window leaves the document as it was. Needs a display.",
+     {kListingOption, {"breakpoint", "N", "a breakpoint of the page, or -1 for the base layout"}},
+     1,
+     1,
+     RunProperties},
+    {"studio",
+     "[DOC]",
+     "edit the page in a window",
+     "Opens the page document DOC in a window, as the website builder shows a page: each listing\n"
+     "drawn at its place, with a label of its identifier and folder (the Labels switch hides them),\n"
+     "selected with a click, moved by dragging or with the arrow keys (1 px, with Shift 10 px) and\n"
+     "resized by its handles; Properties (or a double-click) opens a listing's property sheet. The\n"
+     "breakpoint switch shows the base layout or a page breakpoint: the view draws that layout's\n"
+     "page area, as wide as the page there, and a move stores the listing's place in that layout\n"
+     "(see 'brindle place --help'). Publish writes the page into a folder as 'brindle publish'\n"
+     "does, starting in the page's site folder and making the folder chosen the new one; Open in\n"
+     "browser (F12) serves the page as it is now, saved or not, over its site folder with PHP on\n"
+     "127.0.0.1, as 'brindle serve DOC' does, and opens it; the status line says what each wrote,\n"
+     "warned and serves. Save is enabled while there are unsaved changes.\n"
+     "Ctrl+S saves, Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, Delete deletes the selected\n"
+     "listing, Ctrl+W closes. A DOC that does not exist yet starts as an empty page with the\n"
+     "breakpoints 0 (768 px) and 1 (480 px), written at the first save. Without DOC it is\n"
+     "Untitled.brindle in the current folder, as the desktop's menu starts it.",
+     {},
+     0,
+     1,
+     RunStudio},
+};
+} // namespace
+
+std::span<const CommandInfo> CommandTable()
+{
+    return kCommands;
+}

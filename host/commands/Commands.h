@@ -1,0 +1,56 @@
+// The host's commands: their table for the command line and help, and running one.
+#pragma once
+
+#include "host/core/CommandLine.h"
+
+#include <cstdio>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+class Host;
+class HostedListing;
+struct PageDocument;
+
+std::span<const CommandInfo> CommandTable();
+
+// Runs the command the line names and flushes standard output; throws HostError or UsageError
+// when the command fails.
+void RunCommand(const CommandLine& line);
+
+// The commands, one a table row.
+void RunNew(const CommandLine& line);
+void RunAdd(const CommandLine& line);
+void RunImport(const CommandLine& line);
+void RunShow(const CommandLine& line);
+void RunSet(const CommandLine& line);
+void RunOutput(const CommandLine& line);
+void RunPublish(const CommandLine& line);
+void RunFonts(const CommandLine& line);
+void RunIcons(const CommandLine& line);
+void RunPreview(const CommandLine& line);
+void RunList(const CommandLine& line);
+void RunRemove(const CommandLine& line);
+void RunServe(const CommandLine& line);
+void RunPlace(const CommandLine& line);
+
+// Publishes the page of line's document into folder as publish does; the names written, the page
+// first.
+std::vector<std::string> PublishDocument(const CommandLine& line, const std::string& folder);
+void RunProperties(const CommandLine& line);
+void RunStudio(const CommandLine& line);
+
+// Opens the listing of DOC (operand 0) that --listing names, switches it to the breakpoint
+// --breakpoint names, runs `edit` with the host that opened it, returns it to the base layout and saves the
+// document when its record changed. Throws HostError, saving nothing, when the edit gave values the
+// setting rules refuse.
+void EditListing(const CommandLine& line, const std::function<void(const Host&, HostedListing&)>& edit);
+
+// The layout --breakpoint names: kBaseLayout without it; throws HostError when it is no number.
+int ParseBreakpoint(const CommandLine& line);
+// Throws HostError when the document has no such breakpoint (kBaseLayout is always there).
+void RequireBreakpoint(const PageDocument& document, const std::string& path, int breakpoint);
+
+// The overview of all commands when command is null, else the command's own help.
+void PrintHelp(std::FILE* out, const CommandInfo* command);

@@ -1,0 +1,82 @@
+// brindle place: a listing's place at one layout of the page.
+#include "Commands.h"
+
+#include "host/core/DocumentFile.h"
+#include "host/core/HostError.h"
+#include "host/core/Numbers.h"
+#include "host/core/PageHost.h"
+#include "host/core/PagePlaces.h"
+
+namespace
+{
+// Places stay well inside the int range, so that no edge sum overflows.
+constexpr int kLargestCoordinate = 1000000;
+
+// "A<separator>B", each whole and from 0 to kLargestCoordinate.
+std::optional<SIZE> ParsePair(const std::string& text, char separator)
+{
+    const size_t at = text.find(separator);
+    if (at == std::string::npos)
+        return std::nullopt;
+    std::optional<int> first = ParseInt32(std::string_view(text).substr(0, at));
+    std::optional<int> second = ParseInt32(std::string_view(text).substr(at + 1));
+    if (!first || !second || *first < 0 || *second < 0 || *first > kLargestCoordinate ||
+        *second > kLargestCoordinate)
+        return std::nullopt;
+    return SIZE{*first, *second};
+}
+
+std::string Required(const CommandLine& line, const char* option, const char* valueName)
+{
+    std::optional<std::string> value = line.Value(option);
+    if (!value)
+        throw UsageError(std::string("'place' needs --") + option + " " + valueName);
+    return *value;
+}
+} // namespace
+
+void RunPlace(const CommandLine& line)
+{
+    const std::string& path = line.operands[0];
+    Required(line, "listing", "ID");
+    const std::string at = Required(line, "at", "LEFT,TOP");
+    const std::string size = Required(line, "size", "WxH");
+    std::optional<SIZE> corner = ParsePair(at, ',');
+    if (!corner)
+        throw HostError("--at: '" + at + "' is not LEFT,TOP in whole pixels from 0 to " +
+                        std::to_string(kLargestCoordinate));
+    std::optional<SIZE> extent = ParsePair(size, 'x');
+    if (!extent)
+        throw HostError("--size: '" + size + "' is not WxH in whole pixels from 0 to " +
+                        std::to_string(kLargestCoordinate));
+    const int breakpoint = ParseBreakpoint(line);
+
+    Host host(line);
+    LockedPageDocument locked(path);
+    // The other listings keep the places they are shown at, also those that had none stored.
+    locked.document = WithBasePlaces(std::move(locked.document));
+    OpenedListings listings = OpenListings(host, path, locked.document, &line);
+    RequireBreakpoint(locked.document, path, breakpoint);
+    SIZE minimum;
+    listings.front().second->Object().GetMinimumSize(minimum.cx, minimum.cy);
+    if (extent->cx < minimum.cx || extent->cy < minimum.cy)
+        throw HostError("--size " + size + " is smaller than the listing's minimum size " +
+                        std::to_string(minimum.cx) + "x" + std::to_string(minimum.cy));
+
+    PageListing& listing = *listings.front().first;
+    const ListingPlace place{corner->cx, corner->cy, corner->cx + extent->cx, corner->cy + extent->cy};
+    if (breakpoint == kBaseLayout)
+    {
+        if (listing.place == place)
+            return;
+        listing.place = place;
+    }
+    else
+    {
+        auto [found, added] = listing.breakpointPlaces.emplace(breakpoint, place);
+        if (!added && found->second == place)
+            return;
+        found->second = place;
+    }
+    locked.Save();
+}
