@@ -1,5 +1,6 @@
 #include "LoopbackPhpServer.h"
 
+#include "FileDescriptor.h"
 #include "HostError.h"
 
 #include <arpa/inet.h>
@@ -27,29 +28,6 @@ namespace
 constexpr int kFreePortAttempts = 5;
 constexpr auto kStartTime = std::chrono::seconds(10);
 constexpr auto kStopTime = std::chrono::seconds(2);
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Fd() const { return m_fd; }
-    void Close()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd;
-};
 
 // The program's path, looked up on PATH as a shell would; empty when there is none. Done before
 // fork, since the child may only make async-signal-safe calls.
@@ -153,11 +131,11 @@ pid_t Spawn(const LoopbackPhpServer::Options& options, const std::string& addres
         argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    Descriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
+    FileDescriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
     int report[2];
     if (nowhere.Fd() < 0 || pipe2(report, O_CLOEXEC) != 0)
         throw HostError(std::string("cannot start ") + arguments[0] + ": " + std::strerror(errno));
-    Descriptor reading(report[0]), writing(report[1]);
+    FileDescriptor reading(report[0]), writing(report[1]);
     const char* folder = options.workingFolder.empty() ? nullptr : options.workingFolder.c_str();
     int log = options.logDescriptor >= 0 ? options.logDescriptor : nowhere.Fd();
     pid_t parent = getpid();
@@ -188,7 +166,7 @@ pid_t Spawn(const LoopbackPhpServer::Options& options, const std::string& addres
 
 int TryLoopbackPort(int& port)
 {
-    Descriptor probe(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    FileDescriptor probe(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
     int yes = 1;
     sockaddr_in address{};
     address.sin_family = AF_INET;

@@ -1,5 +1,6 @@
 #include "StagedFile.h"
 
+#include "FileDescriptor.h"
 #include "HostError.h"
 #include "PathNames.h"
 
@@ -20,23 +21,6 @@ constexpr std::string_view kRandomCharacters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t kRandomLength = 6;
 constexpr int kNameAttempts = 100;
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 bool IsRandomPart(std::string_view part)
 {
@@ -183,7 +167,8 @@ void RemoveIfStale(int folder, const std::string& name)
     if (fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
         named.st_uid != geteuid())
         return;
-    Descriptor file(openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor file(
+        openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat opened;
     if (file.Fd() < 0 || fstat(file.Fd(), &opened) != 0 || !SameFile(opened, named))
         return;
@@ -202,11 +187,11 @@ bool StagingName::Matches(std::string_view name) const
 void WriteStagedFile(const std::string& path, std::string_view bytes, const StagingName& staging,
                      bool replace)
 {
-    Descriptor folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.Fd() < 0)
         throw HostError("cannot write " + path + ": " + std::strerror(errno));
     std::string named;
-    Descriptor file(CreateStaged(folder.Fd(), staging, named));
+    FileDescriptor file(CreateStaged(folder.Fd(), staging, named));
     if (file.Fd() < 0)
         throw HostError("cannot write " + path + ": " + std::strerror(errno));
     int error = PutInPlace(file.Fd(), folder.Fd(), NameOf(path), bytes, staging, named, replace);
@@ -220,7 +205,7 @@ void WriteStagedFile(const std::string& path, std::string_view bytes, const Stag
 
 void RemoveStaleStagedFiles(const std::string& folder, const std::function<bool(std::string_view)>& isStaged)
 {
-    Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (opened.Fd() < 0)
         return;
     std::vector<std::string> stale;
