@@ -80,8 +80,6 @@ std::string Quoted(const std::string& text)
     return "'" + text + "'";
 }
 
-const char* const kDiagnostics[] = {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"};
-
 // A screenshot's pixels.
 class Picture
 {
@@ -167,7 +165,7 @@ protected:
         server = std::make_unique<PhpServer>(Site(), scratch.Path() / "server.log");
         HttpResponse page = server->Get("/index.php");
         EXPECT_EQ(page.status, 200);
-        for (const char* diagnostic : kDiagnostics)
+        for (const char* diagnostic : kPhpDiagnostics)
             EXPECT_EQ(page.body.find(diagnostic), std::string::npos) << diagnostic << " in the page";
         browser->SetWindowSize(width, height);
         browser->Navigate("http://127.0.0.1:" + std::to_string(server->Port()) + "/index.php");
@@ -195,7 +193,7 @@ protected:
             return;
         server->Stop();
         std::string log = server->Log();
-        for (const char* diagnostic : kDiagnostics)
+        for (const char* diagnostic : kPhpDiagnostics)
             EXPECT_EQ(log.find(diagnostic), std::string::npos) << diagnostic << " in the server log:\n"
                                                                << log;
     }

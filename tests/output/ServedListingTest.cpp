@@ -88,7 +88,6 @@ std::string ContentOf(const std::string& path)
     return "contents of " + path + std::string("\n\0\xff", 3);
 }
 
-const char* const kDiagnostics[] = {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"};
 // What PHP-FPM and nginx write for a fault of their own.
 const char* const kServerFaults[] = {"WARNING", "ERROR", "[error]", "[crit]", "[alert]", "[emerg]"};
 
@@ -138,7 +137,7 @@ protected:
         EXPECT_TRUE(page.body.ends_with(kPageEnd))
             << "the page is cut off:\n"
             << page.body.substr(page.body.size() - std::min<size_t>(page.body.size(), 300));
-        for (const char* diagnostic : kDiagnostics)
+        for (const char* diagnostic : kPhpDiagnostics)
             EXPECT_EQ(page.body.find(diagnostic), std::string::npos) << diagnostic << " in the page:\n"
                                                                      << page.body.substr(0, 3000);
         return page.body;
@@ -212,7 +211,7 @@ protected:
             return;
         server->Stop();
         std::string log = server->Log();
-        for (const char* diagnostic : kDiagnostics)
+        for (const char* diagnostic : kPhpDiagnostics)
             EXPECT_EQ(log.find(diagnostic), std::string::npos) << diagnostic << " in the server log:\n"
                                                                << log.substr(0, 3000);
         for (const char* fault : kServerFaults)

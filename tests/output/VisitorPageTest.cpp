@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-const char* const kDiagnostics[] = {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"};
 
 // Colours that pass the contrast check, for pages whose test is about something else.
 const std::vector<std::string> kReadableColours = {"folder-color=#595959", "file-color=#595959"};
@@ -180,7 +179,7 @@ protected:
             return;
         server->Stop();
         std::string log = server->Log();
-        for (const char* diagnostic : kDiagnostics)
+        for (const char* diagnostic : kPhpDiagnostics)
             EXPECT_EQ(log.find(diagnostic), std::string::npos) << diagnostic << " in the server log:\n"
                                                                << log;
     }
@@ -364,7 +363,7 @@ TEST_P(CompressedPageTest, ThePageComesCompressedOnlyToBrowsersThatAcceptIt)
     EXPECT_EQ(plain.status, 200);
     EXPECT_EQ(plain.headers.find("Content-Encoding"), std::string::npos);
     ASSERT_NE(plain.body.find("report199.pdf</a>"), std::string::npos);
-    for (const char* diagnostic : kDiagnostics)
+    for (const char* diagnostic : kPhpDiagnostics)
         EXPECT_EQ(plain.body.find(diagnostic), std::string::npos) << diagnostic;
 
     EXPECT_EQ(compressed.status, 200);
@@ -373,7 +372,7 @@ TEST_P(CompressedPageTest, ThePageComesCompressedOnlyToBrowsersThatAcceptIt)
     EXPECT_LT(compressed.body.size() * 5, plain.body.size());
     EXPECT_EQ(Gunzip(scratch.Path(), compressed.body), plain.body);
     std::string log = server->Log();
-    for (const char* diagnostic : kDiagnostics)
+    for (const char* diagnostic : kPhpDiagnostics)
         EXPECT_EQ(log.find(diagnostic), std::string::npos) << diagnostic << " in the log:\n" << log;
 }
 

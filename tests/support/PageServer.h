@@ -8,6 +8,9 @@
 // The php.ini settings under which test servers run pages: every diagnostic in the page.
 inline const std::string kDiagnosticSettings[] = {"display_errors=1", "error_reporting=-1"};
 
+// The words PHP starts its diagnostics with, in a page or a server's log; a served page holds none.
+inline const char* const kPhpDiagnostics[] = {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"};
+
 class PageServer
 {
 public:
