@@ -98,6 +98,16 @@ void ParseLanguage(const std::vector<std::string_view>& fields, int line, bool& 
     given = true;
 }
 
+void ParseCache(const std::vector<std::string_view>& fields, int line, bool& given, PageDocument& document)
+{
+    if (given)
+        throw MalformedDocument(line, "the page's cache is given twice");
+    if (fields.size() != 2 || (fields[1] != "on" && fields[1] != "off"))
+        throw MalformedDocument(line, "the page's cache is on or off");
+    document.cache = fields[1] == "on";
+    given = true;
+}
+
 ListingPlace ParseRectangle(std::span<const std::string_view> fields, int line)
 {
     std::optional<int> left = ParseInt32(fields[0]), top = ParseInt32(fields[1]),
@@ -253,6 +263,8 @@ std::string FormatPageDocument(const PageDocument& document)
                 "\n";
     if (document.language != kDefaultPageLanguage)
         text += "language " + document.language + "\n";
+    if (!document.cache)
+        text += "cache off\n";
     for (const PageListing& listing : document.listings)
     {
         text += "listing " + listing.id + " ";
@@ -276,6 +288,7 @@ PageDocument ParsePageDocument(std::string_view text)
     std::unordered_set<std::string> ids;
     int line = 0;
     bool languageGiven = false;
+    bool cacheGiven = false;
     while (!text.empty())
     {
         ++line;
@@ -302,6 +315,8 @@ PageDocument ParsePageDocument(std::string_view text)
             ParseBreakpointPlace(fields, line, document);
         else if (fields[0] == "language")
             ParseLanguage(fields, line, languageGiven, document);
+        else if (fields[0] == "cache")
+            ParseCache(fields, line, cacheGiven, document);
         else
             throw MalformedDocument(line, "unknown entry '" + std::string(fields[0]) + "'");
     }

@@ -7,6 +7,8 @@
 //                                   the line, relative to the document's folder unless absolute)
 //   breakpoint INDEX MAX-WIDTH      (the page's media queries, "max-width: MAX-WIDTHpx")
 //   language TAG                    (the page's language; written only when it is not "en")
+//   cache off                       (the published page walks its listings on every request;
+//                                   written only then)
 //   listing ID RECORD-HEX [LEFT TOP RIGHT BOTTOM]
 //                                   (in page order; the place at the base layout, when it has one)
 //   place ID BREAKPOINT LEFT TOP RIGHT BOTTOM
@@ -17,7 +19,8 @@
 // breakpoints as entries of their own, so documents written before them still read the same: their
 // listings simply have no place yet. Likewise a document without a site line is published into
 // its own folder. The language line came
-// later too: a document without one is in English.
+// later too: a document without one is in English; and the cache line: a document without one keeps
+// the published page's walks (see PageCache.h).
 #pragma once
 
 #include "LanguageTag.h"
@@ -70,6 +73,7 @@ struct PageDocument
     std::vector<PageBreakpoint> breakpoints;
     std::vector<PageListing> listings;
     std::string language = std::string(kDefaultPageLanguage); // a language tag
+    bool cache = true;                                        // the published page keeps its listings' walks
 
     // A page without listings, with the breakpoints 0 (768 px) and 1 (480 px).
     static PageDocument New();

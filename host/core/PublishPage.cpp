@@ -83,8 +83,16 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
             WarnAboutUnreadableIconFontFiles(object, host.Members(), object.m_strIconFont, warn);
         const ListingPlace& place = layouts.front().places[index].second;
         hosted->Move({place.left, place.top, place.right, place.bottom});
-        PublishedListing texts{
-            hosted->Id(), hosted->Published(object.GetHtml(u"")), hosted->Published(object.GetCSS()), {}, {}};
+        PublishedListing texts{hosted->Id(),
+                               hosted->Published(object.GetHtml(u"")),
+                               hosted->Published(object.GetCSS()),
+                               {},
+                               {},
+                               {}};
+        // GetHtml has turned the folder's backslashes into slashes; the walker lists it without its
+        // trailing ones.
+        texts.folder = object.m_strFolder.ToUtf8();
+        texts.folder.erase(texts.folder.find_last_not_of('/') + 1);
         for (const PageBreakpoint& breakpoint : document.breakpoints)
             texts.breakpointCss.push_back(
                 hosted->Published(object.GetBreakPointCSS(0, 0, breakpoint.index, 0)));
@@ -107,7 +115,7 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
     PublishFolder target(folder);
     std::string title = std::filesystem::path(path).stem().string();
     target.Write("index.php", ComposePublishedPage(title, document.language, document.breakpoints, published,
-                                                   ComposeLayoutCss(layouts)));
+                                                   ComposeLayoutCss(layouts), document.cache));
     for (const auto& [name, source] : copies)
         target.Write(name, ReadFileBytes(source, kResourceFile));
     return written;

@@ -1,5 +1,6 @@
 #include "PublishedPage.h"
 
+#include "PageCache.h"
 #include "PageLayoutCss.h"
 #include "VisitorPage.h"
 
@@ -48,12 +49,17 @@ std::string EscapeHtmlText(const std::string& text)
 
 std::string ComposePublishedPage(const std::string& title, const std::string& language,
                                  const std::vector<PageBreakpoint>& breakpoints,
-                                 const std::vector<PublishedListing>& listings, const std::string& layoutCss)
+                                 const std::vector<PublishedListing>& listings, const std::string& layoutCss,
+                                 bool cached)
 {
     std::vector<std::string> ids;
+    std::vector<CachedListing> stored;
     for (const PublishedListing& listing : listings)
+    {
         ids.push_back(listing.id);
-    std::string page = CompressionPrologue();
+        stored.push_back({listing.id, listing.folder, listing.html});
+    }
+    std::string page;
     auto line = [&](const std::string& text) { page += text + kEol; };
     line("<!DOCTYPE html>");
     line("<html lang=\"" + EscapeHtmlText(language) + "\">");
@@ -91,11 +97,19 @@ std::string ComposePublishedPage(const std::string& title, const std::string& la
     for (const PublishedListing& listing : listings)
     {
         line("<div id=\"tq_" + listing.id + "\">");
-        AppendBlock(page, listing.html);
+        if (cached)
+            page += CachedListingText({listing.id, listing.folder, listing.html});
+        else
+            AppendBlock(page, listing.html);
         line("</div>");
     }
     line("</div>");
     line("</body>");
     line("</html>");
-    return page;
+    if (!cached)
+        return CompressionPrologue() + page;
+    // The version covers the store's own code too, so a page published by another brindle never
+    // takes entries written in another form.
+    page += PageCacheEpilogue();
+    return PageCachePrologue(TextHash(PageCachePrologue("", stored) + page), stored) + page;
 }

@@ -2,6 +2,7 @@
 
 #include "DocumentFile.h"
 #include "HostError.h"
+#include "PhpText.h"
 
 #include <cerrno>
 #include <cstring>
@@ -62,26 +63,13 @@ return (function () use ($pageFolder) {
     return is_file($file) ? false : $notFound();
 })();
 )PHP";
-
-// A PHP single-quoted literal: only the backslash and the quote are special in it.
-std::string PhpQuoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char ch : text)
-    {
-        if (ch == '\\' || ch == '\'')
-            quoted += '\\';
-        quoted += ch;
-    }
-    return quoted + "'";
-}
 } // namespace
 
 std::string SiteRouterScript(const std::string& pageFolder)
 {
     std::string script =
         "<?php\n// Written by brindle for PHP's web server: it decides each request first.\n";
-    script += "$pageFolder = " + PhpQuoted(pageFolder) + ";\n";
+    script += "$pageFolder = " + PhpSingleQuoted(pageFolder) + ";\n";
     return script + kRouterBody;
 }
 
@@ -111,7 +99,12 @@ ServedSite::ServedSite(const Options& options) : m_site(AbsoluteSiteFolder(optio
     const std::string router = m_private->Path() + "/router.php";
     WriteFileAtomically(router, SiteRouterScript(m_pageFolder));
 
+    // PHP's temporary folder, where the page keeps its walks, goes with the private folder.
+    const std::string temporary = m_private->Path() + "/tmp";
+    if (mkdir(temporary.c_str(), 0700) != 0)
+        throw HostError("cannot create " + temporary + ": " + std::strerror(errno));
     LoopbackPhpServer::Options server;
+    server.program.insert(server.program.end(), {"-d", "sys_temp_dir=" + temporary});
     for (const std::string& setting : options.phpSettings)
         server.program.insert(server.program.end(), {"-d", setting});
     server.arguments = {"-t", m_site, router};

@@ -100,7 +100,7 @@ TEST_F(HostTest, SetWritesEachSettingIntoItsRecordField)
                                               "breakpoint -1, the base layout: font-size=12 "
                                               "icon-size=25 line-height=30 sublevel-indent=12 "
                                               "padding=-3 text-indent=6\n"
-                                              "page-breakpoints=768,480\npage-lang=en\n");
+                                              "page-breakpoints=768,480\npage-lang=en\npage-cache=on\n");
 }
 
 TEST_F(HostTest, RefusedSettingsLeaveTheDocumentByteIdentical)
@@ -252,7 +252,7 @@ TEST_F(HostTest, SetAtABreakpointRecordsTheSizesThereAndKeepsTheBaseLayout)
               "padding=4 text-indent=2\n"
               "breakpoint 1, max-width 480px: font-size=10 icon-size=20 line-height=18 sublevel-indent=10 "
               "padding=10 text-indent=5\n"
-              "page-breakpoints=768,480\npage-lang=en\n");
+              "page-breakpoints=768,480\npage-lang=en\npage-cache=on\n");
     // One layout's sizes, in the form set takes them.
     EXPECT_EQ(RunBrindle({"show", page, "--breakpoint", "0"}).out,
               "font-size=8\nicon-size=16\nline-height=24\nsublevel-indent=10\npadding=4\ntext-indent=2\n");
@@ -267,7 +267,7 @@ TEST_F(HostTest, SetAtABreakpointRecordsTheSizesThereAndKeepsTheBaseLayout)
               "padding=4 text-indent=2\n"
               "breakpoint 1, max-width 480px: font-size=10 icon-size=20 line-height=18 sublevel-indent=10 "
               "padding=10 text-indent=5\n"
-              "page-breakpoints=768,480\npage-lang=en\n");
+              "page-breakpoints=768,480\npage-lang=en\npage-cache=on\n");
 }
 
 TEST_F(HostTest, WhatShowPrintsOfAControlCharacterSetTakesAgain)

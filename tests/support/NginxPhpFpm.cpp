@@ -41,12 +41,16 @@ std::string FpmConfiguration(const fs::path& folder, int port, const std::vector
     text += "catch_workers_output = yes\n";
     text += "php_admin_value[log_errors] = 1\nphp_admin_value[error_log] = " + (folder / "php.log").string() +
             "\n";
-    for (const std::string& setting : kDiagnosticSettings)
-        text += "php_admin_value[" + setting.substr(0, setting.find('=')) +
-                "] = " + setting.substr(setting.find('=') + 1) + "\n";
-    for (const std::string& setting : settings)
-        text += "php_admin_value[" + setting.substr(0, setting.find('=')) +
-                "] = " + setting.substr(setting.find('=') + 1) + "\n";
+    auto setting = [&](const std::string& assignment)
+    {
+        text += "php_admin_value[" + assignment.substr(0, assignment.find('=')) +
+                "] = " + assignment.substr(assignment.find('=') + 1) + "\n";
+    };
+    for (const std::string& each : kDiagnosticSettings)
+        setting(each);
+    setting(SharedTemporaryFolder(folder / "tmp"));
+    for (const std::string& each : settings)
+        setting(each);
     return text;
 }
 

@@ -26,6 +26,7 @@ public:
     void Stop() override;
     // nginx's error log, PHP-FPM's log and PHP's error log.
     std::string Log() const override;
+    std::filesystem::path TemporaryFolder() const override { return m_folder.Path() / "tmp"; }
 
 private:
     void Start(const std::filesystem::path& documentRoot, const std::vector<std::string>& settings,

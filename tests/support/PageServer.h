@@ -3,6 +3,7 @@
 
 #include "HttpClient.h"
 
+#include <filesystem>
 #include <string>
 
 // The php.ini settings under which test servers run pages: every diagnostic in the page.
@@ -10,6 +11,10 @@ inline const std::string kDiagnosticSettings[] = {"display_errors=1", "error_rep
 
 // The words PHP starts its diagnostics with, in a page or a server's log; a served page holds none.
 inline const char* const kPhpDiagnostics[] = {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"};
+
+// Makes folder a place every user may write in, as /tmp is (sticky), and gives the php.ini setting
+// that makes it PHP's temporary folder.
+std::string SharedTemporaryFolder(const std::filesystem::path& folder);
 
 class PageServer
 {
@@ -25,4 +30,7 @@ public:
     virtual void Stop() = 0;
     // Everything the server logged so far.
     virtual std::string Log() const = 0;
+    // PHP's temporary folder (sys_temp_dir), a folder of the server's own that every user may write
+    // in, removed with the server's files: the published page keeps its walks there.
+    virtual std::filesystem::path TemporaryFolder() const = 0;
 };
