@@ -48,7 +48,8 @@ std::string FpmConfiguration(const fs::path& folder, int port, const std::vector
     };
     for (const std::string& each : kDiagnosticSettings)
         setting(each);
-    setting(SharedTemporaryFolder(folder / "tmp"));
+    for (const std::string& each : SharedTemporaryFolder(folder / "tmp", settings))
+        setting(each);
     for (const std::string& each : settings)
         setting(each);
     return text;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // The php.ini settings under which test servers run pages: every diagnostic in the page.
 inline const std::string kDiagnosticSettings[] = {"display_errors=1", "error_reporting=-1"};
@@ -13,8 +14,9 @@ inline const std::string kDiagnosticSettings[] = {"display_errors=1", "error_rep
 inline const char* const kPhpDiagnostics[] = {"Warning", "Notice", "Deprecated", "Fatal", "Parse error"};
 
 // Makes folder a place every user may write in, as /tmp is (sticky), and gives the php.ini setting
-// that makes it PHP's temporary folder.
-std::string SharedTemporaryFolder(const std::filesystem::path& folder);
+// that makes it PHP's temporary folder; nothing when settings (NAME=VALUE) choose one.
+std::vector<std::string> SharedTemporaryFolder(const std::filesystem::path& folder,
+                                               const std::vector<std::string>& settings);
 
 class PageServer
 {

@@ -10,7 +10,8 @@
 
 namespace
 {
-std::vector<std::string> ServerProgram(const std::vector<std::string>& settings, const std::string& temporary)
+std::vector<std::string> ServerProgram(const std::vector<std::string>& settings,
+                                       const std::filesystem::path& temporary)
 {
     std::vector<std::string> program;
     if (geteuid() == 0)
@@ -18,7 +19,8 @@ std::vector<std::string> ServerProgram(const std::vector<std::string>& settings,
     program.emplace_back("php");
     for (const std::string& setting : kDiagnosticSettings)
         program.insert(program.end(), {"-d", setting});
-    program.insert(program.end(), {"-d", temporary});
+    for (const std::string& setting : SharedTemporaryFolder(temporary, settings))
+        program.insert(program.end(), {"-d", setting});
     for (const std::string& setting : settings)
         program.insert(program.end(), {"-d", setting});
     return program;
@@ -33,7 +35,7 @@ PhpServer::PhpServer(const std::filesystem::path& documentRoot, const std::files
     if (log < 0)
         throw std::runtime_error("cannot write the server's log " + logPath.string());
     LoopbackPhpServer::Options options;
-    options.program = ServerProgram(settings, SharedTemporaryFolder(m_temporary.Path()));
+    options.program = ServerProgram(settings, m_temporary.Path());
     options.arguments = {"-t", documentRoot.string()};
     options.workingFolder = documentRoot.string();
     options.logDescriptor = log;
@@ -69,9 +71,13 @@ std::string PhpServer::Log() const
     return ReadFile(m_logPath);
 }
 
-std::string SharedTemporaryFolder(const std::filesystem::path& folder)
+std::vector<std::string> SharedTemporaryFolder(const std::filesystem::path& folder,
+                                               const std::vector<std::string>& settings)
 {
+    for (const std::string& setting : settings)
+        if (setting.starts_with("sys_temp_dir="))
+            return {};
     std::filesystem::create_directories(folder);
     std::filesystem::permissions(folder, std::filesystem::perms(01777));
-    return "sys_temp_dir=" + folder.string();
+    return {"sys_temp_dir=" + folder.string()};
 }
