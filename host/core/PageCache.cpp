@@ -69,11 +69,12 @@ final class BrindlePageCache
       }
       $user = posix_geteuid();
       $name = sys_get_temp_dir() . '/brindle-page-' . substr(hash('sha256', implode("\0", array(__FILE__, getcwd(), ini_get('open_basedir'), $user))), 0, 32);
-      if (!@is_dir($name))
+      $folder = @lstat($name);
+      if ($folder === false)
       {
          @mkdir($name, 0700);
+         $folder = @lstat($name);
       }
-      $folder = @lstat($name);
       if ($folder === false || ($folder['mode'] & 0170000) !== 0040000 || $folder['uid'] !== $user || ($folder['mode'] & 0077) !== 0)
       {
          return null;

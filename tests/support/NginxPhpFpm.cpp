@@ -65,7 +65,8 @@ std::string NginxConfiguration(const fs::path& folder, const fs::path& documentR
            "    scgi_temp_path " + at + "scgi;\n    include /etc/nginx/mime.types;\n" +
            "    server {\n        listen 127.0.0.1:" + std::to_string(port) + ";\n        root " +
            documentRoot.string() +
-           ";\n        location = /favicon.ico {\n            log_not_found off;\n        }\n" +
+           ";\n        gzip_static on;\n        location = /favicon.ico {\n            log_not_found off;\n  "
+           "      }\n" +
            "        location ~ \\.php$ {\n" + "            include /etc/nginx/fastcgi_params;\n" +
            "            fastcgi_param SCRIPT_FILENAME $document_root$fastcgi_script_name;\n" +
            "            fastcgi_pass 127.0.0.1:" + std::to_string(fpmPort) + ";\n        }\n    }\n}\n";
