@@ -1,7 +1,7 @@
 // The host's commands: their table for the command line and help, and running one.
 #pragma once
 
-#include "host/core/CommandLine.h"
+#include "CommandLine.h"
 
 #include <cstdio>
 #include <functional>

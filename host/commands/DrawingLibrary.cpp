@@ -1,7 +1,7 @@
 // brindle-drawing.so: the drawing the commands load only when they draw (DrawingCommands.h).
-#include "host/core/IconFontFiles.h"
-#include "host/core/PreviewImage.h"
-#include "host/core/SessionSettings.h"
+#include "host/drawing/IconFontFiles.h"
+#include "host/drawing/PreviewImage.h"
+#include "host/drawing/SessionSettings.h"
 
 #include "platform/window/WindowBackend.h"
 

@@ -1,11 +1,11 @@
 // Commands on the page as a whole: its listings and breakpoints.
 #include "Commands.h"
 
-#include "host/core/DocumentFile.h"
-#include "host/core/HostError.h"
-#include "host/core/PageHost.h"
-#include "host/core/PagePlaces.h"
-#include "host/core/SettingNames.h"
+#include "host/base/HostError.h"
+#include "host/document/DocumentFile.h"
+#include "host/document/PagePlaces.h"
+#include "host/listing/PageHost.h"
+#include "host/listing/SettingNames.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // brindle place: a listing's place at one layout of the page.
 #include "Commands.h"
 
-#include "host/core/DocumentFile.h"
-#include "host/core/HostError.h"
-#include "host/core/Numbers.h"
-#include "host/core/PageHost.h"
-#include "host/core/PagePlaces.h"
+#include "host/base/HostError.h"
+#include "host/base/Numbers.h"
+#include "host/document/DocumentFile.h"
+#include "host/document/PagePlaces.h"
+#include "host/listing/PageHost.h"
 
 namespace
 {

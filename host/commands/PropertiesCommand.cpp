@@ -1,9 +1,9 @@
 // brindle properties: the listing's own property sheet, as the editor opens it.
 #include "Commands.h"
 #include "DrawingCommands.h"
-#include "host/core/HostError.h"
-#include "host/core/HostedListing.h"
-#include "host/core/PageHost.h"
+#include "host/base/HostError.h"
+#include "host/listing/HostedListing.h"
+#include "host/listing/PageHost.h"
 
 void RunProperties(const CommandLine& line)
 {

@@ -1,6 +1,6 @@
-#include "host/core/PublishedPage.h"
+#include "host/publish/PublishedPage.h"
 
-#include "host/core/VisitorPage.h"
+#include "host/publish/VisitorPage.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // benchmarks that host listings in their own process.
 #pragma once
 
-#include "host/core/CommandLine.h"
+#include "host/commands/CommandLine.h"
 
 #include <string>
 

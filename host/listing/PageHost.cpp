@@ -1,0 +1,78 @@
+#include "PageHost.h"
+
+#include "host/base/HostFolders.h"
+
+namespace
+{
+std::string WithTrailingSlash(std::string folder)
+{
+    return folder.ends_with('/') ? folder : folder + "/";
+}
+
+std::string ListingSource(const std::string& path, const std::string& id)
+{
+    return path + ": listing '" + id + "'";
+}
+} // namespace
+
+Host::Host(const CommandLine& line)
+    : m_module(line.Value("module").value_or(ExtensionModule::DefaultPath())),
+      m_environment{WithTrailingSlash(line.Value("font-library").value_or(ModuleFolder() + "/fontlibrary")),
+                    WithTrailingSlash(line.Value("fontawesome").value_or(ModuleFolder() + "/fontawesome"))}
+{
+}
+
+HostError NoSuchListing(const PageDocument& document, const std::string& path, const std::string& id)
+{
+    std::string ids;
+    for (const PageListing& listing : document.listings)
+        ids += (ids.empty() ? "" : ", ") + listing.id;
+    return HostError(path + " has no listing '" + id + "'; its listings are: " + ids);
+}
+
+HostError NoSuchBreakpoint(const PageDocument& document, const std::string& path, int index)
+{
+    std::string indices = std::to_string(kBaseLayout) + " (the base layout)";
+    for (const PageBreakpoint& breakpoint : document.breakpoints)
+        indices += ", " + std::to_string(breakpoint.index) + " (max-width " +
+                   std::to_string(breakpoint.maxWidth) + "px)";
+    return HostError(path + " has no breakpoint " + std::to_string(index) +
+                     "; its breakpoints are: " + indices);
+}
+
+PageListing& FindListing(PageDocument& document, const std::string& path, const CommandLine& line)
+{
+    std::string id = line.Value("listing").value_or("");
+    if (PageListing* listing = document.FindListing(id))
+        return *listing;
+    throw NoSuchListing(document, path, id);
+}
+
+OpenedListings OpenListings(Host& host, const std::string& path, PageDocument& document,
+                            const CommandLine* oneListing)
+{
+    OpenedListings listings;
+    if (oneListing)
+    {
+        PageListing& listing = FindListing(document, path, *oneListing);
+        listings.emplace_back(&listing,
+                              host.Open(listing.id, &listing.record, ListingSource(path, listing.id)));
+        return listings;
+    }
+    for (PageListing& listing : document.listings)
+        listings.emplace_back(&listing,
+                              host.Open(listing.id, &listing.record, ListingSource(path, listing.id)));
+    return listings;
+}
+
+bool StoreListings(OpenedListings& listings)
+{
+    bool changed = false;
+    for (auto& [listing, hosted] : listings)
+    {
+        std::vector<BYTE> record = hosted->Store();
+        changed = changed || record != listing->record;
+        listing->record = std::move(record);
+    }
+    return changed;
+}
