@@ -1,7 +1,7 @@
 #include "CommandLibraries.h"
 
 #include "host/base/HostError.h"
-#include "host/base/HostFolders.h"
+#include "host/base/InstallFolders.h"
 
 #include <dlfcn.h>
 

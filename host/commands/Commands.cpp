@@ -3,15 +3,15 @@
 #include "Commands.h"
 
 #include "host/base/HostError.h"
-#include "host/base/HostFolders.h"
+#include "host/base/InstallFolders.h"
 #include "host/base/Numbers.h"
 #include "host/document/DocumentFile.h"
 #include "host/document/PagePlaces.h"
 #include "host/drawing/IconFontFiles.h"
 #include "host/drawing/PreviewImage.h"
+#include "host/listing/Host.h"
 #include "host/listing/HostedListing.h"
 #include "host/listing/IconFontList.h"
-#include "host/listing/PageHost.h"
 #include "host/listing/SettingNames.h"
 #include "host/listing/SettingRules.h"
 #include "host/publish/PublishPage.h"
@@ -95,6 +95,16 @@ std::vector<int> ParseBreakpointWidths(const std::string& list)
 
 } // namespace
 
+HostOptions HostOptionsOf(const CommandLine& line)
+{
+    return {line.Value("module"), line.Value("font-library"), line.Value("fontawesome")};
+}
+
+std::string ChosenListing(const CommandLine& line)
+{
+    return line.Value("listing").value_or("");
+}
+
 int ParseBreakpoint(const CommandLine& line)
 {
     std::optional<std::string> given = line.Value("breakpoint");
@@ -146,7 +156,7 @@ SIZE ShownPlaceSize(Host& host, const std::string& path, PageDocument& document,
                     int layout)
 {
     std::vector<SIZE> minimumSizes;
-    for (auto& [stored, hosted] : OpenListings(host, path, document, nullptr))
+    for (auto& [stored, hosted] : OpenListings(host, path, document, std::nullopt))
     {
         SIZE& minimum = minimumSizes.emplace_back();
         hosted->Object().GetMinimumSize(minimum.cx, minimum.cy);
@@ -206,7 +216,7 @@ void RunNew(const CommandLine& line)
         document.language = *language;
     }
     RequireNoFile(path);
-    Host host(line);
+    Host host(HostOptionsOf(line));
     AddListing(document, path, id, host.Open(id, nullptr, path)->Store());
     SaveNewPageDocument(path, document);
 }
@@ -217,7 +227,7 @@ void RunAdd(const CommandLine& line)
     if (!line.Has("id"))
         throw UsageError("'add' needs --id ID");
     std::string id = NewListingId(line, "");
-    Host host(line);
+    Host host(HostOptionsOf(line));
     LockedPageDocument locked(path);
     AddListing(locked.document, path, id, host.Open(id, nullptr, path)->Store());
     locked.Save();
@@ -231,7 +241,7 @@ void RunImport(const CommandLine& line)
     RequireNoFile(path);
     std::string bytes = ReadFileBytes(recordPath, kSettingsRecordFile);
     std::vector<BYTE> record(bytes.begin(), bytes.end());
-    Host host(line);
+    Host host(HostOptionsOf(line));
     PageDocument document = PageDocument::New();
     std::unique_ptr<HostedListing> listing = host.Open(id, &record, recordPath);
     RequirePlainFontFamily(listing->Object().m_strFontFamily, recordPath);
@@ -244,9 +254,8 @@ void RunShow(const CommandLine& line)
     const std::string& path = line.operands[0];
     const std::optional<std::string> breakpointGiven = line.Value("breakpoint");
     const int breakpoint = ParseBreakpoint(line);
-    Host host(line);
-    PageDocument document = LoadPageDocument(path);
-    OpenedListings listings = OpenListings(host, path, document, &line);
+    OpenedPage page(HostOptionsOf(line), path, ChosenListing(line));
+    auto& [host, document, listings] = page;
     RequireBreakpoint(document, path, breakpoint);
     CTesseraExtension& object = listings.front().second->Object();
     if (breakpointGiven)
@@ -275,9 +284,9 @@ void EditListing(const CommandLine& line, const std::function<void(const Host&, 
     const std::string& path = line.operands[0];
     const int breakpoint = ParseBreakpoint(line);
 
-    Host host(line);
+    Host host(HostOptionsOf(line));
     LockedPageDocument locked(path);
-    OpenedListings listings = OpenListings(host, path, locked.document, &line);
+    OpenedListings listings = OpenListings(host, path, locked.document, ChosenListing(line));
     RequireBreakpoint(locked.document, path, breakpoint);
 
     HostedListing& listing = *listings.front().second;
@@ -340,9 +349,8 @@ void RunOutput(const CommandLine& line)
     }
 
     const std::string& path = line.operands[0];
-    Host host(line);
-    PageDocument document = LoadPageDocument(path);
-    OpenedListings listings = OpenListings(host, path, document, &line);
+    OpenedPage page(HostOptionsOf(line), path, ChosenListing(line));
+    auto& [host, document, listings] = page;
     if (needsIndex)
         RequireBreakpoint(document, path, breakpoint);
     // Raw bytes would garble a terminal.
@@ -381,7 +389,7 @@ void RunOutput(const CommandLine& line)
 std::vector<std::string> PublishDocument(const CommandLine& line, const std::string& folder)
 {
     const std::string& path = line.operands[0];
-    Host host(line);
+    Host host(HostOptionsOf(line));
     PageDocument document = LoadPageDocument(path);
     return PublishPage(host, path, document, folder);
 }
@@ -423,9 +431,8 @@ void RunPreview(const CommandLine& line)
                             std::to_string(kLargestPicture));
 
     const std::string& path = line.operands[0];
-    Host host(line);
-    PageDocument document = LoadPageDocument(path);
-    OpenedListings listings = OpenListings(host, path, document, &line);
+    OpenedPage page(HostOptionsOf(line), path, ChosenListing(line));
+    auto& [host, document, listings] = page;
     RequireBreakpoint(document, path, breakpoint);
     CTesseraExtension& object = listings.front().second->Object();
     object.LoadBreakpointData(breakpoint, 0);
@@ -442,7 +449,7 @@ void RunPreview(const CommandLine& line)
 // Each icon font of the library with the family name it is drawn with and its font file.
 void RunFonts(const CommandLine& line)
 {
-    Host host(line);
+    Host host(HostOptionsOf(line));
     std::unique_ptr<HostedListing> listing = host.Open(kDefaultListingId, nullptr, "");
     CTesseraExtension& object = listing->Object();
     const ExportedMembers& members = host.Members();
@@ -463,7 +470,7 @@ void RunFonts(const CommandLine& line)
 // keyboard's characters for any other name too, which would only hide a misspelt name here.
 void RunIcons(const CommandLine& line)
 {
-    Host host(line);
+    Host host(HostOptionsOf(line));
     std::unique_ptr<HostedListing> listing = host.Open(kDefaultListingId, nullptr, "");
     CTesseraExtension& object = listing->Object();
     CString font = CString::FromUtf8(line.operands[0]);

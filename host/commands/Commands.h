@@ -3,15 +3,13 @@
 
 #include "CommandLine.h"
 
+#include "host/listing/Host.h"
+
 #include <cstdio>
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
-
-class Host;
-class HostedListing;
-struct PageDocument;
 
 std::span<const CommandInfo> CommandTable();
 
@@ -46,6 +44,11 @@ void RunStudio(const CommandLine& line);
 // document when its record changed. Throws HostError, saving nothing, when the edit gave values the
 // setting rules refuse.
 void EditListing(const CommandLine& line, const std::function<void(const Host&, HostedListing&)>& edit);
+
+// The host's options as --module, --font-library and --fontawesome give them.
+HostOptions HostOptionsOf(const CommandLine& line);
+// The listing --listing names, or "" for the page's first, as OpenListings takes it.
+std::string ChosenListing(const CommandLine& line);
 
 // The layout --breakpoint names: kBaseLayout without it; throws HostError when it is no number.
 int ParseBreakpoint(const CommandLine& line);

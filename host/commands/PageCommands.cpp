@@ -4,7 +4,7 @@
 #include "host/base/HostError.h"
 #include "host/document/DocumentFile.h"
 #include "host/document/PagePlaces.h"
-#include "host/listing/PageHost.h"
+#include "host/listing/Host.h"
 #include "host/listing/SettingNames.h"
 
 #include <algorithm>
@@ -58,10 +58,9 @@ void WritePlaces(const PageDocument& document, const std::vector<int>& layouts,
 void RunList(const CommandLine& line)
 {
     const std::string& path = line.operands[0];
-    Host host(line);
-    PageDocument document = LoadPageDocument(path);
+    OpenedPage page(HostOptionsOf(line), path, std::nullopt);
+    auto& [host, document, listings] = page;
     const SettingInfo& folder = *FindSetting("folder");
-    OpenedListings listings = OpenListings(host, path, document, nullptr);
     std::vector<SIZE> minimumSizes(listings.size());
     for (size_t index = 0; index < listings.size(); ++index)
         listings[index].second->Object().GetMinimumSize(minimumSizes[index].cx, minimumSizes[index].cy);

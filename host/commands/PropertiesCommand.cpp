@@ -2,8 +2,8 @@
 #include "Commands.h"
 #include "DrawingCommands.h"
 #include "host/base/HostError.h"
+#include "host/listing/Host.h"
 #include "host/listing/HostedListing.h"
-#include "host/listing/PageHost.h"
 
 void RunProperties(const CommandLine& line)
 {

@@ -5,7 +5,7 @@
 #include "host/base/HostError.h"
 #include "host/base/Numbers.h"
 #include "host/document/DocumentFile.h"
-#include "host/listing/PageHost.h"
+#include "host/listing/Host.h"
 #include "host/publish/PublishPage.h"
 #include "host/publish/PublishReport.h"
 #include "host/publish/SiteFolder.h"
@@ -91,7 +91,7 @@ void RunServe(const CommandLine& line)
     else
     {
         // The page as the document holds it now, run over the site's real files.
-        Host host(line);
+        Host host(HostOptionsOf(line));
         PageDocument document = LoadPageDocument(path);
         options.site = SiteFolderOf(path, document);
         options.privatePage = true;

@@ -4,5 +4,9 @@
 
 void RunStudio(const CommandLine& line)
 {
-    CommandLibraryFunction<void(const CommandLine&)>(kStudioLibrary, "BrindleRunStudio")(line);
+    using Run = void(const HostOptions&, const std::optional<std::string>&);
+    std::optional<std::string> path;
+    if (!line.operands.empty())
+        path = line.operands[0];
+    CommandLibraryFunction<Run>(kStudioLibrary, "BrindleRunStudio")(HostOptionsOf(line), path);
 }

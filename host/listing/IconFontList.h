@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ExportedMembers.h"
-#include "host/publish/PublishReport.h"
+#include "host/base/Warnings.h"
 #include "platform/CStringArray.h"
 
 #include <string>

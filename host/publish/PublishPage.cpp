@@ -1,13 +1,13 @@
 #include "PublishPage.h"
 
+#include "FolderWriter.h"
+#include "PageComposition.h"
 #include "PageLayoutCss.h"
-#include "PublishFolder.h"
 #include "PublishReport.h"
-#include "PublishedPage.h"
 #include "host/base/HostError.h"
 #include "host/document/DocumentFile.h"
+#include "host/listing/Host.h"
 #include "host/listing/IconFontList.h"
-#include "host/listing/PageHost.h"
 #include "host/listing/SettingRules.h"
 
 #include <filesystem>
@@ -62,7 +62,7 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
                         "' differ only in case; PHP function names ignore case, so the published page "
                         "would fail (remove one with 'brindle remove " +
                         path + " --listing " + second->id + "')");
-    OpenedListings listings = OpenListings(host, path, document, nullptr);
+    OpenedListings listings = OpenListings(host, path, document, std::nullopt);
 
     std::vector<SIZE> minimumSizes;
     for (auto& [stored, hosted] : listings)
@@ -104,7 +104,7 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
     std::vector<std::string> written = {"index.php"};
     for (const auto& [name, source] : copies)
         written.push_back(name);
-    PublishFolder target(folder);
+    FolderWriter target(folder);
     std::string title = std::filesystem::path(path).stem().string();
     target.Write("index.php", ComposePublishedPage(title, document.language, document.breakpoints, published,
                                                    ComposeLayoutCss(layouts)));

@@ -19,11 +19,6 @@ std::string DescribePublished(const std::string& folder, const std::vector<std::
     return text + "\n";
 }
 
-void WarnOnStandardError(const std::string& warning)
-{
-    std::fputs(("brindle: warning: " + warning + "\n").c_str(), stderr);
-}
-
 namespace
 {
 // Whether path lies under root; both absolute, links resolved, "." and ".." removed.

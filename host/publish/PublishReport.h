@@ -1,16 +1,11 @@
 // What publish tells its user: what it wrote, and where the page would list nothing.
 #pragma once
 
+#include "host/base/Warnings.h"
 #include "host/document/PageDocument.h"
 
-#include <functional>
 #include <string>
 #include <vector>
-
-// Where publish's warnings go, each one sentence without the "brindle: warning: " the commands
-// print before it: standard error for the commands, the window for the studio.
-using PublishWarnings = std::function<void(const std::string& warning)>;
-void WarnOnStandardError(const std::string& warning);
 
 class CTesseraExtension;
 

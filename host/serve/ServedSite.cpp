@@ -101,7 +101,7 @@ ServedSite::ServedSite(const Options& options) : m_site(AbsoluteSiteFolder(optio
     if (!std::filesystem::is_directory(m_site, error))
         throw HostError("cannot serve " + options.site + ": " +
                         (std::filesystem::exists(m_site, error) ? "not a folder" : "no such folder"));
-    m_private = std::make_unique<PrivateFolder>("brindle-serve");
+    m_private = std::make_unique<TemporaryFolder>("brindle-serve");
     if (options.privatePage)
     {
         m_pageFolder = m_private->Path() + "/page";

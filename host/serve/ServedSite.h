@@ -17,7 +17,7 @@
 #pragma once
 
 #include "LoopbackPhpServer.h"
-#include "PrivateFolder.h"
+#include "TemporaryFolder.h"
 
 #include <memory>
 #include <string>
@@ -50,7 +50,7 @@ public:
 private:
     std::string m_site;
     // Declared before the server, so that the server stops before its folder goes.
-    std::unique_ptr<PrivateFolder> m_private;
+    std::unique_ptr<TemporaryFolder> m_private;
     std::string m_pageFolder;
     std::unique_ptr<LoopbackPhpServer> m_server;
 };

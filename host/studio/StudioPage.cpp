@@ -218,7 +218,7 @@ void StudioPage::OpenListings()
     const PageDocument& document = Document();
     for (const PageListing& stored : document.listings)
     {
-        auto listing = m_host.Open(stored.id, &stored.record, m_path + ": listing '" + stored.id + "'");
+        auto listing = OpenListing(m_host, m_path, stored);
         listing->Object().LoadBreakpointData(m_breakpoint, 0);
         m_listings.push_back(std::move(listing));
     }

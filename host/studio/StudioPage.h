@@ -6,7 +6,7 @@
 #include "EditHistory.h"
 
 #include "host/document/PagePlaces.h"
-#include "host/listing/PageHost.h"
+#include "host/listing/Host.h"
 #include "host/publish/PublishReport.h"
 
 #include <functional>

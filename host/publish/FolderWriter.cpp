@@ -1,4 +1,4 @@
-#include "PublishFolder.h"
+#include "FolderWriter.h"
 
 #include "host/base/HostError.h"
 #include "host/base/StagedFile.h"
@@ -75,7 +75,7 @@ void RemoveOldStagingFolder(const std::filesystem::path& folder)
 }
 } // namespace
 
-PublishFolder::PublishFolder(const std::string& folder) : m_folder(folder)
+FolderWriter::FolderWriter(const std::string& folder) : m_folder(folder)
 {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -97,12 +97,12 @@ PublishFolder::PublishFolder(const std::string& folder) : m_folder(folder)
             RemoveOldStagingFolder(entry.path());
 }
 
-PublishFolder::~PublishFolder()
+FolderWriter::~FolderWriter()
 {
     close(m_lock);
 }
 
-void PublishFolder::Write(const std::string& name, std::string_view bytes)
+void FolderWriter::Write(const std::string& name, std::string_view bytes)
 {
     WriteStagedFile(m_folder + "/" + name, bytes, PublishStaging(name), true);
 }

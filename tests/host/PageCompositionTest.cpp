@@ -1,4 +1,4 @@
-#include "host/publish/PublishedPage.h"
+#include "host/publish/PageComposition.h"
 
 #include "host/publish/VisitorPage.h"
 

@@ -1,6 +1,7 @@
-#include "PageHost.h"
+#include "Host.h"
 
-#include "host/base/HostFolders.h"
+#include "host/base/InstallFolders.h"
+#include "host/document/DocumentFile.h"
 
 namespace
 {
@@ -15,10 +16,10 @@ std::string ListingSource(const std::string& path, const std::string& id)
 }
 } // namespace
 
-Host::Host(const CommandLine& line)
-    : m_module(line.Value("module").value_or(ExtensionModule::DefaultPath())),
-      m_environment{WithTrailingSlash(line.Value("font-library").value_or(ModuleFolder() + "/fontlibrary")),
-                    WithTrailingSlash(line.Value("fontawesome").value_or(ModuleFolder() + "/fontawesome"))}
+Host::Host(const HostOptions& options)
+    : m_module(options.module.value_or(ExtensionModule::DefaultPath())),
+      m_environment{WithTrailingSlash(options.fontLibrary.value_or(ModuleFolder() + "/fontlibrary")),
+                    WithTrailingSlash(options.fontAwesome.value_or(ModuleFolder() + "/fontawesome"))}
 {
 }
 
@@ -40,29 +41,37 @@ HostError NoSuchBreakpoint(const PageDocument& document, const std::string& path
                      "; its breakpoints are: " + indices);
 }
 
-PageListing& FindListing(PageDocument& document, const std::string& path, const CommandLine& line)
+PageListing& FindListing(PageDocument& document, const std::string& path, const std::string& id)
 {
-    std::string id = line.Value("listing").value_or("");
     if (PageListing* listing = document.FindListing(id))
         return *listing;
     throw NoSuchListing(document, path, id);
 }
 
+std::unique_ptr<HostedListing> OpenListing(Host& host, const std::string& path, const PageListing& listing)
+{
+    return host.Open(listing.id, &listing.record, ListingSource(path, listing.id));
+}
+
 OpenedListings OpenListings(Host& host, const std::string& path, PageDocument& document,
-                            const CommandLine* oneListing)
+                            const std::optional<std::string>& oneListing)
 {
     OpenedListings listings;
     if (oneListing)
     {
         PageListing& listing = FindListing(document, path, *oneListing);
-        listings.emplace_back(&listing,
-                              host.Open(listing.id, &listing.record, ListingSource(path, listing.id)));
+        listings.emplace_back(&listing, OpenListing(host, path, listing));
         return listings;
     }
     for (PageListing& listing : document.listings)
-        listings.emplace_back(&listing,
-                              host.Open(listing.id, &listing.record, ListingSource(path, listing.id)));
+        listings.emplace_back(&listing, OpenListing(host, path, listing));
     return listings;
+}
+
+OpenedPage::OpenedPage(const HostOptions& options, const std::string& path,
+                       const std::optional<std::string>& listing)
+    : host(options), document(LoadPageDocument(path)), listings(OpenListings(host, path, document, listing))
+{
 }
 
 bool StoreListings(OpenedListings& listings)

@@ -1,4 +1,4 @@
-#include "PublishedPage.h"
+#include "PageComposition.h"
 
 #include "PageLayoutCss.h"
 #include "VisitorPage.h"

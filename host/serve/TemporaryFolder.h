@@ -6,14 +6,14 @@
 #include <string>
 #include <sys/types.h>
 
-class PrivateFolder
+class TemporaryFolder
 {
 public:
     // prefix names the folder: "brindle-serve" gives TMPDIR/brindle-serve-XXXXXX. Throws HostError.
-    explicit PrivateFolder(const std::string& prefix);
-    ~PrivateFolder();
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
+    explicit TemporaryFolder(const std::string& prefix);
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
     const std::string& Path() const { return m_path; }
 

@@ -5,16 +5,16 @@
 #include <string>
 #include <string_view>
 
-class PublishFolder
+class FolderWriter
 {
 public:
     // Creates the folder when missing and locks it against other publishes into it. Removes what
     // publishes stopped midway left of their own: staged files no writer holds, and the staging
     // folders earlier versions made. Nothing else in the folder is touched. Throws HostError.
-    explicit PublishFolder(const std::string& folder);
-    ~PublishFolder();
-    PublishFolder(const PublishFolder&) = delete;
-    PublishFolder& operator=(const PublishFolder&) = delete;
+    explicit FolderWriter(const std::string& folder);
+    ~FolderWriter();
+    FolderWriter(const FolderWriter&) = delete;
+    FolderWriter& operator=(const FolderWriter&) = delete;
 
     // Writes the file whole under no name, or a hidden staging name that keeps the file's
     // extension, then renames it into place.

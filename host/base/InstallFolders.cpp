@@ -1,4 +1,4 @@
-#include "HostFolders.h"
+#include "InstallFolders.h"
 
 #include "HostError.h"
 

@@ -1,4 +1,4 @@
-#include "PrivateFolder.h"
+#include "TemporaryFolder.h"
 
 #include "host/base/HostError.h"
 
@@ -32,7 +32,7 @@ constexpr char kSweeperScript[] = "cat >/dev/null; rm -rf -- \"$0\"";
 }
 } // namespace
 
-PrivateFolder::PrivateFolder(const std::string& prefix)
+TemporaryFolder::TemporaryFolder(const std::string& prefix)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data()))
@@ -64,7 +64,7 @@ PrivateFolder::PrivateFolder(const std::string& prefix)
     }
 }
 
-PrivateFolder::~PrivateFolder()
+TemporaryFolder::~TemporaryFolder()
 {
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
