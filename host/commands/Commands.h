@@ -9,9 +9,13 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 std::span<const CommandInfo> CommandTable();
+
+// The listing a new page holds unless --id names another, and the one the font commands open.
+inline constexpr const char* kDefaultListingId = "listing1";
 
 // Runs the command the line names and flushes standard output; throws HostError or UsageError
 // when the command fails.
@@ -49,6 +53,9 @@ void EditListing(const CommandLine& line, const std::function<void(const Host&, 
 HostOptions HostOptionsOf(const CommandLine& line);
 // The listing --listing names, or "" for the page's first, as OpenListings takes it.
 std::string ChosenListing(const CommandLine& line);
+
+// The bytes on standard output as they are.
+void WriteOut(std::string_view bytes);
 
 // The layout --breakpoint names: kBaseLayout without it; throws HostError when it is no number.
 int ParseBreakpoint(const CommandLine& line);
