@@ -5,7 +5,7 @@
 #include "PageServer.h"
 #include "ScratchFolder.h"
 
-#include "host/core/LoopbackPhpServer.h"
+#include "host/serve/LoopbackPhpServer.h"
 
 #include <filesystem>
 #include <memory>
