@@ -95,7 +95,7 @@ void RunSet(const CommandLine& line)
         {
             std::string value = operand.substr(kPageCacheSetting.size() + 1);
             if (value != "on" && value != "off")
-                throw UsageError("'" + operand + "': " + kPageCacheSetting + " is on or off");
+                throw HostError(kPageCacheSetting + ": '" + value + "' is not on or off");
             cache = value == "on";
         }
         else

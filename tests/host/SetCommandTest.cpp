@@ -103,6 +103,20 @@ TEST_F(HostTest, SetWritesEachSettingIntoItsRecordField)
                                               "page-breakpoints=768,480\npage-lang=en\npage-cache=on\n");
 }
 
+// The page's own setting goes into the document's cache line, beside the listing's settings.
+TEST_F(HostTest, SetTurnsThePagesStoreOfWalksOffAndOn)
+{
+    std::string page = NewPage();
+    ASSERT_EQ(RunBrindle({"set", page, "page-cache=off", "font-size=12"}).exitStatus, 0);
+    EXPECT_NE(Read(page).find("\ncache off\n"), std::string::npos);
+    std::string shown = RunBrindle({"show", page}).out;
+    EXPECT_NE(shown.find("\nfont-size=12\n"), std::string::npos);
+    EXPECT_TRUE(shown.ends_with("\npage-cache=off\n"));
+    ASSERT_EQ(RunBrindle({"set", page, "page-cache=on"}).exitStatus, 0);
+    EXPECT_EQ(Read(page).find("cache"), std::string::npos);
+    EXPECT_TRUE(RunBrindle({"show", page}).out.ends_with("\npage-cache=on\n"));
+}
+
 TEST_F(HostTest, RefusedSettingsLeaveTheDocumentByteIdentical)
 {
     const std::string kFamilyRule = "which a font family cannot hold (it would end the style sheet's value); "
@@ -168,6 +182,8 @@ TEST_F(HostTest, RefusedSettingsLeaveTheDocumentByteIdentical)
          page + " has no breakpoint 7; its breakpoints are: -1 (the base layout), 0 (max-width 768px), 1 "
                 "(max-width 480px)"},
         {{"--breakpoint", "one", "font-size=8"}, "--breakpoint: 'one' is not a whole number"},
+        {{"page-cache=maybe"}, "page-cache: 'maybe' is not on or off"},
+        {{"page-cache=off", "overflow=9"}, "overflow: '9' is not 0, 1, 2 or 3"},
     };
     for (const Case& c : cases)
     {
