@@ -37,6 +37,7 @@ final class BrindlePageCache
    private $walks = array();
    private $found = array();
    private $most = 67108864;
+   private $wrote = false;
 
    public function __construct($version, array $listings)
    {
@@ -233,7 +234,10 @@ final class BrindlePageCache
          }
          $this->Write($this->page, $header, gzencode(implode('', $this->pieces), 6));
       }
-      $this->Prune();
+      if ($this->wrote)
+      {
+         $this->Prune();
+      }
    }
 
    // A folder's state, and the newest of its times (for a link, of the link's and its target's).
@@ -304,7 +308,7 @@ final class BrindlePageCache
       $length = fread($handle, 20);
       $header = null;
       $due = time() > $file['mtime'];
-      if (is_string($length) && strlen($length) === 20 && ctype_digit($length) && 20 + (int) $length <= $file['size'])
+      if (is_string($length) && strspn($length, '0123456789') === 20 && 20 + (int) $length <= $file['size'])
       {
          if (!$withHeader && !$due)
          {
@@ -345,6 +349,7 @@ final class BrindlePageCache
 
    private function Write($name, array $header, $body)
    {
+      $this->wrote = true;
       $header = serialize($header);
       $bytes = sprintf('%020d', strlen($header)) . $header . $body;
       $temporary = $this->store . '/.new-' . getmypid() . '-' . hrtime(true);
@@ -362,7 +367,7 @@ final class BrindlePageCache
       $total = 0;
       foreach (@scandir($this->store) ?: array() as $name)
       {
-         $file = $name[0] === '.' && $name !== '.' && $name !== '..' || ctype_alnum($name) ? @stat($this->store . '/' . $name) : false;
+         $file = strncmp($name, '.new-', 5) === 0 || preg_match('/^[LP][0-9a-f]{16}$/', $name) ? @stat($this->store . '/' . $name) : false;
          if ($file === false)
          {
             continue;
