@@ -61,7 +61,8 @@ protected:
     void Publish(const std::vector<PageListing>& listings)
     {
         PublishPage(listings, scratch.Path() / "page.brindle", Site());
-        MakeReadableByAll(Site());
+        MakeReadableByAll(Site()); // which changes every folder's change time
+        Changed();
     }
 
     void Start(const std::vector<std::string>& settings = {})
@@ -116,6 +117,13 @@ protected:
         return entries;
     }
 
+    // PHP-FPM stores after the visitor has the page.
+    void AwaitEntries(size_t entries) const
+    {
+        for (auto deadline = Clock::now() + 10s; Entries().size() < entries && Clock::now() < deadline;)
+            std::this_thread::sleep_for(5ms);
+    }
+
     // Stores a walk that file times cannot have fooled (the tree had not changed for two seconds
     // before it), then shows that a look after the next second finds it current: it is not stored
     // again. Returns the page.
@@ -128,9 +136,7 @@ protected:
             for (const fs::directory_entry& entry : fs::directory_iterator(store))
                 fs::remove(entry.path());
         std::string walked = Page();
-        // PHP-FPM stores after the visitor has the page.
-        for (auto deadline = Clock::now() + 10s; Entries().size() < entries && Clock::now() < deadline;)
-            std::this_thread::sleep_for(5ms);
+        AwaitEntries(entries);
         std::map<std::string, ino_t> stored = Entries();
         EXPECT_EQ(stored.size(), entries) << "each listing's walk and the gzipped page";
         WaitUntil(NextSecond() + 50ms);
@@ -184,7 +190,6 @@ TEST_P(StoredWalkTest, EachChangeShowsWithinASecondAndAHalf)
         WriteFile(Site() / file, "");
     fs::create_directory_symlink("../outside/one", Site() / "files/linked");
     Publish({{"listing1", {}}});
-    Changed();
     Start();
 
     struct Change
@@ -244,6 +249,7 @@ TEST_P(StoredWalkTest, ARenameWithinTheSecondOfTheWalkShows)
     Publish({{"listing1", {}}});
     Start();
     Page();
+    AwaitEntries(2);
     WaitUntil(NextSecond() + 20ms);
     fs::rename(Site() / "files/first.pdf", Site() / "files/second.pdf");
     EXPECT_NE(Page().find(">second.pdf</a>"), std::string::npos);
