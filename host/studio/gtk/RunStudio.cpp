@@ -10,7 +10,8 @@ extern "C" __attribute__((visibility("default"))) void BrindleRunStudio(const Co
     OpenDisplay();
     Gtk::Main::init_gtkmm_internals();
     Host host(line);
-    StudioPage page(host, line.operands.empty() ? std::string("Untitled.brindle") : line.operands[0]);
+    // Without a file (from the menu), an untitled page: nothing is written until Save As names one.
+    StudioPage page(host, line.operands.empty() ? std::string() : line.operands[0]);
     StudioWindow window(host, page);
     window.signal_hide().connect([] { gtk_main_quit(); });
     gtk_main();
