@@ -80,20 +80,30 @@ RECT PlaceForNewListing(const std::vector<RECT>& places, int pageWidth, SIZE siz
 
 std::vector<std::string> ArrangementWarnings(const std::vector<std::string>& ids,
                                              const std::vector<RECT>& places, int pageWidth,
-                                             const std::string& layout)
+                                             const std::string& layout, size_t most)
 {
     std::vector<std::string> warnings;
+    size_t more = 0;
+    auto warn = [&](std::string warning)
+    {
+        if (warnings.size() < most)
+            warnings.push_back(std::move(warning));
+        else
+            ++more;
+    };
     for (size_t a = 0; a < places.size(); ++a)
         for (size_t b = a + 1; b < places.size(); ++b)
             if (Overlap(places[a], places[b]))
-                warnings.push_back(ids[a] + " and " + ids[b] + " overlap (" + layout + ")");
+                warn(ids[a] + " and " + ids[b] + " overlap (" + layout + ")");
     const std::string page = " edge of the page area (" + std::to_string(pageWidth) + " px, " + layout + ")";
     for (size_t index = 0; index < places.size(); ++index)
     {
         if (places[index].left < 0)
-            warnings.push_back(ids[index] + " reaches past the left" + page);
+            warn(ids[index] + " reaches past the left" + page);
         if (places[index].right > pageWidth)
-            warnings.push_back(ids[index] + " reaches past the right" + page);
+            warn(ids[index] + " reaches past the right" + page);
     }
+    if (more > 0)
+        warnings.push_back("and " + std::to_string(more) + " more like these");
     return warnings;
 }

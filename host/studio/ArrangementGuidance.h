@@ -19,7 +19,8 @@ RECT PlaceForNewListing(const std::vector<RECT>& places, int pageWidth, SIZE siz
 
 // One warning a line about the places (in page order, named by ids) at a layout `pageWidth` wide:
 // each pair that overlaps, then each place that reaches past the page area's left or right edge.
-// `layout` names the layout in the text (StudioPage::LayoutName).
+// `layout` names the layout in the text (StudioPage::LayoutName). Beyond `most` warnings, one last
+// line counts the rest: a pile of listings would otherwise give millions of pairs.
 std::vector<std::string> ArrangementWarnings(const std::vector<std::string>& ids,
                                              const std::vector<RECT>& places, int pageWidth,
-                                             const std::string& layout);
+                                             const std::string& layout, size_t most = 100);
