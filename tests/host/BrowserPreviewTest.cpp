@@ -3,35 +3,12 @@
 #include "StudioPageFixture.h"
 
 #include "host/studio/BrowserPreview.h"
+#include "support/ProcessTable.h"
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <thread>
 #include <unistd.h>
-
-namespace
-{
-// This process's children that have ended and wait to be reaped.
-int Zombies()
-{
-    int zombies = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc"))
-    {
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
-            continue;
-        // "PID (NAME) STATE PPID ...": the name may hold spaces and parentheses.
-        char state = 0;
-        int parent = 0;
-        if (sscanf(line.c_str() + line.rfind(')') + 1, " %c %d", &state, &parent) == 2 && state == 'Z' &&
-            parent == getpid())
-            ++zombies;
-    }
-    return zombies;
-}
-} // namespace
 
 TEST_F(StudioPageTest, OpenInBrowserTellsHowTheBrowserEndedAndReapsIt)
 {
@@ -66,9 +43,12 @@ TEST_F(StudioPageTest, OpenInBrowserTellsHowTheBrowserEndedAndReapsIt)
         const std::string told = DescribeOpenerEnd(ended[0]);
         EXPECT_NE(told.find(address + c.told), std::string::npos) << told;
         if (c.exitStatus != 0)
+        {
             EXPECT_NE(told.find("xdg-open ended with exit status 4"), std::string::npos) << told;
+        }
         EXPECT_FALSE(preview.OpenersRunning());
-        EXPECT_EQ(Zombies(), 0);
+        for (const ChildEntry& child : ChildrenOf(getpid()))
+            EXPECT_NE(child.state, 'Z') << child.name;
     }
     setenv("PATH", oldPath.c_str(), 1);
 }
