@@ -18,6 +18,7 @@ namespace
 // area inside the view's rulers; a chooser's name field runs along its top.
 constexpr int kAddButtonX = 65, kToolbarY = 45;
 constexpr POINT kEmptyPagePoint = {700, 520};
+constexpr POINT kDetailsButton = {881, 680};
 constexpr POINT kChooserNameField = {300, 26};
 
 class StudioFileCommandsTest : public testing::Test
@@ -166,6 +167,45 @@ TEST_F(StudioFileCommandsTest, ABrowserThatFailsToStartIsReaped)
     };
     EXPECT_TRUE(display->PumpUntil(openerGone, 5000)) << "xdg-open reaped";
     display->Screenshot("studio-browser-failed.png");
+
+    Click(kEmptyPagePoint);
+    display->XDoTool({"key", "ctrl+w"});
+    EXPECT_EQ(studio->Wait(), 0) << ReadFile(Path("studio.err"));
+}
+
+// Five listings on one spot give ten warnings: the status line shows two lines of them, the view
+// keeps its height, and Details shows them all.
+TEST_F(StudioFileCommandsTest, TheStatusLineKeepsToTwoLinesAndDetailsShowsTheRest)
+{
+    const std::string page = Path("page.brindle");
+    ASSERT_EQ(RunBrindle({"new", page, "--id", "a"}).exitStatus, 0);
+    for (const char* id : {"b", "c", "d", "e"})
+        ASSERT_EQ(RunBrindle({"add", page, "--id", id}).exitStatus, 0);
+    for (const char* id : {"a", "b", "c", "d", "e"})
+        ASSERT_EQ(
+            RunBrindle({"place", page, "--listing", id, "--at", "20,20", "--size", "300x200"}).exitStatus, 0);
+    std::unique_ptr<ChildProcess> studio = StartStudio({page}, "page.brindle - Brindle Studio");
+    display->Screenshot("studio-warnings.png");
+    // Ten lines would push the status line up past this point of the page area.
+    const std::string shot = std::string(BRINDLE_BINARY_DIR) + "/test-output/studio-warnings.png";
+    EXPECT_EQ(RunProgram("convert", {shot, "-format", "%[pixel:p{500,600}]", "info:"}).out,
+              "srgb(255,255,255)")
+        << "the page area, white";
+
+    std::string details;
+    for (int attempt = 0; attempt < 3 && details.empty(); ++attempt)
+    {
+        Click(kDetailsButton);
+        details = display->WaitForWindow("Status details", 3000);
+    }
+    ASSERT_NE(details, "") << "Details opened";
+    display->Screenshot("studio-status-details.png");
+    for (int attempt = 0; attempt < 3 && Shown("Status details"); ++attempt)
+    {
+        display->XDoTool({"key", "Escape"});
+        display->PumpUntil([] { return !Shown("Status details"); }, 3000);
+    }
+    EXPECT_FALSE(Shown("Status details"));
 
     Click(kEmptyPagePoint);
     display->XDoTool({"key", "ctrl+w"});

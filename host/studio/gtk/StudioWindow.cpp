@@ -459,6 +459,11 @@ void StudioWindow::UpdateStatus()
     const bool cut = lines.size() > kStatusLines || m_status.get_layout()->is_ellipsized();
     if (m_details.get_sensitive() != cut)
         m_details.set_sensitive(cut);
+    const std::string label = lines.size() > kStatusLines
+                                  ? "Details (" + std::to_string(lines.size() - kStatusLines) + " more)"
+                                  : "Details";
+    if (m_details.get_label() != label)
+        m_details.set_label(label);
 }
 
 void StudioWindow::ShowStatusDetails()
