@@ -589,3 +589,18 @@ TEST_F(StudioPageTest, WarningsAndTheLayoutNameFollowTheLayoutShown)
     const size_t added = page.AddListing();
     EXPECT_LE(page.Place(added).right, 480);
 }
+
+// A drag whose listing went while the button was held (an undo of its Add, or another page opened)
+// ends without a move rather than moving a listing that is not there.
+TEST_F(StudioPageTest, ADragWhoseListingWentEndsWithoutAMove)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    DesignInteraction mouse(page);
+    mouse.Press({100, 100});
+    mouse.Drag({130, 90});
+    page.Undo();
+    EXPECT_FALSE(mouse.Release({130, 90}));
+    EXPECT_EQ(page.ListingCount(), 0u);
+    EXPECT_TRUE(page.CanRedo()) << "no new step";
+}

@@ -304,6 +304,7 @@ void StudioWindow::OpenPage()
 // about the page before.
 void StudioWindow::ShowOpenedPage()
 {
+    m_area.CancelDrag();
     m_toolbar.ListBreakpoints(m_page.Document().breakpoints);
     m_warnings.clear();
     m_message.clear();
