@@ -2,7 +2,7 @@
 // 20, 200 and 2,000 listings: each listing drawn by the module's Draw, with labels and the rulers.
 // The 20-listing page is the anchor: a repaint of the larger pages draws the same listings, those
 // inside the window, and should take about as long (within one 16 ms frame at 2,000).
-#include "host/core/DocumentFile.h"
+#include "host/document/DocumentFile.h"
 #include "host/studio/DesignView.h"
 #include "support/BuildHost.h"
 #include "support/ScratchFolder.h"
@@ -31,7 +31,7 @@ std::string PageOfListings(Host& host, const std::string& path, int count)
 void BM_RepaintDesignView(benchmark::State& state)
 {
     ScratchFolder folder;
-    Host host(BuildHostCommandLine());
+    Host host(BuildHostOptions());
     StudioPage page(host, PageOfListings(host, (folder.Path() / "bench.brindle").string(),
                                          static_cast<int>(state.range(0))));
     page.Select(0);

@@ -2,16 +2,18 @@
 #include "OpenDisplay.h"
 #include "StudioWindow.h"
 
-#include "host/commands/Commands.h"
+#include "host/listing/Host.h"
 
-// The library's entry for the command's RunStudio; a HostError goes back to the command.
-extern "C" __attribute__((visibility("default"))) void BrindleRunStudio(const CommandLine& line)
+// The library's entry for the command's RunStudio: the host's options and the document's path, none
+// for a new page; a HostError goes back to the command.
+extern "C" __attribute__((visibility("default"))) void
+BrindleRunStudio(const HostOptions& options, const std::optional<std::string>& path)
 {
     OpenDisplay();
     Gtk::Main::init_gtkmm_internals();
-    Host host(line);
+    Host host(options);
     // Without a file (from the menu), an untitled page: nothing is written until Save As names one.
-    StudioPage page(host, line.operands.empty() ? std::string() : line.operands[0]);
+    StudioPage page(host, path.value_or(std::string()));
     StudioWindow window(host, page);
     window.signal_hide().connect([] { gtk_main_quit(); });
     gtk_main();
