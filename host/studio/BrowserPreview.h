@@ -1,8 +1,8 @@
 // Open in browser: the page as it is now (saved or not) served over its site folder on 127.0.0.1
-// and opened with xdg-open. The page runs from a private folder with the site as its working
-// folder, so its listings read the site's real files while nothing is written into the site. The
-// server runs until the preview goes (when the studio window closes), or until the site folder
-// changes.
+// and opened with xdg-open; the server lets in only the browser it opened (see ServedSite.h). The page runs
+// from a private folder with the site as its working folder, so its listings read the site's real files while
+// nothing is written into the site. The server runs until the preview goes (when the studio window closes),
+// or until the site folder changes.
 #pragma once
 
 #include "SpawnedProgram.h"
@@ -20,7 +20,7 @@ public:
     BrowserPreview& operator=(const BrowserPreview&) = delete;
 
     // Publishes the page privately and opens it; a server started before serves the new version.
-    // Returns the address. Throws HostError.
+    // Returns the address without its key, to show. Throws HostError.
     std::string Show(StudioPage& page);
 
 private:

@@ -7,6 +7,7 @@
 #include "host/core/IconFontFiles.h"
 #include "host/core/PagePlaces.h"
 #include "host/core/PublishPage.h"
+#include "host/core/ServedSite.h"
 #include "host/core/SettingRules.h"
 #include "host/core/SiteFolder.h"
 
@@ -200,8 +201,18 @@ std::string StudioPage::SiteFolder() const
     return SiteFolderOf(m_path, Document());
 }
 
+std::string StudioPage::TrustedSiteFolder() const
+{
+    std::string site = SiteFolder();
+    if (!m_chosenSite.empty() && AbsoluteSiteFolder(site) == m_chosenSite)
+        return site;
+    return TrustedSiteFolderOf(m_path, Document(), "serve",
+                               "choose it with Publish, which asks for the folder, then open the page again");
+}
+
 void StudioPage::SetSiteFolder(const std::string& folder)
 {
+    m_chosenSite = AbsoluteSiteFolder(folder);
     std::string stored = StoredSiteFolder(m_path, folder);
     if (stored == Document().site)
         return;

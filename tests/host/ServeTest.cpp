@@ -22,23 +22,19 @@
 
 namespace
 {
-// The port of the "Serving ..." line once the command has printed it; 0 when it ends first.
-int AwaitAddress(ChildProcess& serve, const std::string& outputPath)
+// The address of the "Serving ..." line once the command has printed it; port 0 when it ends first.
+ServedAddress AwaitAddress(ChildProcess& serve, const std::string& outputPath)
 {
-    static const std::regex kServing(
-        "Serving .* at http://127\\.0\\.0\\.1:([0-9]+)/ \\(Ctrl\\+C stops it\\)\n");
     for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
          std::chrono::steady_clock::now() < deadline;)
     {
-        std::smatch match;
-        std::string output = ReadFile(outputPath);
-        if (std::regex_search(output, match, kServing))
-            return std::stoi(match[1]);
+        if (ServedAddress address = FindServedAddress(ReadFile(outputPath)); address.port != 0)
+            return address;
         if (!serve.Running())
-            return 0;
+            return {};
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return 0;
+    return {};
 }
 
 // Processes whose command line names the address.
@@ -93,6 +89,17 @@ struct Serving
 {
     std::unique_ptr<ChildProcess> process;
     int port = 0;
+    ServedAddress address;
+    // The owner's browser's request: with the key as its cookie.
+    HttpResponse Get(const std::string& target) const
+    {
+        return HttpGet(port, target, address.CookieHeader());
+    }
+    // The address as serve prints it.
+    std::string Printed() const
+    {
+        return "http://127.0.0.1:" + std::to_string(port) + "/?brindle-key=" + address.key;
+    }
 };
 
 class ServeTest : public HostTest
@@ -119,8 +126,9 @@ protected:
         options.outputPath = Path("out");
         options.errorPath = Path("err");
         Write(Path("out"), "");
-        Serving serving{std::make_unique<ChildProcess>(options), 0};
-        serving.port = AwaitAddress(*serving.process, Path("out"));
+        Serving serving{std::make_unique<ChildProcess>(options), 0, {}};
+        serving.address = AwaitAddress(*serving.process, Path("out"));
+        serving.port = serving.address.port;
         EXPECT_NE(serving.port, 0) << Read(Path("err"));
         return serving;
     }
@@ -150,9 +158,8 @@ TEST_F(ServeTest, ServeAnswersOnThePrintedAddressAndItsServerEndsWithItHoweverIt
         ASSERT_NE(serve.port, 0);
         EXPECT_EQ(Read(Path("out")), "Published " + Path("site") +
                                          "/index.php and 1 file it needs: fontawesome-webfont.ttf\nServing " +
-                                         page + " at http://127.0.0.1:" + std::to_string(serve.port) +
-                                         "/ (Ctrl+C stops it)\n");
-        HttpResponse response = HttpGet(serve.port, "/");
+                                         page + " at " + serve.Printed() + " (Ctrl+C stops it)\n");
+        HttpResponse response = serve.Get("/");
         EXPECT_EQ(response.status, 200);
         EXPECT_NE(response.body.find(">report.pdf</a>"), std::string::npos) << response.body;
 
@@ -168,7 +175,7 @@ TEST_F(ServeTest, ServeAnswersOnThePrintedAddressAndItsServerEndsWithItHoweverIt
     kill(serve.process->Pid(), SIGHUP);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_TRUE(serve.process->Running());
-    EXPECT_EQ(HttpGet(serve.port, "/").status, 200);
+    EXPECT_EQ(serve.Get("/").status, 200);
     EXPECT_EQ(serve.process->Stop(), 0);
     EXPECT_TRUE(AwaitNothingLeft(serve.port));
 }
@@ -228,16 +235,16 @@ TEST_F(ServeTest, TheServerHandsOutOnlyWhatASiteNeeds)
         for (const auto& c : cases)
         {
             SCOPED_TRACE(c.target);
-            HttpResponse response = HttpGet(serve.port, c.target);
+            HttpResponse response = serve.Get(c.target);
             EXPECT_EQ(response.status, c.status);
             if (c.status == 404)
             {
                 EXPECT_EQ(response.body, "Not found\n");
             }
         }
-        EXPECT_NE(HttpGet(serve.port, "/").body.find(">pipe.pdf</a>"), std::string::npos);
-        EXPECT_EQ(HttpGet(serve.port, "/files/report.pdf").body, "pdf");
-        EXPECT_EQ(HttpGet(serve.port, "/old/").body, "old page");
+        EXPECT_NE(serve.Get("/").body.find(">pipe.pdf</a>"), std::string::npos);
+        EXPECT_EQ(serve.Get("/files/report.pdf").body, "pdf");
+        EXPECT_EQ(serve.Get("/old/").body, "old page");
         EXPECT_EQ(serve.process->Stop(), 0);
         EXPECT_TRUE(AwaitNothingLeft(serve.port));
     }
@@ -258,12 +265,11 @@ TEST_F(ServeTest, ServeSaysItsOwnLinesAndVerboseShowsPhpsLogWithoutTheReadinessC
             arguments.push_back("--verbose");
         Serving serve = StartServe(arguments);
         ASSERT_NE(serve.port, 0);
-        const std::string address = "http://127.0.0.1:" + std::to_string(serve.port);
-        EXPECT_EQ(HttpGet(serve.port, "/files/report.pdf").status, 200);
+        EXPECT_EQ(serve.Get("/files/report.pdf").status, 200);
         EXPECT_EQ(serve.process->Stop(), 0);
         const std::string site = std::filesystem::path(page).parent_path().string();
-        EXPECT_EQ(Read(Path("out")), "Serving " + page + " over its site folder " + site + " at " + address +
-                                         "/ (Ctrl+C stops it)\n");
+        EXPECT_EQ(Read(Path("out")), "Serving " + page + " over its site folder " + site + " at " +
+                                         serve.Printed() + " (Ctrl+C stops it)\n");
         const std::string log = Read(Path("err"));
         const std::string time = "\\[[^\\]\n]*\\] ", client = time + "127\\.0\\.0\\.1:[0-9]+ ";
         const std::regex phpLog(time + "PHP [0-9.]+ Development Server \\(http://127\\.0\\.0\\.1:" +
@@ -315,12 +321,14 @@ TEST_F(ServeTest, ServeWithoutOutRunsThePageOverTheSiteAndWritesNothingThere)
 
     Serving serve = StartServe({page});
     ASSERT_NE(serve.port, 0);
-    EXPECT_EQ(Read(Path("out")), "Serving " + page + " over its site folder " + Path("site") +
-                                     " at http://127.0.0.1:" + std::to_string(serve.port) +
-                                     "/ (Ctrl+C stops it)\n");
+    EXPECT_EQ(Read(Path("out")), "Serving " + page + " over its site folder " + Path("site") + " at " +
+                                     serve.Printed() + " (Ctrl+C stops it)\n");
     {
+        // The printed address, then the page without the key, the key kept as a cookie.
         HeadlessChromium browser;
-        browser.Navigate("http://127.0.0.1:" + std::to_string(serve.port) + "/");
+        browser.Navigate(serve.Printed(), 2);
+        EXPECT_EQ(browser.Evaluate("location.href + ' ' + document.cookie"),
+                  "http://127.0.0.1:" + std::to_string(serve.port) + "/ ");
         EXPECT_EQ(browser.Evaluate("[...document.querySelectorAll('#listing1 a')].map(a => a.textContent)"
                                    ".join(' ')"),
                   "docs notes.txt report.pdf");
@@ -330,7 +338,7 @@ TEST_F(ServeTest, ServeWithoutOutRunsThePageOverTheSiteAndWritesNothingThere)
         for (const std::string& error : browser.Errors())
             EXPECT_NE(error.find("/favicon.ico\""), std::string::npos) << error;
     }
-    EXPECT_NE(HttpGet(serve.port, "/fontawesome-webfont.ttf").headers.find("Content-Type: font/ttf"),
+    EXPECT_NE(serve.Get("/fontawesome-webfont.ttf").headers.find("Content-Type: font/ttf"),
               std::string::npos);
     EXPECT_EQ(serve.process->Stop(), 0);
     EXPECT_TRUE(AwaitNothingLeft(serve.port));

@@ -9,12 +9,14 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
@@ -178,39 +180,59 @@ TEST_F(HostTest, PublishAndServeKeepEveryFileOfTheSiteByteIdentical)
     EXPECT_EQ(after, before);
 }
 
+// A leftover is known by the mark its writer gave it, never by its name: user files whose names
+// look like staging names stay, whatever they hold.
 TEST_F(HostTest, StaleStagedFilesGoOnlyWhenTheyAreTheirWritersOwnAndNoWriterHoldsThem)
 {
     std::string page = NewPage();
     const std::string site = Path("site");
+    enum Mark
+    {
+        kNone,
+        kOwnName,   // as a publish or save killed midway leaves it
+        kOtherName, // a leftover copied or renamed by the user
+    };
     struct Case
     {
         std::string name;
+        Mark mark;
         bool removed;
     } cases[] = {
         // What a publish or a save killed midway leaves.
-        {"site/.brindle-publish-Ab12Cd.php", true},
-        {"site/.brindle-publish-Xy34Zw.ttf", true},
-        {"site/.brindle-publish-Qr56St", true},
-        {".brindle-save-page.brindle-Ab12Cd", true},
+        {"site/.brindle-publish-Ab12Cd.php", kOwnName, true},
+        {"site/.brindle-publish-Xy34Zw.ttf", kOwnName, true},
+        {"site/.brindle-publish-Qr56St", kOwnName, true},
+        {".brindle-save-page.brindle-Ab12Cd", kOwnName, true},
         // Held by a live writer.
-        {"site/.brindle-publish-Lk56Mn.php", false},
-        {".brindle-save-page.brindle-Lk56Mn", false},
+        {"site/.brindle-publish-Lk56Mn.php", kOwnName, false},
+        {".brindle-save-page.brindle-Lk56Mn", kOwnName, false},
+        // Names a user gives that fit the pattern, unmarked or marked for another name.
+        {"site/.brindle-publish-backup.tar", kNone, false},
+        {"site/.brindle-publish-config.json", kNone, false},
+        {"site/.brindle-publish-Ef34Gh.php", kNone, false},
+        {".brindle-save-page.brindle-Cd56Ef", kNone, false},
+        {"site/.brindle-publish-Ij78Kl.php", kOtherName, false},
         // Not of the kind the write makes, or not a staging name.
-        {".brindle-save-other.brindle-Ab12Cd", false},
-        {"site/.brindle-save-page.brindle-Ab12Cd", false},
-        {".brindle-publish-Ab12Cd.php", false},
-        {"site/.brindle-publish-Ab12C.php", false},
-        {"site/.brindle-publish-Ab12Cd.php.txt", false},
-        {"site/.brindle-publish-keep-me", false},
-        {".page.brindle.Ab12Cd", false},
-        // A staging folder of earlier versions, and a folder of the same name with a user's file.
-        {"site/.brindle-publish-Zx9Yw8/Qw12Er", true},
-        {"site/.brindle-publish-Mn0Pq1/notes.txt", false},
+        {".brindle-save-other.brindle-Ab12Cd", kOwnName, false},
+        {"site/.brindle-save-page.brindle-Ab12Cd", kOwnName, false},
+        {".brindle-publish-Ab12Cd.php", kOwnName, false},
+        {"site/.brindle-publish-Ab12C.php", kOwnName, false},
+        {"site/.brindle-publish-Ab12Cd.php.txt", kOwnName, false},
+        {"site/.brindle-publish-keep-me", kOwnName, false},
+        {".page.brindle.Ab12Cd", kOwnName, false},
+        // Folders of that name, whatever they hold.
+        {"site/.brindle-publish-Zx9Yw8/Qw12Er", kNone, false},
+        {"site/.brindle-publish-Mn0Pq1/notes.txt", kNone, false},
     };
     for (const Case& c : cases)
+    {
         WriteFile(Path(c.name), "stale");
-    fs::permissions(site + "/.brindle-publish-Zx9Yw8", fs::perms::owner_all);
-    fs::permissions(site + "/.brindle-publish-Mn0Pq1", fs::perms::owner_all);
+        const std::string name = fs::path(c.name).filename().string();
+        const std::string mark = c.mark == kOwnName ? name : "." + name.substr(1, name.size() - 2) + "x";
+        if (c.mark != kNone)
+            ASSERT_EQ(setxattr(Path(c.name).c_str(), "user.brindle.staging", mark.data(), mark.size(), 0), 0)
+                << c.name << ": " << std::strerror(errno);
+    }
     HeldFile publishing(site + "/.brindle-publish-Lk56Mn.php"),
         saving(Path(".brindle-save-page.brindle-Lk56Mn"));
     // Of another user, and not a regular file.
@@ -219,14 +241,22 @@ TEST_F(HostTest, StaleStagedFilesGoOnlyWhenTheyAreTheirWritersOwnAndNoWriterHold
     if (chown(Path(kept[0]).c_str(), 65534, 65534) != 0)
         kept.erase(kept.begin());
     fs::create_directory(Path(kept.back()));
+    // A page document of such a name, changed and published.
+    const std::string lookAlike = site + "/.brindle-publish-mypage.txt";
+    ASSERT_EQ(RunBrindle({"new", lookAlike}).exitStatus, 0);
 
     ASSERT_EQ(RunBrindle({"publish", page, "--out", site}).exitStatus, 0);
     ASSERT_EQ(RunBrindle({"set", page, "font-size=12"}).exitStatus, 0);
+    ASSERT_EQ(RunBrindle({"set", lookAlike, "font-size=12"}).exitStatus, 0);
+    ASSERT_EQ(RunBrindle({"publish", lookAlike, "--out", Path("other")}).exitStatus, 0);
     for (const Case& c : cases)
         EXPECT_EQ(Exists(Path(c.name)), !c.removed) << c.name;
-    EXPECT_FALSE(Exists(site + "/.brindle-publish-Zx9Yw8"));
     for (const std::string& name : kept)
         EXPECT_TRUE(Exists(Path(name))) << name;
+    EXPECT_TRUE(Exists(lookAlike));
+    // What the writes put in place carries no mark.
+    for (const std::string& written : {site + "/index.php", page})
+        EXPECT_EQ(getxattr(written.c_str(), "user.brindle.staging", nullptr, 0), -1) << written;
 }
 
 TEST_F(HostTest, AFailedPublishLeavesTheOldPageAndNoPartOfTheNewOne)

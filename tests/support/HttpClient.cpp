@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <netinet/in.h>
+#include <regex>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -94,4 +95,20 @@ int FreePort()
         getsockname(socket.Fd(), reinterpret_cast<sockaddr*>(&address), &length) != 0)
         throw std::runtime_error("no free port on 127.0.0.1");
     return ntohs(address.sin_port);
+}
+
+std::string ServedAddress::CookieHeader() const
+{
+    return "Cookie: brindle-key-" + std::to_string(port) + "=" + key + "\r\n";
+}
+
+ServedAddress FindServedAddress(const std::string& output)
+{
+    static const std::regex kServing(
+        "Serving .* at http://127\\.0\\.0\\.1:([0-9]+)/\\?brindle-key=([0-9a-f]{64}) \\(Ctrl\\+C stops "
+        "it\\)\n");
+    std::smatch match;
+    if (!std::regex_search(output, match, kServing))
+        return {};
+    return {std::stoi(match[1]), match[2]};
 }

@@ -15,6 +15,17 @@ struct HttpResponse
 // made.
 HttpResponse HttpGet(int port, const std::string& target, const std::string& headers = {});
 
+// The address brindle serve prints for its owner: the port, and the key that lets the owner in.
+struct ServedAddress
+{
+    int port = 0; // 0 when none was found
+    std::string key;
+    // The request header line a browser sends once the key is its cookie.
+    std::string CookieHeader() const;
+};
+// The address of the first "Serving ... at ADDRESS (Ctrl+C stops it)" line of output.
+ServedAddress FindServedAddress(const std::string& output);
+
 // True when something accepts connections on 127.0.0.1:port.
 bool PortAccepts(int port);
 
