@@ -59,7 +59,7 @@ FindResources(const CStringArray& resources, const HostEnvironment& environment,
     return found;
 }
 // What lies at path, a regular file, when it is not a page publish wrote: "a file brindle did not
-// write (it begins '<html>')"; empty for one of publish's own pages.
+// write (it begins "<html>")"; empty for one of publish's own pages.
 std::string ForeignFile(const std::string& path)
 {
     FileDescriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -76,7 +76,7 @@ std::string ForeignFile(const std::string& path)
     if (start.empty())
         return "an empty file brindle did not write";
     std::string firstLine = start.substr(0, std::min(start.find_first_of("\r\n"), kShown));
-    return "a file brindle did not write (it begins '" + EscapeControlCharacters(firstLine) + "')";
+    return "a file brindle did not write (it begins \"" + EscapeControlCharacters(firstLine) + "\")";
 }
 
 // Throws HostError unless folder/name is missing or a page publish wrote: the site's own page,
@@ -120,6 +120,9 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
                         "' differ only in case; PHP function names ignore case, so the published page "
                         "would fail (remove one with 'brindle remove " +
                         path + " --listing " + second->id + "')");
+    // Checked before any work and its warnings, and again once the folder is locked.
+    const std::string pageName = PageFileNameOf(document);
+    RequireOwnPageOrNone(folder, pageName, path);
     OpenedListings listings = OpenListings(host, path, document, nullptr);
 
     std::vector<SIZE> minimumSizes;
@@ -159,7 +162,6 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
 
     std::vector<std::pair<std::string, std::string>> copies =
         FindResources(resources, host.Environment(), warn);
-    const std::string pageName = PageFileNameOf(document);
     std::vector<std::string> written = {pageName};
     for (const auto& [name, source] : copies)
         written.push_back(name);

@@ -19,7 +19,12 @@ return (function () use ($key, $pageFolder, $page, $document) {
     $site = $_SERVER['DOCUMENT_ROOT'];
     $port = $_SERVER['SERVER_PORT'];
     $answer = function ($status, $text) {
-        http_response_code($status);
+        // PHP's server has no reason phrase of its own for 421.
+        if ($status === 421) {
+            header('HTTP/1.1 421 Misdirected Request');
+        } else {
+            http_response_code($status);
+        }
         header('Content-Type: text/plain; charset=utf-8');
         echo $text;
         return true;

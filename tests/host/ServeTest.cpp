@@ -202,6 +202,18 @@ TEST_F(ServeTest, TheServerHandsOutOnlyWhatASiteNeeds)
     ASSERT_LT(socketPath.size(), sizeof socketAddress.sun_path);
     socketPath.copy(socketAddress.sun_path, socketPath.size());
     ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&socketAddress), sizeof socketAddress), 0);
+    // Links out of the site, to the document or into a hidden folder, and copies of the document.
+    WriteFile(Path("outside/index.html"), "outside");
+    WriteFile(Path("site/.git/config"), "secret");
+    std::filesystem::create_symlink("/etc/passwd", Path("site/files/passwd.txt"));
+    std::filesystem::create_directory_symlink("../../outside", Path("site/files/outside"));
+    std::filesystem::create_symlink("../page.brindle", Path("site/files/page.txt"));
+    std::filesystem::create_directory_symlink("../.git", Path("site/files/git"));
+    std::filesystem::create_symlink("../old/index.html", Path("site/files/old.html"));
+    std::filesystem::create_hard_link(page, Path("site/files/copy.txt"));
+    for (std::string copy :
+         {"page.brindle~", "page.brindle.bak", "page.brindle.orig", "#page.brindle#", ".page.brindle.swp"})
+        WriteFile(Path("site/" + copy), "a copy");
 
     const struct
     {
@@ -225,6 +237,18 @@ TEST_F(ServeTest, TheServerHandsOutOnlyWhatASiteNeeds)
         {"/files/socket.pdf", 404},
         {"/files/", 404},
         {"/nope.pdf", 404},
+        {"/files/passwd.txt", 404},
+        {"/files/outside/", 404},
+        {"/files/outside/index.html", 404},
+        {"/files/page.txt", 404},
+        {"/files/git/config", 404},
+        {"/files/copy.txt", 404},
+        {"/files/old.html", 200},
+        {"/page.brindle~", 404},
+        {"/page.brindle.bak", 404},
+        {"/page.brindle.orig", 404},
+        {"/%23page.brindle%23", 404},
+        {"/.page.brindle.swp", 404},
     };
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{page}, std::vector<std::string>{page, "--out", Path("site")}})
@@ -249,6 +273,88 @@ TEST_F(ServeTest, TheServerHandsOutOnlyWhatASiteNeeds)
         EXPECT_TRUE(AwaitNothingLeft(serve.port));
     }
     close(listener);
+}
+
+// Only the owner's browser gets anything of the site: another user of the machine, without the
+// key, gets 403 also for the owner's own 0600 file, which the server could read; a request by
+// another host name (a page elsewhere pointing its name at 127.0.0.1) gets 421. The key in the
+// printed address becomes a cookie the page's scripts cannot read, and the browser goes on to the
+// address without it; PHP's log never shows it.
+TEST_F(ServeTest, TheServerLetsInOnlyItsOwnersBrowserByItsOwnName)
+{
+    const std::string page = NewReadablePage();
+    WriteFile(Path("site/files/secret.txt"), "the owner's secret");
+    chmod(Path("site/files/secret.txt").c_str(), 0600);
+    Serving serve = StartServe({page, "--out", Path("site"), "--verbose"});
+    ASSERT_NE(serve.port, 0);
+    const std::string port = std::to_string(serve.port);
+    const std::string forbidden =
+        "Forbidden: this server lets in only the browser that opened the address brindle printed\n";
+
+    const struct
+    {
+        std::string target, headers;
+        int status;
+    } cases[] = {
+        {"/files/secret.txt", "", 403},
+        {"/files/secret.txt", "Cookie: brindle-key-" + port + "=" + std::string(64, '0') + "\r\n", 403},
+        {"/files/secret.txt?brindle-key=" + serve.address.key.substr(1), "", 403},
+        {"/files/secret.txt", serve.address.CookieHeader(), 200},
+        {"/files/secret.txt", serve.address.CookieHeader() + "Host: localhost:" + port + "\r\n", 200},
+        {"/files/secret.txt", serve.address.CookieHeader() + "Host: rebound.example:" + port + "\r\n", 421},
+        {"/files/secret.txt", serve.address.CookieHeader() + "Host: 127.0.0.1\r\n", 421},
+        {"/files/secret.txt", serve.address.CookieHeader() + "Host: 127.0.0.1:1\r\n", 421},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.target + " " + c.headers);
+        HttpResponse response = HttpGet(serve.port, c.target, c.headers);
+        EXPECT_EQ(response.status, c.status) << response.headers;
+        if (c.status == 421)
+        {
+            EXPECT_TRUE(response.headers.starts_with("HTTP/1.1 421 Misdirected Request\r\n"))
+                << response.headers;
+        }
+        EXPECT_EQ(response.body, c.status == 200   ? "the owner's secret"
+                                 : c.status == 403 ? forbidden
+                                                   : "Misdirected request: this server answers only "
+                                                     "http://127.0.0.1:" +
+                                                         port + "/\n");
+    }
+
+    // Another user of the machine, with the address but not the key.
+    ProgramRun stranger = RunProgram(
+        "setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "php", "-r",
+                    "$c = stream_context_create(['http' => ['ignore_errors' => true]]);"
+                    "$b = file_get_contents($argv[1], false, $c); echo $http_response_header[0], '|', $b;",
+                    "http://127.0.0.1:" + port + "/files/secret.txt"});
+    ASSERT_EQ(stranger.exitStatus, 0) << stranger.err;
+    EXPECT_EQ(stranger.out, "HTTP/1.1 403 Forbidden|" + forbidden);
+    stranger = RunProgram("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "php", "-r",
+                                      "echo @file_get_contents($argv[1]) === false ? 'refused' : 'served';",
+                                      "http://127.0.0.1:" + port + "/"});
+    EXPECT_EQ(stranger.out, "refused");
+
+    // The owner's first request: the cookie, and on to the address without the key, other
+    // parameters kept.
+    HttpResponse first = HttpGet(serve.port, "/files/?view=1&brindle-key=" + serve.address.key + "&x");
+    EXPECT_EQ(first.status, 200);
+    EXPECT_NE(first.headers.find("\r\nSet-Cookie: brindle-key-" + port + "=" + serve.address.key +
+                                 "; path=/; HttpOnly; SameSite=Strict\r\n"),
+              std::string::npos)
+        << first.headers;
+    EXPECT_NE(first.body.find("<meta http-equiv=\"refresh\" content=\"0; url=/files/?view=1&amp;x\">"),
+              std::string::npos)
+        << first.body;
+    {
+        HeadlessChromium browser;
+        browser.Navigate(serve.Printed(), 2);
+        EXPECT_EQ(browser.Evaluate("location.href + ' [' + document.cookie + ']'"),
+                  "http://127.0.0.1:" + port + "/ []");
+        EXPECT_EQ(browser.Evaluate("fetch('files/secret.txt').then(r => r.text())"), "the owner's secret");
+    }
+    EXPECT_EQ(serve.process->Stop(), 0);
+    EXPECT_EQ(Read(Path("err")).find(serve.address.key), std::string::npos) << Read(Path("err"));
 }
 
 // serve says only its own lines; PHP's log, which --verbose shows, holds no line of the readiness

@@ -180,6 +180,87 @@ TEST_F(HostTest, PublishAndServeKeepEveryFileOfTheSiteByteIdentical)
     EXPECT_EQ(after, before);
 }
 
+// publish replaces only a page it wrote: the site's own index.php, a link there and the page
+// document itself are refused with what is there and how to go on, and nothing is written.
+// --page publishes as another file, which the document remembers and serve answers at "/".
+TEST_F(HostTest, PublishReplacesOnlyItsOwnPageAndPageNamesAnotherFile)
+{
+    const std::string page = NewPage();
+    const std::string site = Path("site");
+    WriteFile(site + "/index.php", "<?php echo 'the home page';\n");
+    WriteFile(Path("linked/index.php"), "<?php echo 'elsewhere';\n");
+    const std::string ownDocument = Path("own/index.php");
+    fs::create_directories(Path("own"));
+    ASSERT_EQ(RunBrindle({"new", ownDocument}).exitStatus, 0);
+    fs::create_directories(Path("link-site"));
+    fs::create_symlink("../linked/index.php", Path("link-site/index.php"));
+    const struct
+    {
+        std::string document, folder, there;
+    } cases[] = {
+        {page, site, "a file brindle did not write (it begins \"<?php echo 'the home page';\")"},
+        {ownDocument, Path("own"), "the page document " + ownDocument + " itself"},
+        {page, Path("link-site"), "a symbolic link brindle did not make"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.folder);
+        const std::map<std::string, std::string> before = Snapshot(c.folder);
+        const std::string document = Read(c.document);
+        std::vector<std::string> arguments = {"publish", c.document};
+        if (c.document == page)
+            arguments.insert(arguments.end(), {"--out", c.folder});
+        ProgramRun run = RunBrindle(arguments);
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.err, "brindle: cannot publish into " + c.folder + ": " + c.folder + "/index.php is " +
+                               c.there +
+                               ", which publish never replaces; nothing was changed. To go on, publish the "
+                               "page as another file with --page NAME (such as 'brindle publish " +
+                               c.document + " --page files.php'), or move index.php away\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(Snapshot(c.folder), before);
+        EXPECT_EQ(Read(c.document), document);
+    }
+
+    // As another file: remembered, published there again, and served at "/" beside the site's own.
+    ProgramRun run = RunBrindle({"publish", page, "--out", site, "--page", "files.php"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
+              "Published " + site + "/files.php and 1 file it needs: fontawesome-webfont.ttf");
+    EXPECT_NE(Read(page).find("\nsite site\npage files.php\n"), std::string::npos) << Read(page);
+    EXPECT_EQ(Read(site + "/index.php"), "<?php echo 'the home page';\n");
+    fs::remove(site + "/files.php");
+    ASSERT_EQ(RunBrindle({"publish", page}).exitStatus, 0);
+    ASSERT_TRUE(Exists(site + "/files.php"));
+    ASSERT_EQ(RunBrindle({"publish", page}).exitStatus, 0);
+    ChildProcess::Options options;
+    options.arguments = {BrindlePath(), "serve", page, "--out", site};
+    options.outputPath = Path("serve.out");
+    WriteFile(options.outputPath, "");
+    ChildProcess serve(options);
+    ServedAddress address;
+    for (int wait = 0; wait < 2000 && serve.Running() && address.port == 0; ++wait)
+    {
+        address = FindServedAddress(ReadFile(options.outputPath));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_NE(address.port, 0);
+    EXPECT_NE(HttpGet(address.port, "/", address.CookieHeader()).body.find("<ul id=\"listing1\">"),
+              std::string::npos);
+    EXPECT_EQ(HttpGet(address.port, "/index.php", address.CookieHeader()).body, "the home page");
+    kill(serve.Pid(), SIGINT);
+    EXPECT_EQ(serve.Wait(), 0);
+
+    // Names no page may have.
+    for (std::string name : {"files.html", "../files.php", "docs/files.php", ".files.php", ".php",
+                             "page.brindle.php", "files php.php"})
+    {
+        run = RunBrindle({"publish", page, "--page", name});
+        EXPECT_EQ(run.exitStatus, 2) << name;
+        EXPECT_EQ(run.err.rfind("brindle: --page: the page's file name '" + name + "' ", 0), 0u) << run.err;
+    }
+}
+
 // A leftover is known by the mark its writer gave it, never by its name: user files whose names
 // look like staging names stay, whatever they hold.
 TEST_F(HostTest, StaleStagedFilesGoOnlyWhenTheyAreTheirWritersOwnAndNoWriterHoldsThem)

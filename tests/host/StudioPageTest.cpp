@@ -479,3 +479,19 @@ TEST_F(StudioPageTest, PublishPassesOnReadabilityWarningsWhateverBreakpointIsSho
                   "': line-height 20 at breakpoint 1 (max-width 480 px) makes link targets 20 px tall, "
                   "below the 24 px they need; line-height=24 would pass"});
 }
+
+// Open in browser takes the document's site folder only where publish would; a folder chosen
+// with Publish is the user's own.
+TEST_F(StudioPageTest, OpenInBrowserRefusesASiteFolderTheDocumentAimsAtTheRootUntilPublishChoosesIt)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    page.Save();
+    EXPECT_EQ(page.TrustedSiteFolder(), m_scratch.Path().string());
+    WriteFile(Path("page.brindle"), "brindle-page 1\nsite /\n" + ReadFile(Path("page.brindle")).substr(15));
+
+    StudioPage stranger(m_host, Path("page.brindle"));
+    EXPECT_THROW(stranger.TrustedSiteFolder(), HostError);
+    stranger.SetSiteFolder("/");
+    EXPECT_EQ(stranger.TrustedSiteFolder(), "/");
+}

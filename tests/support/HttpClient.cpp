@@ -54,9 +54,10 @@ HttpResponse HttpGet(int port, const std::string& target, const std::string& hea
     // A server that stops answering (one waiting on a FIFO, say) fails the test instead of hanging it.
     timeval patience = {60, 0};
     setsockopt(socket.Fd(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    std::string request = "GET " + target.substr(0, target.find('#')) +
-                          " HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                          "\r\nConnection: close\r\n" + headers + "\r\n";
+    const std::string host =
+        headers.find("Host: ") == std::string::npos ? "Host: 127.0.0.1:" + std::to_string(port) + "\r\n" : "";
+    std::string request = "GET " + target.substr(0, target.find('#')) + " HTTP/1.0\r\n" + host +
+                          "Connection: close\r\n" + headers + "\r\n";
     for (size_t sent = 0; sent < request.size();)
     {
         ssize_t n = send(socket.Fd(), request.data() + sent, request.size() - sent, MSG_NOSIGNAL);

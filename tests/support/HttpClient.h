@@ -11,7 +11,8 @@ struct HttpResponse
 };
 
 // target is the request target (path and query); a fragment, which browsers never send, is cut off.
-// headers are further request header lines, each ended by CR LF. Throws when no connection can be
+// headers are further request header lines, each ended by CR LF; a Host line among them stands
+// instead of the default "Host: 127.0.0.1:PORT". Throws when no connection can be
 // made.
 HttpResponse HttpGet(int port, const std::string& target, const std::string& headers = {});
 
