@@ -3,8 +3,8 @@
 // had one stay as they are.
 #include "HostFixture.h"
 
-#include "host/core/DocumentFile.h"
-#include "host/core/SiteFolder.h"
+#include "host/document/DocumentFile.h"
+#include "host/publish/SiteFolder.h"
 
 #include <filesystem>
 #include <iterator>
