@@ -363,6 +363,11 @@ TEST_F(HostTest, KilledPublishesNeverLeaveAPageSourceAServerHandsOut)
     fs::create_directories(site + "/files");
     ASSERT_EQ(RunBrindle({"set", page, "folder=./files/"}).exitStatus, 0);
     RandomKiller killer(TimeOf({"publish", page, "--out", site}) * 5 / 4);
+    // The user's own files of names like the leftovers', which no kill or clean-up may touch.
+    const std::vector<std::string> userFiles = {".brindle-publish-backup.tar",
+                                                ".brindle-publish-config.json"};
+    for (const std::string& name : userFiles)
+        WriteFile(site + "/" + name, "the user's " + name);
     SameUserPhpServer server(site);
     int leftBehind = 0;
     for (int kill = 0; kill < kKills; ++kill)
@@ -374,7 +379,8 @@ TEST_F(HostTest, KilledPublishesNeverLeaveAPageSourceAServerHandsOut)
             if (!entry.is_regular_file())
                 continue;
             std::string relative = entry.path().string().substr(site.size() + 1);
-            left |= relative.starts_with(".brindle-");
+            left |= relative.starts_with(".brindle-") && relative.find("-backup.") == std::string::npos &&
+                    relative.find("-config.") == std::string::npos;
             HttpResponse response = HttpGet(server.Port(), UrlPath(relative));
             EXPECT_EQ(response.body.find("<?php"), std::string::npos) << "kill " << kill << ": " << relative;
             if (relative == "index.php")
@@ -386,8 +392,10 @@ TEST_F(HostTest, KilledPublishesNeverLeaveAPageSourceAServerHandsOut)
         leftBehind += left;
     }
     ASSERT_EQ(RunBrindle({"publish", page, "--out", site}).exitStatus, 0);
-    EXPECT_EQ(NamesStartingWith(site, ".brindle-"), std::vector<std::string>{})
+    EXPECT_EQ(NamesStartingWith(site, ".brindle-"), userFiles)
         << leftBehind << " of " << kKills << " kills left files behind";
+    for (const std::string& name : userFiles)
+        EXPECT_EQ(Read(site + "/" + name), "the user's " + name);
 }
 
 TEST_F(HostTest, KilledSavesLeaveTheDocumentWholeAndTheNextSaveRemovesWhatTheyLeft)
