@@ -27,6 +27,7 @@ std::filesystem::path Normal(const std::filesystem::path& path)
     std::filesystem::path normal = std::filesystem::absolute(path).lexically_normal();
     return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
 }
+
 // Folders whose whole tree belongs to the system: programs, settings, devices, the kernel's views,
 // the administrator's home, and the parts of /var that hold the system's own data.
 constexpr std::array<std::string_view, 21> kSystemTrees = {

@@ -253,11 +253,6 @@ std::string ServedSite::Address() const
     return m_server->Address() + "?brindle-key=" + m_key;
 }
 
-std::string ServedSite::KeyCookie() const
-{
-    return "brindle-key-" + std::to_string(m_server->Port()) + "=" + m_key;
-}
-
 std::string ServedSite::OpenerFile() const
 {
     const std::string path = m_private->Path() + "/open.html";

@@ -27,6 +27,7 @@
 
 #include "LoopbackPhpServer.h"
 #include "TemporaryFolder.h"
+#include "host/document/PageDocument.h"
 
 #include <memory>
 #include <string>
@@ -39,7 +40,7 @@ public:
     {
         std::string site; // an existing folder
         bool privatePage = false;
-        std::string page = "index.php";       // the page's file name, answered at "/" too
+        std::string page = std::string(kDefaultPageFileName); // the page's file name, answered at "/" too
         std::string document;                 // the page document, never handed out; empty for none
         std::vector<std::string> phpSettings; // NAME=VALUE, each given to PHP with -d
         int port = 0;                         // 0 for a free one
@@ -55,8 +56,6 @@ public:
     // The owner's address, with the key: the browser that opens it is let in from then on.
     // Printed to the owner only; it is never logged.
     std::string Address() const;
-    // The key as a cookie header's NAME=VALUE, for a client that sets its cookies itself.
-    std::string KeyCookie() const;
     // An HTML file in the private folder (readable by this user only) that leads a browser to
     // Address(): for opening the page through another program without the key in its arguments,
     // which every user of the machine can read.
