@@ -92,9 +92,14 @@ void RequireOwnPageOrNone(const std::string& folder, const std::string& name, co
         throw HostError("cannot publish " + path + ": " + std::strerror(errno));
     }
     std::string there;
+    // Moving the document away would not help it: it is published elsewhere instead.
+    std::string otherwise = "move " + name + " away";
     if (stat(path.c_str(), &target) == 0 && stat(documentPath.c_str(), &document) == 0 &&
         target.st_dev == document.st_dev && target.st_ino == document.st_ino)
+    {
         there = "the page document " + documentPath + " itself";
+        otherwise = "into another folder with --out DIR";
+    }
     else if (S_ISLNK(named.st_mode))
         there = "a symbolic link brindle did not make";
     else if (S_ISDIR(named.st_mode))
@@ -106,7 +111,7 @@ void RequireOwnPageOrNone(const std::string& folder, const std::string& name, co
     throw HostError("cannot publish into " + folder + ": " + path + " is " + there +
                     ", which publish never replaces; nothing was changed. To go on, publish the page as "
                     "another file with --page NAME (such as 'brindle publish " +
-                    documentPath + " --page files.php'), or move " + name + " away");
+                    documentPath + " --page files.php'), or " + otherwise);
 }
 } // namespace
 

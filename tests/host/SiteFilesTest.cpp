@@ -194,13 +194,15 @@ TEST_F(HostTest, PublishReplacesOnlyItsOwnPageAndPageNamesAnotherFile)
     ASSERT_EQ(RunBrindle({"new", ownDocument}).exitStatus, 0);
     fs::create_directories(Path("link-site"));
     fs::create_symlink("../linked/index.php", Path("link-site/index.php"));
+    const std::string moveAway = "move index.php away";
     const struct
     {
-        std::string document, folder, there;
+        std::string document, folder, there, otherwise;
     } cases[] = {
-        {page, site, "a file brindle did not write (it begins \"<?php echo 'the home page';\")"},
-        {ownDocument, Path("own"), "the page document " + ownDocument + " itself"},
-        {page, Path("link-site"), "a symbolic link brindle did not make"},
+        {page, site, "a file brindle did not write (it begins \"<?php echo 'the home page';\")", moveAway},
+        {ownDocument, Path("own"), "the page document " + ownDocument + " itself",
+         "into another folder with --out DIR"},
+        {page, Path("link-site"), "a symbolic link brindle did not make", moveAway},
     };
     for (const auto& c : cases)
     {
@@ -216,7 +218,7 @@ TEST_F(HostTest, PublishReplacesOnlyItsOwnPageAndPageNamesAnotherFile)
                                c.there +
                                ", which publish never replaces; nothing was changed. To go on, publish the "
                                "page as another file with --page NAME (such as 'brindle publish " +
-                               c.document + " --page files.php'), or move index.php away\n");
+                               c.document + " --page files.php'), or " + c.otherwise + "\n");
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(Snapshot(c.folder), before);
         EXPECT_EQ(Read(c.document), document);
