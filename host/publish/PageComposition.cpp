@@ -107,9 +107,10 @@ std::string ComposePublishedPage(const std::string& title, const std::string& la
     line("</body>");
     line("</html>");
     if (!cached)
-        return CompressionPrologue() + page;
+        return std::string(kPublishedPageMark) + CompressionPrologue() + page;
     // The version covers the store's own code too, so a page published by another brindle never
     // takes entries written in another form.
     page += PageCacheEpilogue();
-    return PageCachePrologue(TextHash(PageCachePrologue("", stored) + page), stored) + page;
+    return std::string(kPublishedPageMark) +
+           PageCachePrologue(TextHash(PageCachePrologue("", stored) + page), stored) + page;
 }

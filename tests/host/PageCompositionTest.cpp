@@ -20,7 +20,7 @@ TEST(PublishedPageTest, TextsStandInTheirPlacesWithTheWidestMediaQueryFirstAndTh
     const std::vector<std::string> ids = {"a", "b"};
     EXPECT_EQ(
         ComposePublishedPage("My <page> & \"more\"", "de-CH", breakpoints, listings, "#layout{}\r\n", false),
-        CompressionPrologue() +
+        std::string(kPublishedPageMark) + CompressionPrologue() +
             "<!DOCTYPE html>\r\n"
             "<html lang=\"de-CH\">\r\n"
             "<head>\r\n"
