@@ -325,6 +325,8 @@ TEST_P(StoredWalkTest, WithoutAUsableStoreEveryRequestWalks)
     fs::path readOnly = scratch.Path() / "read-only";
     fs::create_directories(readOnly);
     fs::permissions(readOnly, fs::perms(0555));
+    const fs::path pause = scratch.Path() / "pause.php";
+    WriteFile(pause, "<?php usleep(900000);");
     struct Case
     {
         const char* what;
@@ -346,14 +348,12 @@ TEST_P(StoredWalkTest, WithoutAUsableStoreEveryRequestWalks)
              for (const fs::path& store : Stores())
                  fs::permissions(store, fs::perms(0777));
          }},
+        // The page's own code (a pause before it, which costs no processor time) took most of the time
+        // limit, so the walk stops at the first folder it would enter.
         {"a walk cut short",
+         {"max_execution_time=1", "auto_prepend_file=" + pause.string()},
          {},
-         {},
-         [&]
-         {
-             for (int i = 0; i <= 10000; ++i)
-                 WriteFile(Site() / "files/zz-huge" / ("f" + std::to_string(i)), "");
-         }},
+         [&] { WriteFile(Site() / "files/sub/b.pdf", ""); }},
     };
     for (const Case& each : cases)
     {
@@ -371,7 +371,10 @@ TEST_P(StoredWalkTest, WithoutAUsableStoreEveryRequestWalks)
         {
             std::string name = "new" + std::to_string(round) + ".pdf";
             WriteFile(Site() / "files" / name, "");
-            EXPECT_NE(Page("/index.php", round == 1).find(">" + name + "</a>"), std::string::npos);
+            std::string page = Page("/index.php", round == 1);
+            EXPECT_NE(page.find(">" + name + "</a>"), std::string::npos);
+            EXPECT_EQ(page.find("The listing was cut short") != std::string::npos,
+                      std::string_view(each.what) == "a walk cut short");
         }
         if (std::string_view(each.what) != "a store others may write in")
         {
