@@ -77,7 +77,7 @@ const CommandInfo kCommands[] = {
      "reaches beyond the page's width), the listing is stacked instead: such listings stand one under\n"
      "the other, in reading order (top, then left), below the listings that keep their places, at\n"
      "the page's full width and their own height. A listing's own place is kept as given. A size\n"
-     "below the listing's minimum size is refused.",
+     "below the listing's minimum size is refused, and so is a place reaching beyond 1000000 px.",
      {{"listing", "ID", "the listing to place (required)"},
       {"breakpoint", "N", "a breakpoint of the page, or -1 for the base layout (the default)"},
       {"at", "LEFT,TOP", "the top left corner, each from 0 to 1000000 (required)"},

@@ -110,8 +110,11 @@ void StudioPage::MoveListing(size_t index, const RECT& place)
 {
     SIZE minimum = MinimumSize(index);
     RECT current = Place(index);
-    ListingPlace moved{place.left, place.top, std::max(place.right, place.left + minimum.cx),
-                       std::max(place.bottom, place.top + minimum.cy)};
+    // Kept within the page's range, as every stored place is.
+    ListingPlace moved = WithinPageRange(ListingPlace{place.left, place.top, place.right, place.bottom});
+    moved.right = std::max(moved.right, moved.left + minimum.cx);
+    moved.bottom = std::max(moved.bottom, moved.top + minimum.cy);
+    moved = WithinPageRange(moved);
     if (moved == ListingPlace{current.left, current.top, current.right, current.bottom})
         return;
     PageDocument after = Document();
