@@ -163,9 +163,12 @@ const CommandInfo kCommands[] = {
      "less than 24 px tall; each of these last names a value that would pass. Nothing else in\n"
      "DIR is changed or removed. A font library file that is not a regular file, or too large,\n"
      "counts as missing, with a warning. The page sends itself gzipped to browsers that accept it.\n"
-     "At each request a listing stops before PHP's time or memory limit runs out, and shows\n"
-     "only the first entries of a very large folder; it then ends with an entry saying that it\n"
-     "was cut short. Without --out DIR is the page's site folder (see 'new'); with it, the\n"
+     "At each request a listing stops before PHP's time limit runs out, ending with an entry\n"
+     "saying that it was cut short. A folder whose names would come near PHP's memory limit\n"
+     "shows only its first entries and ends with such an entry; the listing goes on after it.\n"
+     "A link to a folder shown elsewhere shows its files again; a link to a folder the listing\n"
+     "is inside is shown but not entered. Without --out DIR is the page's site folder (see 'new'); with it, "
+     "the\n"
      "document remembers DIR as its site folder.",
      {{"out", "DIR", "the folder to publish into (default: the page's site folder)"}},
      1,
