@@ -167,9 +167,8 @@ const CommandInfo kCommands[] = {
      "saying that it was cut short. A folder whose names would come near PHP's memory limit\n"
      "shows only its first entries and ends with such an entry; the listing goes on after it.\n"
      "A link to a folder shown elsewhere shows its files again; a link to a folder the listing\n"
-     "is inside is shown but not entered. Without --out DIR is the page's site folder (see 'new'); with it, "
-     "the\n"
-     "document remembers DIR as its site folder.",
+     "is inside is shown but not entered. Without --out DIR is the page's site folder (see\n"
+     "'new'); with it, the document remembers DIR as its site folder.",
      {{"out", "DIR", "the folder to publish into (default: the page's site folder)"}},
      1,
      1,
