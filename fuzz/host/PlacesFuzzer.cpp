@@ -1,7 +1,7 @@
 // Any bytes, read as a page document would be, then placed at every layout as the commands, the
 // published page and the studio place it: each place a listing is shown or stored at lies within
 // the page's range and has a width and a height, and the stored places read back as they are.
-#include "host/core/PagePlaces.h"
+#include "host/document/PagePlaces.h"
 
 #include <climits>
 #include <cstddef>
