@@ -37,6 +37,7 @@ final class BrindlePageCache
    private $walks = array();
    private $found = array();
    private $most = 67108864;
+   private $room = INF;
    private $wrote = false;
 
    public function __construct($version, array $listings)
@@ -58,6 +59,7 @@ final class BrindlePageCache
       if ($bytes > 0)
       {
          $this->most = (int) min($this->most, $bytes / 8);
+         $this->room = $bytes * 5 / 8;
       }
       $this->store = self::OpenStore();
    }
@@ -154,10 +156,16 @@ final class BrindlePageCache
       {
          if ($this->walks[$id] !== null)
          {
-            $this->walks[$id][1] .= $text;
-            if (strlen($this->walks[$id][1]) > $this->most)
+            // The kept text must leave the walk its memory: the walk stops itself at three quarters
+            // of the limit, and growing the text briefly takes twice its size.
+            $held = strlen($this->walks[$id][1]) + strlen($text);
+            if ($held > $this->most || memory_get_usage() + 2 * $held > $this->room)
             {
                $this->walks[$id] = null;
+            }
+            else
+            {
+               $this->walks[$id][1] .= $text;
             }
          }
          return $text;
