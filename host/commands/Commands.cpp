@@ -14,6 +14,7 @@
 #include "host/core/PreviewImage.h"
 #include "host/core/PublishPage.h"
 #include "host/core/PublishReport.h"
+#include "host/core/ReadabilityWarnings.h"
 #include "host/core/SettingNames.h"
 #include "host/core/SettingRules.h"
 #include "host/core/SiteFolder.h"
@@ -57,6 +58,14 @@ void AddListing(PageDocument& document, const std::string& path, const std::stri
                         "' differs from it only in case, and PHP function names ignore case, so the "
                         "published page could not hold both");
     document.listings.push_back({id, std::move(record)});
+}
+
+// A listing with the module's default settings, but for text colours that pass the contrast check.
+std::vector<BYTE> NewListingRecord(Host& host, const std::string& id, const std::string& path)
+{
+    std::unique_ptr<HostedListing> listing = host.Open(id, nullptr, path);
+    GiveReadableColours(listing->Object());
+    return listing->Store();
 }
 
 void WriteOut(std::string_view bytes)
@@ -197,17 +206,11 @@ void RunNew(const CommandLine& line)
     PageDocument document = widths ? PageDocument::New(ParseBreakpointWidths(*widths)) : PageDocument::New();
     if (std::optional<std::string> site = line.Value("site"))
         document.site = StoredSiteFolder(path, *site);
-    if (std::optional<std::string> language = line.Value("lang"))
-    {
-        if (!IsLanguageTag(*language))
-            throw UsageError("--lang: '" + *language +
-                             "' is not a language tag (such as en, de-CH or zh-Hant-TW: letters and digits "
-                             "in subtags joined by -)");
-        document.language = *language;
-    }
+    TakePageTexts(line, document);
     RequireNoFile(path);
     Host host(line);
-    AddListing(document, path, id, host.Open(id, nullptr, path)->Store());
+    AddListing(document, path, id, NewListingRecord(host, id, path));
+    document.listings.back().label = PageTextOption(line, "label").value_or("");
     SaveNewPageDocument(path, document);
 }
 
@@ -217,9 +220,11 @@ void RunAdd(const CommandLine& line)
     if (!line.Has("id"))
         throw UsageError("'add' needs --id ID");
     std::string id = NewListingId(line, "");
+    std::string label = PageTextOption(line, "label").value_or("");
     Host host(line);
     LockedPageDocument locked(path);
-    AddListing(locked.document, path, id, host.Open(id, nullptr, path)->Store());
+    AddListing(locked.document, path, id, NewListingRecord(host, id, path));
+    locked.document.listings.back().label = label;
     locked.Save();
 }
 

@@ -1,6 +1,7 @@
 // The text forms of setting values on the command line and in "show".
 #pragma once
 
+#include "Utf8Text.h"
 #include "extension/Settings.h"
 #include "platform/CString.h"
 
@@ -28,5 +29,3 @@ std::string EscapeControlCharacters(std::string_view text);
 // The text with each "\xHH" that names a control character or a backslash decoded (hexadecimal
 // digits in either case); other text is kept.
 std::string UnescapeControlCharacters(std::string_view text);
-
-bool IsValidUtf8(std::string_view text);

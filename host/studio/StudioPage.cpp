@@ -7,6 +7,7 @@
 #include "host/core/IconFontFiles.h"
 #include "host/core/PagePlaces.h"
 #include "host/core/PublishPage.h"
+#include "host/core/ReadabilityWarnings.h"
 #include "host/core/SettingRules.h"
 #include "host/core/SiteFolder.h"
 
@@ -100,6 +101,7 @@ size_t StudioPage::AddListing()
     PageDocument after = Document();
     std::string id = NewListingId(after);
     std::unique_ptr<HostedListing> listing = m_host.Open(id, nullptr, m_path);
+    GiveReadableColours(listing->Object());
     after.listings.push_back({id, StoreAtBaseLayout(*listing), NextFreePlace(after)});
     Record(std::move(after));
     m_selection = m_listings.size() - 1;

@@ -108,8 +108,8 @@ TEST_F(HostTest, RemoveTakesOneListingOutOfThePage)
     ASSERT_EQ(RunBrindle({"add", page, "--id", "more"}).exitStatus, 0);
     ProgramRun run = RunBrindle({"remove", page, "--listing", "docs"});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(Read(page),
-              PageText({{"listing1", StoredSettings().Record()}, {"more", StoredSettings().Record()}}));
+    EXPECT_EQ(Read(page), PageText({{"listing1", StoredSettings::NewListing().Record()},
+                                    {"more", StoredSettings::NewListing().Record()}}));
 
     struct Case
     {

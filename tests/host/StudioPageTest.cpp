@@ -49,12 +49,12 @@ TEST_F(StudioPageTest, UndoAndRedoStepThroughAddMoveSettingsAndDelete)
         {"start", [] {}, "", 0},
         {"add", [&] { page.AddListing(); }, "listing1@20,20,320,220", 0},
         {"add another", [&] { page.AddListing(); }, "listing1@20,20,320,220 listing2@340,20,640,220",
-         0x777777},
+         0x595959},
         {"move",
          [&] {
              page.MoveListing(0, {50, 300, 350, 500});
          },
-         "listing1@50,300,350,500 listing2@340,20,640,220", 0x777777},
+         "listing1@50,300,350,500 listing2@340,20,640,220", 0x595959},
         {"settings", [&] { page.EditSettings(1, [](CTesseraExtension& o) { o.m_clrFolder = 0x0000FF; }); },
          "listing1@50,300,350,500 listing2@340,20,640,220", 0x0000FF},
         {"delete", [&] { page.DeleteListing(0); }, "listing2@340,20,640,220", 0},
@@ -453,6 +453,14 @@ TEST_F(StudioPageTest, PublishPassesOnReadabilityWarningsWhateverBreakpointIsSho
     std::vector<std::string> warnings;
     page.SetPublishWarnings([&](const std::string& warning) { warnings.push_back(warning); });
     std::filesystem::create_directories(Path("site/files"));
+    page.Publish(Path("site"));
+    EXPECT_EQ(warnings, std::vector<std::string>{}) << "Add gives colours that read well";
+    page.EditSettings(0,
+                      [](CTesseraExtension& object)
+                      {
+                          object.m_clrFolder = 0x777777;
+                          object.m_clrFile = 0x888888;
+                      });
     page.Publish(Path("site"));
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_TRUE(warnings[0].starts_with("listing '" + id + "': folder-color #777777")) << warnings[0];

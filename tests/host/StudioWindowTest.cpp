@@ -218,7 +218,7 @@ std::string Hex(const std::string& bytes)
 // rounded to whole pixels.
 constexpr char kWrapperCorners[] = R"JS((() => {
     const page = document.querySelector('.tq-page').getBoundingClientRect();
-    return [...document.querySelectorAll('.tq-page > div')].map(box => {
+    return [...document.querySelectorAll('.tq-page > section')].map(box => {
         const r = box.getBoundingClientRect();
         return box.id + '@' + Math.round(r.left - page.left) + ',' + Math.round(r.top - page.top) + ',' +
                Math.round(r.width) + 'x' + Math.round(r.height);
@@ -326,7 +326,7 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
         HeadlessChromium browser;
         browser.Navigate(address);
         EXPECT_EQ(
-            browser.Evaluate("[...document.querySelectorAll('.tq-page > div')].map(d => d.id).join(' ')"),
+            browser.Evaluate("[...document.querySelectorAll('.tq-page > section')].map(d => d.id).join(' ')"),
             "tq_listing1 tq_listing2");
         EXPECT_EQ(browser.Evaluate("String(document.body.innerText.includes('Warning'))"), "false");
         EXPECT_EQ(browser.Evaluate(looks), "rgb(255, 255, 255) 13px / " + CssRgb(indianRed) + " 13px");
