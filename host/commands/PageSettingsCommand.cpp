@@ -2,9 +2,10 @@
 // regions, as the published page gives them to browsers, search engines and screen readers.
 #include "Commands.h"
 
-#include "host/core/DocumentFile.h"
-#include "host/core/HostError.h"
-#include "host/core/PageHost.h"
+#include "host/base/HostError.h"
+#include "host/document/DocumentFile.h"
+#include "host/document/LanguageTag.h"
+#include "host/listing/Host.h"
 
 #include <cstdio>
 
@@ -60,7 +61,7 @@ void RunPage(const CommandLine& line)
     const PageDocument before = locked.document;
     TakePageTexts(line, locked.document);
     if (label)
-        FindListing(locked.document, path, line).label = *label;
+        FindListing(locked.document, path, line.Value("listing").value_or("")).label = *label;
     if (locked.document != before)
         locked.Save();
 }

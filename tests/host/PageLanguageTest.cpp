@@ -1,5 +1,5 @@
-#include "host/core/PageLanguage.h"
-#include "host/core/MirroredRules.h"
+#include "host/publish/PageLanguage.h"
+#include "host/publish/MirroredRules.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,17 @@
 #include "OpenDisplay.h"
 #include "StudioWindow.h"
 
-#include "host/commands/Commands.h"
+#include "host/listing/Host.h"
 
-// The library's entry for the command's RunStudio; a HostError goes back to the command.
-extern "C" __attribute__((visibility("default"))) void BrindleRunStudio(const CommandLine& line)
+// The library's entry for the command's RunStudio: the host's options and the document's path, none
+// for a new page; a HostError goes back to the command.
+extern "C" __attribute__((visibility("default"))) void
+BrindleRunStudio(const HostOptions& options, const std::optional<std::string>& path)
 {
     OpenDisplay();
     Gtk::Main::init_gtkmm_internals();
-    Host host(line);
-    StudioPage page(host, line.operands.empty() ? std::string("Untitled.brindle") : line.operands[0]);
+    Host host(options);
+    StudioPage page(host, path.value_or("Untitled.brindle"));
     StudioWindow window(host, page);
     window.signal_hide().connect([] { gtk_main_quit(); });
     gtk_main();
