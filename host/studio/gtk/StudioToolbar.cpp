@@ -65,7 +65,10 @@ StudioToolbar::StudioToolbar(ExtensionModule& module, const std::vector<PageBrea
     for (const PageBreakpoint& breakpoint : breakpoints)
         m_breakpoints.append(std::to_string(breakpoint.index), BreakpointName(breakpoint));
     m_breakpoints.set_active(0);
-    m_breakpoints.set_tooltip_text("The layout shown and edited: the base layout or a page breakpoint");
+    m_breakpoints.set_tooltip_text(
+        "The layout shown and edited: the base layout or a page breakpoint. Windows "
+        "narrower than a layout show its places narrower, each keeping its share "
+        "of the layout's width");
     m_breakpointItem.add(m_breakpoints);
 
     append(addListing);
