@@ -132,6 +132,20 @@ void StudioPage::DeleteListing(size_t index)
     Record(std::move(after));
 }
 
+void StudioPage::SetPageTexts(const std::string& title, const std::string& description)
+{
+    for (const auto& [what, text] :
+         {std::pair{"the title", &title}, std::pair{"the description", &description}})
+        if (std::string fault = PageTextFault(what, *text); !fault.empty())
+            throw HostError(fault);
+    if (title == Document().title && description == Document().description)
+        return;
+    PageDocument after = Document();
+    after.title = title;
+    after.description = description;
+    Record(std::move(after));
+}
+
 void StudioPage::EditSettings(size_t index, const std::function<void(CTesseraExtension&)>& edit)
 {
     HostedListing& listing = *m_listings[index];

@@ -487,3 +487,20 @@ TEST_F(StudioPageTest, PublishPassesOnReadabilityWarningsWhateverBreakpointIsSho
                   "': line-height 20 at breakpoint 1 (max-width 480 px) makes link targets 20 px tall, "
                   "below the 24 px they need; line-height=24 would pass"});
 }
+
+// The page settings are one undo step, saved with the page; text the page cannot hold changes nothing.
+TEST_F(StudioPageTest, PageSettingsAreAnUndoStepAndRefuseTextThatIsNotOneLine)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    page.SetPageTexts("Our files", "Reports & photos");
+    EXPECT_EQ(page.Document().title, "Our files");
+    EXPECT_EQ(page.Document().description, "Reports & photos");
+    EXPECT_THROW(page.SetPageTexts("two\nlines", ""), HostError);
+    EXPECT_EQ(page.Document().title, "Our files");
+    page.Undo();
+    EXPECT_EQ(page.Document().title, "");
+    page.Redo();
+    page.Save();
+    EXPECT_EQ(LoadPageDocument(Path("page.brindle")).description, "Reports & photos");
+}

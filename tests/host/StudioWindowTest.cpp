@@ -569,3 +569,28 @@ TEST_F(StudioWindowTest, PublishStartsInTheSiteFolder)
     Key(window, "ctrl+w");
     EXPECT_EQ(studio->Wait(), 0) << ReadFile(Path("studio.err"));
 }
+
+// Alt+P opens the page settings; the title and description typed there are saved with the page and
+// published in its head.
+TEST_F(StudioWindowTest, ThePageSettingsGiveThePageItsTitleAndDescription)
+{
+    ASSERT_EQ(RunBrindle({"new", Path("page.brindle")}).exitStatus, 0);
+    std::unique_ptr<ChildProcess> studio = StartStudio();
+    const std::string window = WaitForWindow("page.brindle - Brindle Studio");
+    Key(window, "alt+p");
+    const std::string dialog = WaitForWindow("Page settings");
+    ASSERT_NE(dialog, "") << ReadFile(Path("studio.err"));
+    display->XDoTool({"windowfocus", "--sync", dialog});
+    display->XDoTool({"type", "--delay", "30", "Our <files>"});
+    display->XDoTool({"key", "Tab"});
+    display->XDoTool({"type", "--delay", "30", "Reports & photos"});
+    display->XDoTool({"key", "Return"});
+    EXPECT_NE(WaitForWindow("\\*page.brindle - Brindle Studio"), "") << "unsaved changes";
+    Key(window, "ctrl+s");
+    EXPECT_NE(WaitForWindow("page.brindle - Brindle Studio"), "");
+    Key(window, "ctrl+w");
+    EXPECT_EQ(studio->Wait(), 0) << ReadFile(Path("studio.err"));
+    ProgramRun shown = RunBrindle({"page", Path("page.brindle")});
+    EXPECT_EQ(shown.out.substr(0, shown.out.find("\nlang=")),
+              "title=Our <files>\ndescription=Reports & photos");
+}

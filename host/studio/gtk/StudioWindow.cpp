@@ -1,5 +1,7 @@
 #include "StudioWindow.h"
 
+#include "PageSettingsDialog.h"
+
 #include "host/publish/PublishReport.h"
 
 #include <exception>
@@ -31,6 +33,10 @@ StudioWindow::StudioWindow(Host& host, StudioPage& page)
     m_labels.set_tooltip_text("Show each listing's identifier and folder at its top left corner");
     m_statusBar.pack_start(m_status, Gtk::PACK_EXPAND_WIDGET);
     m_statusBar.pack_end(m_labels, Gtk::PACK_SHRINK, 6);
+    m_pageSettings.set_relief(Gtk::RELIEF_NONE);
+    m_pageSettings.set_focus_on_click(false);
+    m_pageSettings.set_tooltip_text("The page's title and description, for browsers and search engines");
+    m_statusBar.pack_end(m_pageSettings, Gtk::PACK_SHRINK);
     m_box.pack_start(m_toolbar, Gtk::PACK_SHRINK);
     m_box.pack_start(m_scroller);
     m_box.pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
@@ -49,6 +55,19 @@ StudioWindow::StudioWindow(Host& host, StudioPage& page)
     m_toolbar.undo.signal_clicked().connect([this] { Undo(); });
     m_toolbar.redo.signal_clicked().connect([this] { Redo(); });
     m_toolbar.save.signal_clicked().connect([this] { Save(); });
+    m_pageSettings.signal_clicked().connect(
+        [this]
+        {
+            try
+            {
+                EditPageSettings(*this, m_page);
+            }
+            catch (const HostError& fault)
+            {
+                ShowError(fault.what());
+            }
+            Refresh();
+        });
     m_toolbar.publish.signal_clicked().connect([this] { Publish(); });
     m_toolbar.openInBrowser.signal_clicked().connect([this] { OpenInBrowser(); });
     m_toolbar.signal_breakpoint_changed().connect([this] { SwitchBreakpoint(); });

@@ -1,5 +1,6 @@
 // The studio's one window: the toolbar over the design view of a page document, and under it a
-// status line that says what Publish and Open in browser did, beside the switch for the labels. Each command
+// status line that says what Publish and Open in browser did, beside the page settings and the switch
+// for the labels. Each command
 // edits the page through StudioPage and then refreshes the title, the toolbar and the view.
 #pragma once
 
@@ -45,6 +46,7 @@ private:
     Gtk::Box m_statusBar{Gtk::ORIENTATION_HORIZONTAL};
     Gtk::Label m_status;
     Gtk::CheckButton m_labels{"Labels"};
+    Gtk::Button m_pageSettings{"_Page settings…", true};
     std::vector<std::string> m_warnings;
     BrowserPreview m_preview;
     bool m_sheetOpen = false;
