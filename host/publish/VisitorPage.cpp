@@ -91,7 +91,8 @@ std::string PageStyleRules()
 )");
 }
 
-// `#ID li ul:not(.open)` (1,1,2) outweighs the listing's collapse rule `#ID li ul` (1,0,2). The
+// `#ID li ul:not(.open)` (1,1,2) outweighs the listing's collapse rule `#ID li ul` (1,0,2). A long
+// name breaks where it must rather than reach out of a narrow box and make the page scroll sideways. The
 // folder's mark is a chevron of two borders turned to point at the names (right, or left in a
 // right-to-left page) while closed and down while open; an empty folder's is a ring. Its colour is
 // the folder's own, which passes the text contrast check. Under reduced motion `html body #ID *`
@@ -101,6 +102,10 @@ std::string VisitorStyleRules(const std::vector<std::string>& ids)
     return ForEachListing(ids, R"(#$ID$ li ul:not(.open)
 {
    display: none;
+}
+#$ID$ li
+{
+   overflow-wrap: anywhere;
 }
 #$ID$ a:focus-visible
 {

@@ -20,9 +20,9 @@ std::string InlineIconLink();
 std::string PageStyleRules();
 
 // Rules for after the listings' style sheets: a closed list is out of layout (display: none, which
-// also takes its entries out of the tab order and the accessibility tree), a focused link shows a
-// ring, a folder's link shows whether it is open, closed or empty, and nothing moves for visitors
-// who ask for reduced motion.
+// also takes its entries out of the tab order and the accessibility tree), long names break inside
+// their box, a focused link shows a ring, a folder's link shows whether it is open, closed or empty, and
+// nothing moves for visitors who ask for reduced motion.
 std::string VisitorStyleRules(const std::vector<std::string>& ids);
 
 // A noscript element whose style opens every list: without scripts no folder could be opened.

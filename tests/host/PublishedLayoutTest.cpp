@@ -77,7 +77,10 @@ TEST_F(PublishedLayoutTest, EachWrapperKeepsItsShareOfItsLayoutAtEveryWindowWidt
     Place("a", "0,0", "480x120", 1);
     Place("b", "10,130", "200x100", 1);
     Place("c", "220,130", "250x200", 1);
+    // c lets its tree spill; its one name, far wider than its box, breaks inside it.
+    Brindle({"set", m_page, "--listing", "c", "overflow=0", "file-types=pdf"});
     std::filesystem::create_directories(m_site + "/files");
+    Write(m_site + "/files/" + std::string(120, 'w') + ".pdf", "");
     Open();
 
     struct Layout
