@@ -287,10 +287,18 @@ const CommandInfo kCommands[] = {
      "browser (F12) serves the page as it is now, saved or not, over its site folder with PHP on\n"
      "127.0.0.1, as 'brindle serve DOC' does, and opens it; the status line says what each wrote,\n"
      "warned and serves. Save is enabled while there are unsaved changes.\n"
-     "Ctrl+S saves, Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, Delete deletes the selected\n"
-     "listing, Ctrl+W closes. A DOC that does not exist yet starts as an empty page with the\n"
-     "breakpoints 0 (768 px) and 1 (480 px), written at the first save. Without DOC it is\n"
-     "Untitled.brindle in the current folder, as the desktop's menu starts it.",
+     "Add places the new listing inside the page area shown, clear of the others where it can;\n"
+     "the status line warns of listings that overlap or reach past the page area at the layout\n"
+     "shown, tells when the web browser failed to start (with the address to open by hand) and\n"
+     "keeps to two lines, Details showing the rest.\n"
+     "The File menu has New (Ctrl+N), Open (Ctrl+O), Save (Ctrl+S) and Save As (Ctrl+Shift+S),\n"
+     "their choosers starting in the document's folder, and Page Settings, the page's title and\n"
+     "description (see 'brindle page --help'); unsaved changes are asked about before\n"
+     "New, Open and closing (Ctrl+W). Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, Delete\n"
+     "deletes the selected listing. A DOC that does not exist yet starts as an empty page with\n"
+     "the breakpoints 0 (768 px) and 1 (480 px), written at the first save. Without DOC, as the\n"
+     "desktop's menu starts it, the page is untitled: the first save asks where to write it, and\n"
+     "nothing is written before.",
      {},
      0,
      1,
