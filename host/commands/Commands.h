@@ -51,6 +51,10 @@ void TakePageTexts(const CommandLine& line, PageDocument& document);
 // Publishes the page of line's document into folder as publish does; the names written, the page
 // first.
 std::vector<std::string> PublishDocument(const CommandLine& line, const std::string& folder);
+// --page NAME when given; UsageError for a name no page can have.
+std::optional<std::string> PageOption(const CommandLine& line);
+// The document of operand 0 as publish and serve publish it: with --page's name when given.
+PageDocument LoadPublishedDocument(const CommandLine& line);
 void RunProperties(const CommandLine& line);
 void RunStudio(const CommandLine& line);
 

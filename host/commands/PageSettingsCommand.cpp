@@ -51,7 +51,7 @@ void RunPage(const CommandLine& line)
     {
         const PageDocument document = LoadPageDocument(path);
         std::string text = "title=" + document.title + "\ndescription=" + document.description +
-                           "\nlang=" + document.language + "\n";
+                           "\nlang=" + document.language + "\nfile=" + PageFileNameOf(document) + "\n";
         for (const PageListing& listing : document.listings)
             text += "label " + listing.id + "=" + listing.label + "\n";
         std::fputs(text.c_str(), stdout);

@@ -55,7 +55,7 @@ std::string ComposePublishedPage(const PageHead& head, const std::vector<PageBre
     std::vector<std::string> ids;
     for (const PublishedListing& listing : listings)
         ids.push_back(listing.id);
-    std::string page = CompressionPrologue();
+    std::string page = std::string(kPublishedPageMark) + CompressionPrologue();
     auto line = [&](const std::string& text) { page += text + kEol; };
     line("<!DOCTYPE html>");
     line("<html lang=\"" + EscapeHtmlText(head.language) + "\"" + (rightToLeft ? " dir=\"rtl\"" : "") + ">");

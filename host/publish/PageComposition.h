@@ -5,7 +5,14 @@
 #include "host/document/PageDocument.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The first line of every published page, by which publish knows a page file as its own and
+// replaces it: a user's file never begins so by accident. PHP drops the line break after "?>", so
+// the line adds nothing to what visitors get.
+inline constexpr std::string_view kPublishedPageMark =
+    "<?php // brindle-published-page: written by brindle publish, which replaces it ?>\r\n";
 
 // The texts of one listing with "$ID$" already replaced, and the name of its region.
 struct PublishedListing
@@ -25,12 +32,13 @@ struct PageHead
     std::string language;    // a language tag, for <html lang> and the host's words
 };
 
-// The style sheets go into one style element in the head, each breakpoint's rules inside its
-// "@media (max-width: Npx)" block (widest first, so narrower screens override), then the page's
-// layout rules (layoutCss), then the host's rules for visitors; then the head scripts. The body is
-// the page's <main>: its heading, kept for screen readers, then the page area <div class="tq-page">
-// with each listing's markup in its wrapper <section id="tq_ID" aria-label="LABEL">, a named region.
-// A right-to-left language gives <html dir="rtl"> and rules that mirror the listings' sides.
+// The page starts with kPublishedPageMark. The style sheets go into one style element in the head,
+// each breakpoint's rules inside its "@media (max-width: Npx)" block (widest first, so narrower
+// screens override), then the page's layout rules (layoutCss), then the host's rules for visitors;
+// then the head scripts. The body is the page's <main>: its heading, kept for screen readers, then
+// the page area <div class="tq-page"> with each listing's markup in its wrapper
+// <section id="tq_ID" aria-label="LABEL">, a named region. A right-to-left language gives
+// <html dir="rtl"> and rules that mirror the listings' sides.
 std::string ComposePublishedPage(const PageHead& head, const std::vector<PageBreakpoint>& breakpoints,
                                  const std::vector<PublishedListing>& listings, const std::string& layoutCss);
 

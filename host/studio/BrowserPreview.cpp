@@ -2,7 +2,7 @@
 
 std::string BrowserPreview::Show(StudioPage& page)
 {
-    const std::string site = page.SiteFolder();
+    const std::string site = page.TrustedSiteFolder();
     if (!m_served || m_served->Server().Ended() || m_served->Site() != AbsoluteSiteFolder(site))
     {
         m_served.reset();
@@ -11,12 +11,15 @@ std::string BrowserPreview::Show(StudioPage& page)
         options.site = site;
         options.privatePage = true;
         options.phpSettings = {"display_errors=1", "error_reporting=-1"};
+        options.document = page.Path();
         m_served = std::make_unique<ServedSite>(options);
     }
     page.Publish(m_served->PageFolder(), m_served->Site());
+    // The browser is given a file that leads it to the address with the key, never the key itself:
+    // a program's arguments are open to every user of the machine.
     std::string address = m_served->Server().Address();
-    m_openers.push_back(
-        {address, std::make_unique<SpawnedProgram>(std::vector<std::string>{"xdg-open", address})});
+    m_openers.push_back({address, std::make_unique<SpawnedProgram>(
+                                      std::vector<std::string>{"xdg-open", m_served->OpenerFile()})});
     return address;
 }
 

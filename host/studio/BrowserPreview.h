@@ -1,9 +1,9 @@
 // Open in browser: the page as it is now (saved or not) served over its site folder on 127.0.0.1
 // and opened with xdg-open, whose end the window watches for (ReapOpeners) to say whether the
-// browser started. The page runs from a private folder with the site as its working
-// folder, so its listings read the site's real files while nothing is written into the site. The
-// server runs until the preview goes (when the studio window closes), or until the site folder
-// changes.
+// browser started; the server lets in only the browser it opened (see ServedSite.h). The page runs
+// from a private folder with the site as its working folder, so its listings read the site's real
+// files while nothing is written into the site. The server runs until the preview goes (when the
+// studio window closes), or until the site folder changes.
 #pragma once
 
 #include "SpawnedProgram.h"
@@ -21,7 +21,7 @@ public:
     BrowserPreview& operator=(const BrowserPreview&) = delete;
 
     // Publishes the page privately and opens it; a server started before serves the new version.
-    // Returns the address. Throws HostError.
+    // Returns the address without its key, to show. Throws HostError.
     std::string Show(StudioPage& page);
 
     // An opener that has ended: the address it was given and its exit status (0: the browser has

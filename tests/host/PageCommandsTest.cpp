@@ -156,8 +156,8 @@ TEST_F(HostTest, PageShowsAndChangesTheTitleDescriptionLanguageAndLabels)
     std::string before = Read(page);
     ProgramRun shown = RunBrindle({"page", page});
     EXPECT_EQ(shown.exitStatus, 0) << shown.err;
-    EXPECT_EQ(shown.out,
-              "title=Files\ndescription=\nlang=en\nlabel listing1=All files\nlabel docs=Documents\n");
+    EXPECT_EQ(shown.out, "title=Files\ndescription=\nlang=en\nfile=index.php\nlabel listing1=All "
+                         "files\nlabel docs=Documents\n");
     EXPECT_EQ(Read(page), before) << "showing writes nothing";
 
     ProgramRun changed = RunBrindle({"page", page, "--title", "", "--description", "Reports <2024>", "--lang",
@@ -165,7 +165,8 @@ TEST_F(HostTest, PageShowsAndChangesTheTitleDescriptionLanguageAndLabels)
     EXPECT_EQ(changed.exitStatus, 0) << changed.err;
     EXPECT_EQ(changed.out + changed.err, "");
     EXPECT_EQ(RunBrindle({"page", page}).out,
-              "title=\ndescription=Reports <2024>\nlang=fr\nlabel listing1=All files\nlabel docs=Rapports\n");
+              "title=\ndescription=Reports <2024>\nlang=fr\nfile=index.php\nlabel listing1=All files\nlabel "
+              "docs=Rapports\n");
     before = Read(page);
 
     struct Case

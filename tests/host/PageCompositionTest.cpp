@@ -21,7 +21,7 @@ TEST(PublishedPageTest, TextsStandInTheirPlacesWithTheWidestMediaQueryFirstAndTh
     const std::vector<std::string> ids = {"a", "b"};
     EXPECT_EQ(ComposePublishedPage({"My <?php page ?> & \"more\"", "All <b>files</b>", "de-CH"}, breakpoints,
                                    listings, "#layout{}\r\n"),
-              CompressionPrologue() +
+              std::string(kPublishedPageMark) + CompressionPrologue() +
                   "<!DOCTYPE html>\r\n"
                   "<html lang=\"de-CH\">\r\n"
                   "<head>\r\n"
