@@ -276,7 +276,7 @@ TEST_P(StoredWalkTest, TwoListingsOverOneFolderKeepTheirOwnWalks)
     auto listing = [&](const std::string& id)
     {
         size_t start = walked.find("<ul id=\"" + id + "\">");
-        return walked.substr(start, walked.find("</ul>\r\n</div>", start) - start);
+        return walked.substr(start, walked.find("</ul>\r\n</section>", start) - start);
     };
     EXPECT_NE(listing("pdfs").find(">report.pdf</a>"), std::string::npos);
     EXPECT_EQ(listing("pdfs").find(">notes.txt</a>"), std::string::npos);
