@@ -48,7 +48,8 @@ const CommandInfo kCommands[] = {
      "create a page document from a stored settings record",
      "Creates the page document DOC whose one listing is loaded from the file RECORD, which\n"
      "holds one settings record exactly as the listing object stores it. DOC must not exist yet.\n"
-     "A record whose font family 'brindle set' would refuse is refused.",
+     "A record whose font family 'brindle set' would refuse, or that holds a number outside its\n"
+     "range (at the base layout or a breakpoint), is refused, naming each such value.",
      {kIdOption},
      2,
      2,
@@ -94,7 +95,7 @@ const CommandInfo kCommands[] = {
      1,
      RunRemove},
     {"show",
-     "DOC [--listing ID] [--breakpoint N]",
+     "DOC [--listing ID] [--breakpoint N] [--codes]",
      "print the settings of a listing",
      "Prints each setting as NAME=VALUE, one a line; then, for each breakpoint the listing\n"
      "recorded sizes for, a line such as 'breakpoint 0, max-width 768px: font-size=9 ...' with its\n"
@@ -105,11 +106,14 @@ const CommandInfo kCommands[] = {
      "it shows or publishes depends on them ('brindle set' still takes them).\n"
      "With --breakpoint N it prints only the six sizes that layout shows, as NAME=VALUE, the\n"
      "form 'brindle set --breakpoint N' takes.\n"
-     "Colours read #RRGGBB (none for no colour), flags 0 or 1. In texts each control character\n"
-     "(a line break, a tab...) reads \\xHH, its code in hexadecimal, and a backslash before \"x\"\n"
-     "reads \\x5C, so every setting stays on its line; 'brindle set' takes these escapes.",
+     "Overflow and the font styles read their names (auto, bold italic...), or with --codes the\n"
+     "numbers the record stores (0 to 3). Colours read #RRGGBB (none for no colour), flags 0 or 1.\n"
+     "In texts each control character (a line break, a tab...) reads \\xHH, its code in\n"
+     "hexadecimal, and a backslash before \"x\" reads \\x5C, so every setting stays on its line;\n"
+     "'brindle set' takes these escapes.",
      {kListingOption,
-      {"breakpoint", "N", "print only the six sizes of this breakpoint (-1: the base layout)"}},
+      {"breakpoint", "N", "print only the six sizes of this breakpoint (-1: the base layout)"},
+      {"codes", "", "print overflow and the font styles as the numbers the record stores"}},
      1,
      1,
      RunShow},
@@ -122,8 +126,13 @@ const CommandInfo kCommands[] = {
      "object returns to the base layout before it is stored. Nothing is written when any\n"
      "NAME=VALUE is refused: also an icon-font that 'brindle fonts' does not list, and a\n"
      "folder-icon or file-icon that the icon font lacks ('brindle icons FONT' lists its icons),\n"
-     "each with the nearest valid names. A new icon-font that lacks the icons already chosen is\n"
-     "taken with a warning; 'brindle publish' warns about such values too.\n"
+     "each with the nearest valid names, and a number outside the range the property sheet's\n"
+     "control allows (the list below gives each). A new icon-font that lacks the icons already\n"
+     "chosen is taken with a warning; 'brindle publish' warns about such values too.\n"
+     "Overflow and the font styles take their names (overflow=auto, file-style=\"bold italic\"),\n"
+     "or the numbers 0 to 3 that 'show --codes' prints. A colour is #RRGGBB, #RGB, a CSS colour\n"
+     "name such as red or navy (the property sheet's named colours included, blanks and case\n"
+     "ignored: \"Midnight Blue\") or none.\n"
      "In a text value \\xHH stands for the control character of code HH (\\x0A a line break,\n"
      "\\x09 a tab) and \\x5C for a backslash, as 'brindle show' prints them; any other\n"
      "backslash is itself.\n"

@@ -235,6 +235,11 @@ void RunImport(const CommandLine& line)
     PageDocument document = PageDocument::New();
     std::unique_ptr<HostedListing> listing = host.Open(id, &record, recordPath);
     RequirePlainFontFamily(listing->Object().m_strFontFamily, recordPath);
+    std::string faults;
+    for (const std::string& fault : FindRangeFaults(listing->Object(), host.Members()))
+        faults += (faults.empty() ? "" : "\n") + recordPath + ": " + fault;
+    if (!faults.empty())
+        throw HostError(faults);
     AddListing(document, path, id, listing->Store());
     SaveNewPageDocument(path, document);
 }
@@ -255,9 +260,10 @@ void RunShow(const CommandLine& line)
         WriteOut(FormatBreakpointSizes(object, "\n").substr(1) + "\n");
         return;
     }
+    const CodeForm form = line.Has("codes") ? CodeForm::Numbers : CodeForm::Names;
     for (const SettingInfo& setting : g_Settings)
         if (!IsInternalSetting(setting))
-            WriteOut(std::string(setting.hostName) + "=" + ReadSetting(object, setting) + "\n");
+            WriteOut(std::string(setting.hostName) + "=" + ReadSetting(object, setting, form) + "\n");
     WriteRecordedBreakpoints(object, document);
     std::string widths;
     for (const PageBreakpoint& each : document.breakpoints)

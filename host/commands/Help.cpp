@@ -28,7 +28,7 @@ void PrintSettingNames(std::FILE* out)
     std::string perBreakpoint;
     for (const SettingInfo& setting : g_Settings)
     {
-        std::string text = DescribeSettingValues(setting) + "; default " + FormatSettingDefault(setting) +
+        std::string text = DescribeSettingForm(setting) + "; default " + FormatSettingDefault(setting) +
                            (IsInternalSetting(setting) ? " (stored only; 'show' leaves it out)" : "");
         std::fprintf(out, "  %-20.*s %s\n", static_cast<int>(setting.hostName.size()),
                      setting.hostName.data(), text.c_str());

@@ -35,10 +35,12 @@ TEST_F(HostTest, SetHelpGivesEachSettingsValuesAndTheDefaultShowPrints)
         EXPECT_TRUE(described.ends_with("; default " + line.substr(name.size() + 1))) << described;
     }
     for (std::string entry :
-         {"  folder-icon-color    #RRGGBB or none; default #F4D26E\n",
+         {"  folder-icon-color    #RRGGBB, #RGB, a CSS colour name or none; default #F4D26E\n",
           "  skip-font-library    0 or 1; default 0\n",
-          "  folder-style         0 normal, 1 italic, 2 bold, 3 bold italic; default 2\n",
-          "  overflow             0 visible, 1 hidden, 2 scroll, 3 auto; default 3\n",
+          "  folder-style         normal, italic, bold or bold italic (or its code, 0 to 3); default bold\n",
+          "  overflow             visible, hidden, scroll or auto (or its code, 0 to 3); default auto\n",
+          "  font-size            a whole number from 6 to 96; default 10\n",
+          "  padding              a whole number from 0 to 99; default 10\n",
           "\nKept per breakpoint of the page (set --breakpoint N):\n"
           "  font-size, icon-size, line-height, sublevel-indent, padding, text-indent.\n"})
         EXPECT_NE(setHelp.find(entry), std::string::npos) << entry;
