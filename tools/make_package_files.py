@@ -83,6 +83,44 @@ def option_items(options):
     return out
 
 
+# The README's walk-through in short: each a comment and the lines to run, from a folder holding
+# files/ with a few files in it (the package's tests run them in that order).
+EXAMPLES = [
+    ("A page document whose page is published into site/, with one listing of site/files/:",
+     ["mkdir -p site/files && cp ~/Documents/*.pdf site/files/",
+      "brindle new page.brindle --id files --site site"]),
+    ("Settings by name, a smaller font at the page's breakpoint 1, and a place on the page:",
+     ["brindle set page.brindle folder=./files/ file-types=pdf,txt overflow=auto folder-color=navy",
+      "brindle set page.brindle --breakpoint 1 font-size=8 icon-size=16",
+      "brindle place page.brindle --listing files --at 20,20 --size 400x300"]),
+    ("What the page holds, and the settings of its listing:",
+     ["brindle list page.brindle",
+      "brindle show page.brindle --listing files"]),
+    ("Publish the page as site/index.php, and serve it on 127.0.0.1 until Ctrl+C:",
+     ["brindle publish page.brindle",
+      "brindle serve page.brindle"]),
+    ("Edit the page in a window, or one listing in its property sheet (both need a display):",
+     ["brindle studio page.brindle",
+      "brindle properties page.brindle --listing files"]),
+    ("The icon fonts, and the icons of one:",
+     ["brindle fonts",
+      'brindle icons "Material Icons"']),
+]
+
+# The files the command uses, as the package installs them (cmake --install puts them under its
+# prefix instead of /usr).
+FILES = [
+    ("/usr/bin/brindle", "the command"),
+    ("/usr/lib/brindle/Brindle.tqx64", "the module the command loads (--module gives another)"),
+    ("/usr/lib/brindle/fontlibrary/", "the font library: a folder per icon font (--font-library)"),
+    ("/usr/lib/brindle/fontawesome/", "the Font Awesome font (--fontawesome)"),
+    ("/usr/lib/brindle/*.so", "the libraries for drawing and windows, private to the command"),
+    ("/usr/share/brindle/Brindle.pdf", "the help document the property sheet's Help opens"),
+    ("DOC.brindle", "a page document: its listings, their places, breakpoints, site folder and language"),
+    ("SITE/index.php", "the published page, in the document's site folder"),
+]
+
+
 def manual(brindle):
     about, global_options, commands = read_commands(brindle)
     version = subprocess.run([brindle, "--version"], check=True, capture_output=True, text=True).stdout.split()[1]
@@ -109,6 +147,12 @@ def manual(brindle):
     for name, text in settings.settings:
         out += [".TP", "\\fB" + roff(name) + "\\fR", roff(text)]
     out += paragraphs("\n".join(settings.settings_notes))
+    out += [".SH EXAMPLES"]
+    for comment, lines in EXAMPLES:
+        out += [".PP", roff(comment), ".PP", ".nf", ".RS"] + [roff(line) for line in lines] + [".RE", ".fi"]
+    out += [".SH FILES"]
+    for path, text in FILES:
+        out += [".TP", "\\fI" + roff(path) + "\\fR", roff(text)]
     out += [".SH SEE ALSO", "\\fBphp\\fR(1)"]
     return "\n".join(out) + "\n"
 

@@ -55,7 +55,8 @@ void PrintHelp(std::FILE* out, const CommandInfo* command)
                          static_cast<int>(command.summary.size()), command.summary.data());
         std::fprintf(out, "\nOptions for every command:\n");
         PrintOptions(out, GlobalOptions());
-        std::fprintf(out, "\nRun 'brindle COMMAND --help' for the operands and options of a command.\n");
+        std::fprintf(out, "\nRun 'brindle COMMAND --help' for the operands and options of a command;\n"
+                          "the manual, 'man brindle', has them all with examples and the files used.\n");
         return;
     }
     std::fprintf(out, "Usage: brindle %.*s %.*s\n\n%.*s\n\nOptions:\n",
