@@ -90,3 +90,65 @@ TEST_F(HostTest, WrongCommandLinesAreRefusedWithAHint)
     }
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{});
 }
+
+// Each option of each command, mistyped as people do (two letters swapped, a letter left out, a
+// longer or shorter word), is offered back.
+TEST_F(HostTest, EveryMistypedOptionOfEveryCommandIsOfferedBack)
+{
+    auto lines = [](const std::string& text)
+    {
+        std::vector<std::string> found;
+        for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+            found.push_back(text.substr(start, end - start));
+        return found;
+    };
+    std::vector<std::string> commands;
+    bool inCommands = false;
+    for (const std::string& line : lines(RunBrindle({"--help"}).out))
+    {
+        if (line == "Commands:" || line.empty())
+            inCommands = line == "Commands:";
+        else if (inCommands)
+            commands.push_back(line.substr(2, line.find(' ', 2) - 2));
+    }
+    ASSERT_GE(commands.size(), 16u);
+
+    size_t tried = 0;
+    for (const std::string& command : commands)
+    {
+        for (const std::string& line : lines(RunBrindle({command, "--help"}).out))
+        {
+            if (!line.starts_with("  --"))
+                continue;
+            const std::string option = line.substr(2, line.find(' ', 2) - 2);
+            const std::string name = option.substr(2);
+            std::vector<std::string> mistakes = {option + "s", "--" + name.substr(0, name.size() - 1) + "x"};
+            if (name.size() >= 3)
+                mistakes.push_back("--" + name.substr(0, 1) + name.substr(2, 1) + name.substr(1, 1) +
+                                   name.substr(3));
+            for (const std::string& mistake : mistakes)
+            {
+                SCOPED_TRACE(command + " " + mistake);
+                ProgramRun run = RunBrindle({command, mistake});
+                EXPECT_EQ(run.exitStatus, 2);
+                const size_t hint = run.err.find("; did you mean ");
+                ASSERT_NE(hint, std::string::npos) << run.err;
+                EXPECT_NE(run.err.find(option, hint), std::string::npos) << run.err;
+                ++tried;
+            }
+        }
+    }
+    EXPECT_GT(tried, 100u);
+    // Words that begin with the option, or that it begins with.
+    for (const auto& [arguments, offered] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"publish", "a", "--output", "b"}, "--out"},
+             {{"serve", "a", "--verb"}, "--verbose"},
+             {{"new", "a", "--language", "de"}, "--lang"},
+             {{"preview", "a", "--output", "b.png"}, "--out"}})
+    {
+        ProgramRun run = RunBrindle(arguments);
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "brindle: unknown option '" + arguments[2] +
+                                                             "' for '" + arguments[0] + "'; did you mean " +
+                                                             offered + "?");
+    }
+}
