@@ -1,6 +1,6 @@
 #include "OpenDisplay.h"
 
-#include "host/core/HostError.h"
+#include "host/core/DisplayFault.h"
 #include "host/core/SessionSettings.h"
 
 #include <gtk/gtk.h>
@@ -10,5 +10,5 @@ void OpenDisplay()
     // The file and colour choosers keep their settings in GTK's settings store.
     KeepSettingsInMemoryWithoutSessionBus();
     if (!gtk_init_check(nullptr, nullptr))
-        throw HostError("cannot open the display (is DISPLAY set?)");
+        throw DisplayFault();
 }
