@@ -165,17 +165,19 @@ const CommandInfo kCommands[] = {
      "Writes the published page DIR/index.php with every listing of the page, and copies the\n"
      "files the listings ask to publish into DIR. DIR is created when missing. Says what it wrote\n"
      "and how to serve it, and warns when a listing's folder, which the page reads relative to\n"
-     "DIR, is not there or lies outside DIR, when DOC lies inside DIR, where a web server may\n"
-     "hand it out, when a listing holds an icon font or an icon that the page cannot show\n"
-     "('brindle set' refuses them), when a listing's folder or file colour reads below a\n"
-     "contrast of 4.5:1 against its background, and when a layout's line height makes its links\n"
-     "less than 24 px tall; each of these last names a value that would pass. Nothing else in\n"
-     "DIR is changed or removed. A font library file that is not a regular file, or too large,\n"
-     "counts as missing, with a warning. The page sends itself gzipped to browsers that accept it.\n"
+     "DIR, is not there or lies outside DIR (its links would answer 404 Not Found), when DOC\n"
+     "lies inside DIR, where a web server may hand it out, when a listing holds an icon font or\n"
+     "an icon that the page cannot show or a number outside its range ('brindle set' refuses\n"
+     "them), when a listing's folder or file colour reads below a contrast of 4.5:1 against its\n"
+     "background, and when a layout's line height makes its links less than 24 px tall; each of\n"
+     "these last names a value that would pass. Nothing else in DIR is changed or removed. A\n"
+     "font library file that is not a regular file, or too large, counts as missing, with a\n"
+     "warning. The page sends itself gzipped to browsers that accept it.\n"
      "At each request a listing stops before PHP's time or memory limit runs out, and shows\n"
      "only the first entries of a very large folder; it then ends with an entry saying that it\n"
      "was cut short. Without --out DIR is the page's site folder (see 'new'); with it, the\n"
-     "document remembers DIR as its site folder.",
+     "document remembers DIR as its site folder, and says 'site folder of DOC is now DIR' when\n"
+     "that is a new one.",
      {{"out", "DIR", "the folder to publish into (default: the page's site folder)"}},
      1,
      1,

@@ -400,9 +400,10 @@ void RunPublish(const CommandLine& line)
         folder = SiteFolderOf(path, LoadPageDocument(path));
     std::vector<std::string> written = PublishDocument(line, *folder);
     WarnAboutDocumentInFolder(line.operands[0], *folder, WarnOnStandardError);
-    if (line.Has("out"))
-        RememberSiteFolder(path, *folder);
+    const bool newSite = line.Has("out") && RememberSiteFolder(path, *folder);
     WriteOut(DescribePublished(*folder, written));
+    if (newSite)
+        WriteOut(DescribeNewSiteFolder(path, *folder) + "\n");
     WriteOut("To serve it: brindle serve " + line.operands[0] + " --out " + *folder +
              " (or any web server that runs PHP, such as php -S 127.0.0.1:8080 -t " + *folder + ")\n");
 }

@@ -78,8 +78,10 @@ void RunServe(const CommandLine& line)
     if (out)
     {
         std::vector<std::string> written = PublishDocument(line, *out);
-        RememberSiteFolder(path, *out);
+        const bool newSite = RememberSiteFolder(path, *out);
         std::fputs(DescribePublished(*out, written).c_str(), stdout);
+        if (newSite)
+            std::fputs((DescribeNewSiteFolder(path, *out) + "\n").c_str(), stdout);
         options.site = *out;
     }
 

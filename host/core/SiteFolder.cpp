@@ -47,20 +47,38 @@ std::string StoredSiteFolder(const std::string& documentPath, const std::string&
     return site.string();
 }
 
-void RememberSiteFolder(const std::string& documentPath, const std::string& folder)
+bool IsSiteFolder(const std::string& documentPath, const PageDocument& document, const std::string& folder)
+{
+    const std::filesystem::path site = SiteFolderOf(documentPath, document);
+    const std::filesystem::path given = folder.empty() ? "." : folder;
+    std::error_code error;
+    return Normal(site) == Normal(given) || std::filesystem::equivalent(site, given, error);
+}
+
+bool RememberSiteFolder(const std::string& documentPath, const std::string& folder)
 {
     try
     {
+        if (IsSiteFolder(documentPath, LoadPageDocument(documentPath), folder))
+            return false;
         std::string stored = StoredSiteFolder(documentPath, folder);
-        if (stored == LoadPageDocument(documentPath).site)
-            return;
         LockedPageDocument locked(documentPath);
+        if (IsSiteFolder(documentPath, locked.document, folder))
+            return false;
         locked.document.site = stored;
         locked.Save();
+        return true;
     }
     catch (const HostError& fault)
     {
         std::fprintf(stderr, "brindle: warning: %s; %s is not remembered as the page's site folder\n",
-                     fault.what(), folder.c_str());
+                     fault.what(), EscapeControlCharacters(folder).c_str());
+        return false;
     }
+}
+
+std::string DescribeNewSiteFolder(const std::string& documentPath, const std::string& folder)
+{
+    return "site folder of " + EscapeControlCharacters(documentPath) + " is now " +
+           EscapeControlCharacters(folder);
 }

@@ -18,6 +18,14 @@ std::string SiteFolderOf(const std::string& documentPath, const PageDocument& do
 // document's lines cannot hold.
 std::string StoredSiteFolder(const std::string& documentPath, const std::string& folder);
 
-// Stores folder as the document's site folder when it is another one; the rest of the document
-// stays as it is on disk. A failure is a warning: the page was published all the same.
-void RememberSiteFolder(const std::string& documentPath, const std::string& folder);
+// Whether folder is the document's site folder already, however it is written (relative or
+// absolute, through a link): such a folder leaves the stored one as it is.
+bool IsSiteFolder(const std::string& documentPath, const PageDocument& document, const std::string& folder);
+
+// Stores folder as the document's site folder when it is another one, and returns true then; the
+// rest of the document stays as it is on disk. A failure is a warning: the page was published all
+// the same.
+bool RememberSiteFolder(const std::string& documentPath, const std::string& folder);
+
+// What the commands and the studio say when they recorded a new site folder.
+std::string DescribeNewSiteFolder(const std::string& documentPath, const std::string& folder);

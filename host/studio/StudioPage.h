@@ -78,8 +78,10 @@ public:
 
     // The folder the page is published into (see host/SiteFolder.h).
     std::string SiteFolder() const;
-    // An edit when the folder is another one; saving stores it in the document. Throws HostError.
-    void SetSiteFolder(const std::string& folder);
+    // An edit when the folder is another one, and then true; saving stores it in the document. The
+    // site folder however written (the chooser's absolute path for a stored relative one) is no
+    // edit. Throws HostError.
+    bool SetSiteFolder(const std::string& folder);
 
 private:
     void OpenListings();

@@ -1,6 +1,7 @@
 #include "StudioWindow.h"
 
 #include "host/core/PublishReport.h"
+#include "host/core/SiteFolder.h"
 
 #include <exception>
 #include <filesystem>
@@ -180,8 +181,10 @@ void StudioWindow::Publish()
     try
     {
         std::string described = DescribePublished(folder, m_page.Publish(folder));
-        ShowStatus(described.substr(0, described.find_last_not_of('\n') + 1));
-        m_page.SetSiteFolder(folder);
+        described.erase(described.find_last_not_of('\n') + 1);
+        if (m_page.SetSiteFolder(folder))
+            described += "; " + DescribeNewSiteFolder(m_page.Path(), folder);
+        ShowStatus(described);
     }
     catch (const std::exception& fault)
     {
