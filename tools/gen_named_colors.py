@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Generates ui/NamedColors.cpp, the colour popup's 140 named colours in grid order, and
-host/core/CssColorNames.cpp, every CSS colour keyword by name for the command line.
+host/listing/CssColorNames.cpp, every CSS colour keyword by name for the command line.
 
 Values come from the extended colour keywords of CSS Color Module Level 3 (section 4.3), as the
 Debian package python3-webcolors transcribes them (webcolors.CSS3_NAMES_TO_HEX). Each grid name,
@@ -22,7 +22,7 @@ import webcolors
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "ui/NamedColors.cpp"
-CSS_OUT = ROOT / "host/core/CssColorNames.cpp"
+CSS_OUT = ROOT / "host/listing/CssColorNames.cpp"
 
 # CSS Color Module Level 4 adds one keyword to Level 3's.
 CSS4_ADDED = {"rebeccapurple": "#663399"}

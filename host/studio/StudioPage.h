@@ -5,9 +5,9 @@
 
 #include "EditHistory.h"
 
-#include "host/core/PageHost.h"
-#include "host/core/PagePlaces.h"
-#include "host/core/PublishReport.h"
+#include "host/document/PagePlaces.h"
+#include "host/listing/Host.h"
+#include "host/publish/PublishReport.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "OpenDisplay.h"
 
-#include "host/core/DisplayFault.h"
-#include "host/core/SessionSettings.h"
+#include "host/base/DisplayFault.h"
+#include "host/drawing/SessionSettings.h"
 
 #include <gtk/gtk.h>
 

@@ -2,15 +2,17 @@
 #include "OpenDisplay.h"
 #include "StudioWindow.h"
 
-#include "host/commands/Commands.h"
+#include "host/listing/Host.h"
 
-// The library's entry for the command's RunStudio; a HostError goes back to the command.
-extern "C" __attribute__((visibility("default"))) void BrindleRunStudio(const CommandLine& line)
+// The library's entry for the command's RunStudio: the host's options and the document's path, none
+// for a new page; a HostError goes back to the command.
+extern "C" __attribute__((visibility("default"))) void
+BrindleRunStudio(const HostOptions& options, const std::optional<std::string>& path)
 {
     // The module and the document first, so that a fault in them is reported as such, also
     // where no display can be opened.
-    Host host(line);
-    StudioPage page(host, line.operands.empty() ? std::string("Untitled.brindle") : line.operands[0]);
+    Host host(options);
+    StudioPage page(host, path.value_or("Untitled.brindle"));
     OpenDisplay();
     Gtk::Main::init_gtkmm_internals();
     StudioWindow window(host, page);

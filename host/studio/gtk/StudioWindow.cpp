@@ -1,7 +1,7 @@
 #include "StudioWindow.h"
 
-#include "host/core/PublishReport.h"
-#include "host/core/SiteFolder.h"
+#include "host/publish/PublishReport.h"
+#include "host/publish/SiteFolder.h"
 
 #include <exception>
 #include <filesystem>
