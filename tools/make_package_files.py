@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Makes the package's manual page and bash completion from the brindle command's own help texts,
-so both say what the command says, and compresses files as Debian packages keep them.
+"""Makes the package's manual page from the brindle command's own help texts, so it says what the
+command says, and compresses files as Debian packages keep them. (The bash completion asks the
+command itself: packaging/brindle-completion.bash.)
 
     make_package_files.py man BRINDLE OUT.1.gz
-    make_package_files.py completion BRINDLE OUT
     make_package_files.py gzip IN OUT.gz
 
 BRINDLE is the built command; its help needs no module, display or document.
@@ -157,65 +157,6 @@ def manual(brindle):
     return "\n".join(out) + "\n"
 
 
-def completion(brindle):
-    _, global_options, commands = read_commands(brindle)
-
-    def kinds(options):
-        """The options that take a folder, a file, and any other value."""
-        return (
-            " ".join(name for name, value, _ in options if value == "DIR"),
-            " ".join(name for name, value, _ in options if value in ("PATH", "FILE.png")),
-            " ".join(name for name, value, _ in options if value and value not in ("DIR", "PATH", "FILE.png")),
-        )
-
-    valued = sorted({name for command in commands for name, value, _ in global_options + command.options if value})
-    settings = next(command for command in commands if command.settings).settings
-    cases = "\n".join(
-        "        %s) options='%s' folders='%s' files='%s' values='%s' ;;"
-        % (command.name, " ".join(option[0] for option in command.options), *kinds(command.options))
-        for command in commands
-    )
-    global_folders, global_files, global_values = kinds(global_options)
-    return f"""# bash completion for brindle: commands, options, and setting names after 'set DOC'.
-# Made from the command's own help by tools/make_package_files.py; do not edit.
-_brindle()
-{{
-    local cur=${{COMP_WORDS[COMP_CWORD]}} prev=${{COMP_WORDS[COMP_CWORD - 1]}}
-    local command= operands=0 i
-    for ((i = 1; i < COMP_CWORD; i++)); do
-        case ${{COMP_WORDS[i]}} in
-            {"|".join(valued)}) ((i++)) ;;
-            -*) ;;
-            *) if [[ -z $command ]]; then command=${{COMP_WORDS[i]}}; else ((operands++)); fi ;;
-        esac
-    done
-    local options= folders= files= values=
-    case $command in
-{cases}
-    esac
-    folders+=" {global_folders}" files+=" {global_files}" values+=" {global_values}"
-    COMPREPLY=()
-    if [[ " $folders " == *" $prev "* ]]; then
-        COMPREPLY=($(compgen -d -- "$cur"))
-    elif [[ " $files " == *" $prev "* ]]; then
-        COMPREPLY=($(compgen -f -- "$cur"))
-    elif [[ " $values " == *" $prev "* ]]; then
-        return
-    elif [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W "$options {" ".join(option[0] for option in global_options)}" -- "$cur"))
-    elif [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W "{" ".join(command.name for command in commands)}" -- "$cur"))
-    elif [[ $command == set && $operands -ge 1 ]]; then
-        compopt -o nospace 2>/dev/null
-        COMPREPLY=($(compgen -W "{" ".join(name + "=" for name, _ in settings)}" -- "$cur"))
-    else
-        COMPREPLY=($(compgen -f -- "$cur"))
-    fi
-}}
-complete -F _brindle brindle
-"""
-
-
 def write_gzip(data, path):
     # No name and no time stamp in the header, so the file is the same at every build.
     with open(path, "wb") as raw, gzip.GzipFile(filename="", mode="wb", fileobj=raw, compresslevel=9, mtime=0) as out:
@@ -226,9 +167,6 @@ def main():
     kind, source, target = sys.argv[1:]
     if kind == "man":
         write_gzip(manual(source).encode(), target)
-    elif kind == "completion":
-        with open(target, "w") as out:
-            out.write(completion(source))
     elif kind == "gzip":
         with open(source, "rb") as data:
             write_gzip(data.read(), target)

@@ -270,33 +270,14 @@ TEST_F(PackageTest, CarriesTheDesktopFilesTheManualTheCompletionAndTheHelpDocume
     EXPECT_EQ(ReadFile(Root() / "usr/lib/brindle/Brindle.pdf").substr(0, 5), "%PDF-");
     EXPECT_TRUE(fs::is_symlink(Root() / "usr/lib/brindle/Brindle.pdf"));
 
-    // What bash offers after each line, as the completion computes it.
-    struct Case
-    {
-        std::string words;
-        std::string offered;
-    } cases[] = {
-        {"brindle se", "set serve"},
-        {"brindle --module x s", "show set serve studio"},
-        {"brindle publish --o", "--out"},
-        {"brindle set page.brindle --listing a font-", "font-family= font-size="},
-        {"brindle show page.brindle --",
-         "--listing --breakpoint --codes --module --font-library --fontawesome --help --version"},
-        {"brindle preview page.brindle --out page.p", "page.png"},
-        {"brindle serve page.brindle --out si", "site"},
-    };
+    // The installed completion asks the installed command (the full table of positions is the
+    // host's completion test).
     fs::create_directories(Work() / "site");
-    WriteFile(Work() / "page.brindle", "");
-    WriteFile(Work() / "page.png", "");
-    for (const Case& c : cases)
-    {
-        ProgramRun offered =
-            RunProgram("bash",
-                       {"-c",
-                        "source \"$0\"; COMP_WORDS=($1); [[ $1 == *' ' ]] && COMP_WORDS+=(''); "
-                        "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _brindle; echo \"${COMPREPLY[*]}\"",
-                        (Root() / "usr/share/bash-completion/completions/brindle").string(), c.words},
-                       {.workingFolder = Work().string()});
-        EXPECT_EQ(offered.out, c.offered + "\n") << c.words << offered.err;
-    }
+    ProgramRun offered = RunProgram(
+        "bash",
+        {"--norc", "--noprofile", "-c",
+         "source \"$0\"; COMP_WORDS=(\"$1\" icons M); COMP_CWORD=2; _brindle; echo \"${COMPREPLY[*]}\"",
+         (Root() / "usr/share/bash-completion/completions/brindle").string(), Installed()},
+        {.workingFolder = Work().string()});
+    EXPECT_EQ(offered.out, "Material\\ Icons\n") << offered.err;
 }
