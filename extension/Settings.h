@@ -120,8 +120,9 @@ inline constexpr std::array<const SettingInfo*, kCount> g_RecordOrder = []
             (setting.kind != Number && setting.kind != Code &&
              (setting.domain.lowest != INT_MIN || setting.domain.highest != INT_MAX)))
             throw "codes need names, and only numbers and codes have a range";
-        if (const int* value = std::get_if<int>(&setting.defaultValue);
-            value && (*value < setting.domain.lowest || *value > setting.domain.highest))
+        // By index rather than get_if: the sanitized build cannot compare its pointer at compile time.
+        if (setting.defaultValue.index() == 1 && (std::get<1>(setting.defaultValue) < setting.domain.lowest ||
+                                                  std::get<1>(setting.defaultValue) > setting.domain.highest))
             throw "a setting's default must lie in its range";
         order[std::size_t(setting.recordPosition)] = &setting;
     }
