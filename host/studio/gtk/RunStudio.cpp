@@ -12,7 +12,8 @@ BrindleRunStudio(const HostOptions& options, const std::optional<std::string>& p
     // The module and the document first, so that a fault in them is reported as such, also
     // where no display can be opened.
     Host host(options);
-    StudioPage page(host, path.value_or("Untitled.brindle"));
+    // Without a file (from the menu), an untitled page: nothing is written until Save As names one.
+    StudioPage page(host, path.value_or(std::string()));
     OpenDisplay();
     Gtk::Main::init_gtkmm_internals();
     StudioWindow window(host, page);
