@@ -338,7 +338,8 @@ void StudioWindow::Publish()
         std::string described = DescribePublished(folder, m_page.Publish(folder));
         described.erase(described.find_last_not_of('\n') + 1);
         if (m_page.SetSiteFolder(folder))
-            described += "; " + DescribeNewSiteFolder(m_page.Path(), folder);
+            described +=
+                "; " + DescribeNewSiteFolder(m_page.IsUntitled() ? "the page" : m_page.Path(), folder);
         ShowStatus(described);
     }
     catch (const std::exception& fault)
