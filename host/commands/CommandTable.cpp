@@ -168,11 +168,11 @@ const CommandInfo kCommands[] = {
      "relative to DIR, is not there or lies outside DIR (its links would answer 404 Not Found),\n"
      "when DOC lies inside DIR, where a web server may hand it out, when a listing holds an icon\n"
      "font or an icon that the page cannot show or a number outside its range ('brindle set'\n"
-     "refuses them), when a listing's folder or file colour reads below a\n"
-     "contrast of 4.5:1 against its background, and when a layout's line height makes its links\n"
-     "less than 24 px tall; each of these last names a value that would pass. Nothing else in\n"
-     "DIR is changed or removed. A font library file that is not a regular file, or too large,\n"
-     "counts as missing, with a warning. The page sends itself gzipped to browsers that accept it.\n"
+     "refuses them), when a listing's folder or file colour reads below a contrast of 4.5:1\n"
+     "against its background, and when a layout's line height makes its links less than 24 px\n"
+     "tall; each of these last names a value that would pass. Nothing else in DIR is changed or\n"
+     "removed. A font library file that is not a regular file, or too large, counts as missing,\n"
+     "with a warning. The page sends itself gzipped to browsers that accept it.\n"
      "At each request a listing stops before PHP's time limit runs out, ending with an entry\n"
      "saying that it was cut short. A folder whose names would come near PHP's memory limit\n"
      "shows only its first entries and ends with such an entry; the listing goes on after it.\n"
@@ -183,11 +183,11 @@ const CommandInfo kCommands[] = {
      "name is DOC itself, publish changes nothing and fails; --page NAME then publishes the page\n"
      "as another file, such as files.php, and the document remembers the name.\n"
      "Without --out DIR is the page's site folder (see 'new'); with it, the document remembers\n"
-     "DIR as its site folder, and says 'site folder of DOC is now DIR' when that is a new one. A\n"
-     "site folder the document names is refused when it is the root\n"
-     "folder, your home folder, a system folder (/etc, /usr, /var, ...) or lies inside a hidden\n"
-     "folder, since a document from elsewhere could aim publish there; give such a folder with\n"
-     "--out to publish there deliberately.",
+     "DIR as its site folder, and says 'site folder of DOC is now DIR' when that is a new one.\n"
+     "A site folder the document names is refused when it is the root folder, your home folder,\n"
+     "a system folder (/etc, /usr, /var, ...) or lies inside a hidden folder, since a document\n"
+     "from elsewhere could aim publish there; give such a folder with --out to publish there\n"
+     "deliberately.",
      {{"out", "DIR", "the folder to publish into (default: the page's site folder)"},
       {"page", "NAME",
        "the page's file name, ending in .php (default: the one the document remembers, else index.php)"}},
@@ -201,7 +201,8 @@ const CommandInfo kCommands[] = {
      "unless --port gives one. Without --out the page runs over its site folder (see 'new') as\n"
      "it is now, its listings reading the site's real files, while nothing is written into the\n"
      "site: the page lies in a private temporary folder. With --out the page is first published\n"
-     "into DIR as 'publish' does (DIR becomes the page's site folder), and DIR is served.\n"
+     "into DIR as 'publish' does (DIR becomes the page's site folder, and it says so when that\n"
+     "is a new one), and DIR is served.\n"
      "A site folder the document names is refused as 'publish' refuses it; --out DIR serves\n"
      "such a folder deliberately. The page answers at / and at its file name.\n"
      "The address is printed once the server listens; it holds a key, and the server lets in\n"
