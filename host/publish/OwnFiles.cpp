@@ -170,6 +170,7 @@ ResourceWrites PlanResourceWrites(const std::string& folder, const std::vector<R
     {
         const std::string path = folder + "/" + copy.name;
         const std::string hash = Sha256Hex(copy.bytes);
+        bool toWrite = true;
         struct stat entry;
         if (LookAt(path, entry))
         {
@@ -181,12 +182,11 @@ ResourceWrites PlanResourceWrites(const std::string& folder, const std::vector<R
             const bool fits = static_cast<size_t>(entry.st_size) <= kResourceFile.sizeCap;
             const std::string held = fits ? Sha256Hex(ReadFileBytes(path, kResourceFile)) : std::string();
             auto own = hashes.find(copy.name);
-            if (held != hash && (own == hashes.end() || own->second != held))
+            toWrite = held != hash;
+            if (toWrite && (own == hashes.end() || own->second != held))
                 RefuseToReplace(folder, path, "a file brindle did not write", goOn);
-            if (held != hash)
-                writes.copies.push_back(&copy);
         }
-        else
+        if (toWrite)
             writes.copies.push_back(&copy);
         hashes[copy.name] = hash;
     }
