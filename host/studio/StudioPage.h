@@ -40,7 +40,7 @@ public:
     // The listing's place at the layout shown: its own there, or the one it takes (PagePlaces.h).
     RECT Place(size_t index) const;
     PlaceOrigin Origin(size_t index) const { return m_places[index].origin; }
-    // The width of the page area of the layout shown.
+    // The width of the page area of the layout shown, at most kLargestPageCoordinate.
     int PageWidth() const;
     SIZE MinimumSize(size_t index);
     // The topmost listing under the point: the last in page order, as it is drawn last.
