@@ -69,6 +69,9 @@ public:
     // listing's record changed. Values the setting rules refuse are not taken: the listing stays as
     // it was and HostError names them.
     void EditSettings(size_t index, const std::function<void(CTesseraExtension&)>& edit);
+    // The page's title and description (an empty title: the document's file name); a step when
+    // either changed. Throws HostError, taking neither, for text that is not one line of UTF-8.
+    void SetPageTexts(const std::string& title, const std::string& description);
 
     bool CanUndo() const { return m_history.CanUndo(); }
     bool CanRedo() const { return m_history.CanRedo(); }
