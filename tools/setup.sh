@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 packages=(
     cmake g++ clang libclang-rt-14-dev pkg-config python3 util-linux findutils
     libgtest-dev libgmock-dev libbenchmark-dev
-    libfreetype-dev libfontconfig-dev libcairo2-dev libpango1.0-dev libgtkmm-3.0-dev
+    libfreetype-dev libfontconfig-dev libcairo2-dev libpango1.0-dev libgtkmm-3.0-dev libwebkit2gtk-4.1-dev
     libpugixml-dev rapidjson-dev
     fonts-dejavu-core fonts-liberation
     php-cli php8.2-fpm nginx-light wrk chromium xvfb xdotool x11-utils imagemagick python3-webcolors python3-fonttools

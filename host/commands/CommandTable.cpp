@@ -254,8 +254,14 @@ const CommandInfo kCommands[] = {
      "Ctrl+S saves, Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, Delete deletes the selected\n"
      "listing, Ctrl+W closes. A DOC that does not exist yet starts as an empty page with the\n"
      "breakpoints 0 (768 px) and 1 (480 px), written at the first save. Without DOC it is\n"
-     "Untitled.brindle in the current folder, as the desktop's menu starts it.",
-     {},
+     "Untitled.brindle in the current folder, as the desktop's menu starts it.\n"
+     "The view shows the live page, as visitors' browsers draw it over the site folder's real\n"
+     "files, where the site folder holds every listing's folder; else (or with the Live page switch\n"
+     "off, Ctrl+L) each listing's sample as the module draws it. In the live page the first click\n"
+     "on a listing selects it and a click on the selected listing opens or closes the folder there.\n"
+     "The width beside the breakpoint switch (or --width) shows the page as a window that wide gets\n"
+     "it, at the layout that applies there, which a move then changes.",
+     {{"width", "N", "show the page as a window N px wide gets it (100 to 8192)"}},
      0,
      1,
      RunStudio},

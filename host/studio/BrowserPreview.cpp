@@ -1,6 +1,6 @@
 #include "BrowserPreview.h"
 
-std::string BrowserPreview::Show(StudioPage& page)
+ServedSite& BrowserPreview::Served(StudioPage& page)
 {
     const std::string site = page.SiteFolder();
     if (!m_served || m_served->Server().Ended() || m_served->Site() != AbsoluteSiteFolder(site))
@@ -13,8 +13,21 @@ std::string BrowserPreview::Show(StudioPage& page)
         options.phpSettings = {"display_errors=1", "error_reporting=-1"};
         m_served = std::make_unique<ServedSite>(options);
     }
-    page.Publish(m_served->PageFolder(), m_served->Site());
-    std::string address = m_served->Server().Address();
+    return *m_served;
+}
+
+std::string BrowserPreview::PublishQuietly(StudioPage& page)
+{
+    ServedSite& served = Served(page);
+    page.Publish(served.PageFolder(), served.Site(), [](const std::string&) {});
+    return served.Server().Address();
+}
+
+std::string BrowserPreview::Show(StudioPage& page)
+{
+    ServedSite& served = Served(page);
+    page.Publish(served.PageFolder(), served.Site());
+    std::string address = served.Server().Address();
     // Openers that have finished are reaped here; xdg-open hands the address on and ends.
     std::erase_if(m_openers,
                   [](const std::unique_ptr<SpawnedProgram>& opener) { return !opener->Running(); });

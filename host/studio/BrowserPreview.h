@@ -19,11 +19,17 @@ public:
     BrowserPreview(const BrowserPreview&) = delete;
     BrowserPreview& operator=(const BrowserPreview&) = delete;
 
+    // Publishes the page privately and returns the address, for the live view: it publishes after
+    // every edit, so its warnings are not reported (Show and Publish report them). Throws HostError.
+    std::string PublishQuietly(StudioPage& page);
     // Publishes the page privately and opens it; a server started before serves the new version.
     // Returns the address. Throws HostError.
     std::string Show(StudioPage& page);
 
 private:
+    // The server of the page's site folder, started anew when the folder changed or it ended.
+    ServedSite& Served(StudioPage& page);
+
     std::unique_ptr<ServedSite> m_served;
     std::vector<std::unique_ptr<SpawnedProgram>> m_openers;
 };

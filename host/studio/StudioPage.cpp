@@ -69,7 +69,7 @@ RECT StudioPage::Place(size_t index) const
 
 int StudioPage::PageWidth() const
 {
-    return LayoutWidth(Document(), m_breakpoint);
+    return m_width.value_or(LayoutWidth(Document(), m_breakpoint));
 }
 
 SIZE StudioPage::MinimumSize(size_t index)
@@ -89,10 +89,18 @@ std::optional<size_t> StudioPage::ListingAt(POINT point) const
 
 void StudioPage::SwitchBreakpoint(int breakpoint)
 {
+    m_width.reset();
     m_breakpoint = breakpoint;
     for (auto& listing : m_listings)
         listing->Object().LoadBreakpointData(breakpoint, 0);
     PlaceListings();
+}
+
+void StudioPage::ShowAtWidth(std::optional<int> width)
+{
+    const int layout = width ? LayoutAtWidth(Document(), *width) : m_breakpoint;
+    SwitchBreakpoint(layout);
+    m_width = width;
 }
 
 size_t StudioPage::AddListing()
@@ -189,9 +197,15 @@ void StudioPage::Save()
 
 std::vector<std::string> StudioPage::Publish(const std::string& folder, const std::string& servedFrom)
 {
+    return Publish(folder, servedFrom, m_warn);
+}
+
+std::vector<std::string> StudioPage::Publish(const std::string& folder, const std::string& servedFrom,
+                                             const PublishWarnings& warn)
+{
     PageDocument document = Document();
-    std::vector<std::string> written = PublishPage(m_host, m_path, document, folder, m_warn, servedFrom);
-    WarnAboutDocumentInFolder(m_path, folder, m_warn);
+    std::vector<std::string> written = PublishPage(m_host, m_path, document, folder, warn, servedFrom);
+    WarnAboutDocumentInFolder(m_path, folder, warn);
     return written;
 }
 

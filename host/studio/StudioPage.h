@@ -14,6 +14,10 @@
 #include <optional>
 #include <string>
 
+// The widths, in pixels, a page can be shown at (brindle studio --width, the width control).
+constexpr int kLeastViewWidth = 100;
+constexpr int kGreatestViewWidth = 8192;
+
 class StudioPage
 {
 public:
@@ -32,7 +36,8 @@ public:
     // The listing's place at the layout shown: its own there, or the one it takes (PagePlaces.h).
     RECT Place(size_t index) const;
     PlaceOrigin Origin(size_t index) const { return m_places[index].origin; }
-    // The width of the page area of the layout shown.
+    // The width of the page shown: the page area of the layout shown, or the width asked for with
+    // ShowAtWidth.
     int PageWidth() const;
     SIZE MinimumSize(size_t index);
     // The topmost listing under the point: the last in page order, as it is drawn last.
@@ -43,7 +48,12 @@ public:
 
     // kBaseLayout or a breakpoint of the page; every listing is told with LoadBreakpointData.
     int Breakpoint() const { return m_breakpoint; }
+    // Shows the layout's own page area, forgetting a width asked for.
     void SwitchBreakpoint(int breakpoint);
+    // Shows the page as a window this wide gets it, at the layout that applies there (an edit then
+    // changes that layout); nullopt returns to the layout's own width.
+    void ShowAtWidth(std::optional<int> width);
+    std::optional<int> ChosenWidth() const { return m_width; }
 
     // Edits, each an undo step. AddListing places the new listing beside the others, selects it
     // and returns its index.
@@ -74,6 +84,9 @@ public:
     // written, the page first; its warnings go where SetPublishWarnings says (standard error until
     // then). Throws HostError.
     std::vector<std::string> Publish(const std::string& folder, const std::string& servedFrom = {});
+    // The same, its warnings going to `warn`.
+    std::vector<std::string> Publish(const std::string& folder, const std::string& servedFrom,
+                                     const PublishWarnings& warn);
     void SetPublishWarnings(PublishWarnings warn) { m_warn = std::move(warn); }
 
     // The folder the page is published into (see host/SiteFolder.h).
@@ -97,6 +110,7 @@ private:
     std::vector<LayoutPlace> m_places;
     std::optional<size_t> m_selection;
     int m_breakpoint = kBaseLayout;
+    std::optional<int> m_width;
     PublishWarnings m_warn = WarnOnStandardError;
 };
 

@@ -77,6 +77,17 @@ DesignArea::DesignArea(StudioPage& page) : m_page(page), m_interaction(page)
     Refresh();
 }
 
+DesignArea::~DesignArea()
+{
+    m_pendingClick.disconnect();
+}
+
+void DesignArea::PaintOverLivePage(bool live)
+{
+    m_live = live;
+    queue_draw();
+}
+
 void DesignArea::ShowLabels(bool shown)
 {
     m_showLabels = shown;
@@ -101,7 +112,7 @@ void DesignArea::Refresh()
 bool DesignArea::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
 {
     int dpi = static_cast<int>(std::lround(get_screen()->get_resolution()));
-    PaintDesignView(m_page, m_interaction, cr->cobj(), dpi > 0 ? dpi : 96, m_showLabels);
+    PaintDesignView(m_page, m_interaction, cr->cobj(), dpi > 0 ? dpi : 96, m_showLabels, m_live);
     return true;
 }
 
@@ -111,6 +122,9 @@ bool DesignArea::on_button_press_event(GdkEventButton* event)
         return false;
     grab_focus();
     POINT point = PointOf(event->x, event->y);
+    // A second press makes the click before it part of a double-click, not a page click.
+    m_pendingClick.disconnect();
+    m_clickOnSelected.reset();
     if (event->type == GDK_2BUTTON_PRESS)
     {
         m_dragging = false;
@@ -120,6 +134,9 @@ bool DesignArea::on_button_press_event(GdkEventButton* event)
     }
     if (event->type != GDK_BUTTON_PRESS)
         return true;
+    if (m_page.Selection() && m_page.ListingAt(point) == m_page.Selection() &&
+        m_interaction.GripAt(point) == Grip::Body)
+        m_clickOnSelected = point;
     m_interaction.Press(point);
     m_dragging = true;
     m_changed.emit();
@@ -133,6 +150,8 @@ bool DesignArea::on_motion_notify_event(GdkEventMotion* event)
     if (m_dragging)
     {
         m_interaction.Drag(point);
+        if (std::optional<size_t> selected = m_page.Selection())
+            m_dragMoved.emit(*selected, m_interaction.Frame(*selected));
         queue_draw();
     }
     else
@@ -145,11 +164,27 @@ bool DesignArea::on_button_release_event(GdkEventButton* event)
     if (event->button != 1 || !m_dragging)
         return false;
     m_dragging = false;
-    if (m_interaction.Release(PointOf(event->x, event->y)))
+    const POINT point = PointOf(event->x, event->y);
+    if (m_interaction.Release(point))
     {
         Refresh();
         m_changed.emit();
     }
+    else if (m_clickOnSelected && m_clickOnSelected->x == point.x && m_clickOnSelected->y == point.y)
+    {
+        // Passed on once no second click can follow: a double-click opens the properties instead.
+        int doubleClickTime = 400;
+        g_object_get(gtk_widget_get_settings(GTK_WIDGET(gobj())), "gtk-double-click-time", &doubleClickTime,
+                     nullptr);
+        m_pendingClick = Glib::signal_timeout().connect(
+            [this, point]
+            {
+                m_pageClick.emit(point);
+                return false;
+            },
+            static_cast<unsigned>(doubleClickTime));
+    }
+    m_clickOnSelected.reset();
     queue_draw();
     return true;
 }

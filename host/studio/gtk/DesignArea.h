@@ -1,6 +1,10 @@
 // The design view's widget: paints the page and turns the mouse into the interaction's presses,
 // drags and releases; a double-click asks for a listing's properties. It takes the keyboard focus
 // with a press, and then the arrow keys nudge the selection.
+//
+// Over the live page it paints only the marks, and a click on the selected listing that neither
+// drags nor is the first of a double-click goes on to the page (signal_page_click): so the first
+// click on a listing selects it, and further clicks open and close its folders.
 #pragma once
 
 #include "host/studio/DesignInteraction.h"
@@ -11,14 +15,21 @@ class DesignArea : public Gtk::DrawingArea
 {
 public:
     explicit DesignArea(StudioPage& page);
+    ~DesignArea() override;
 
     // After a press changed the selection or a drag moved a listing; on a double-click on a
     // listing, with its index.
     sigc::signal<void> signal_changed() { return m_changed; }
     sigc::signal<void, size_t> signal_properties() { return m_properties; }
+    // While a drag moves or resizes a listing: its index and frame, in page coordinates.
+    sigc::signal<void, size_t, RECT> signal_dragging() { return m_dragMoved; }
+    // A click for the page, at a page point.
+    sigc::signal<void, POINT> signal_page_click() { return m_pageClick; }
     // Sizes the area to hold the page area and every listing, then repaints it.
     void Refresh();
     void ShowLabels(bool shown);
+    // Paints only the marks, for the live page under the area.
+    void PaintOverLivePage(bool live);
 
 protected:
     bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
@@ -34,6 +45,12 @@ private:
     DesignInteraction m_interaction;
     bool m_dragging = false;
     bool m_showLabels = true;
+    bool m_live = false;
+    // Where a press on the listing already selected started: released there, it is a page click.
+    std::optional<POINT> m_clickOnSelected;
+    sigc::connection m_pendingClick;
     sigc::signal<void> m_changed;
     sigc::signal<void, size_t> m_properties;
+    sigc::signal<void, size_t, RECT> m_dragMoved;
+    sigc::signal<void, POINT> m_pageClick;
 };

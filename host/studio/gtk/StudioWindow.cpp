@@ -12,10 +12,11 @@ constexpr int kWindowHeight = 700;
 } // namespace
 
 StudioWindow::StudioWindow(Host& host, StudioPage& page)
-    : m_page(page), m_toolbar(host.Module(), page.Document().breakpoints), m_area(page)
+    : m_page(page), m_toolbar(host.Module(), page.Document().breakpoints), m_pane(page, m_preview),
+      m_area(m_pane.Area())
 {
     set_default_size(kWindowWidth, kWindowHeight);
-    m_scroller.add(m_area);
+    m_scroller.add(m_pane);
     m_scroller.set_hexpand(true);
     m_scroller.set_vexpand(true);
     m_status.set_xalign(0);
@@ -29,8 +30,14 @@ StudioWindow::StudioWindow(Host& host, StudioPage& page)
     m_labels.set_active(true);
     m_labels.set_focus_on_click(false);
     m_labels.set_tooltip_text("Show each listing's identifier and folder at its top left corner");
+    m_livePage.set_active(true);
+    m_livePage.set_focus_on_click(false);
+    m_livePage.set_tooltip_text("Show the page itself, as the web browser shows it over the site's files; "
+                                "off, each listing's sample as the module draws it (Ctrl+L)");
     m_statusBar.pack_start(m_status, Gtk::PACK_EXPAND_WIDGET);
     m_statusBar.pack_end(m_labels, Gtk::PACK_SHRINK, 6);
+    m_statusBar.pack_end(m_livePage, Gtk::PACK_SHRINK, 6);
+    m_statusBar.pack_end(m_viewState, Gtk::PACK_SHRINK, 6);
     m_box.pack_start(m_toolbar, Gtk::PACK_SHRINK);
     m_box.pack_start(m_scroller);
     m_box.pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
@@ -52,6 +59,18 @@ StudioWindow::StudioWindow(Host& host, StudioPage& page)
     m_toolbar.publish.signal_clicked().connect([this] { Publish(); });
     m_toolbar.openInBrowser.signal_clicked().connect([this] { OpenInBrowser(); });
     m_toolbar.signal_breakpoint_changed().connect([this] { SwitchBreakpoint(); });
+    m_toolbar.signal_width_changed().connect([this] { ShowAtWidth(); });
+    m_livePage.signal_toggled().connect([this] { m_pane.PreferLivePage(m_livePage.get_active()); });
+    m_pane.signal_state_changed().connect(
+        [this]
+        {
+            m_viewState.set_text(m_pane.State());
+            m_viewState.set_tooltip_text(m_pane.Detail());
+            m_livePage.set_active(m_pane.PrefersLivePage());
+            // Why the sample is shown, where the user sees it.
+            if (m_pane.State() == "Sample view" && m_pane.Detail().starts_with("Sample view: "))
+                ShowStatus(m_pane.Detail());
+        });
     m_labels.signal_toggled().connect([this] { m_area.ShowLabels(m_labels.get_active()); });
     m_area.signal_changed().connect([this] { Refresh(); });
     m_area.signal_properties().connect([this](size_t index) { EditProperties(index); });
@@ -64,7 +83,8 @@ void StudioWindow::Refresh()
 {
     set_title(StudioTitle(m_page.Path(), m_page.IsModified()));
     m_toolbar.Enable(m_page);
-    m_area.Refresh();
+    m_toolbar.ShowLayout(m_page);
+    m_pane.Refresh();
 }
 
 void StudioWindow::AddListing()
@@ -140,7 +160,23 @@ void StudioWindow::Redo()
 
 void StudioWindow::SwitchBreakpoint()
 {
+    if (m_toolbar.ChosenBreakpoint() == m_page.Breakpoint())
+        return;
     m_page.SwitchBreakpoint(m_toolbar.ChosenBreakpoint());
+    Refresh();
+}
+
+void StudioWindow::ShowAtWidth()
+{
+    std::optional<int> width = m_toolbar.ChosenWidth();
+    if (width != m_page.PageWidth())
+    {
+        if (width)
+            m_page.ShowAtWidth(width);
+        else
+            m_status.set_text("The width shown is a whole number of pixels from " +
+                              std::to_string(kLeastViewWidth) + " to " + std::to_string(kGreatestViewWidth));
+    }
     Refresh();
 }
 
@@ -196,7 +232,12 @@ void StudioWindow::OpenInBrowser()
     m_warnings.clear();
     try
     {
-        ShowStatus("Serving the page at " + m_preview.Show(m_page) + ", opened in the web browser");
+        std::string opened = "Serving the page at " + m_preview.Show(m_page) + ", opened in the web browser";
+        // A browser cannot be told its window's width: the layout it shows follows its own.
+        if (m_page.ChosenWidth())
+            opened += "; it shows the layout for its window's width: make it " +
+                      std::to_string(m_page.PageWidth()) + " px wide to see the page as shown here";
+        ShowStatus(opened);
     }
     catch (const std::exception& fault)
     {
@@ -239,6 +280,10 @@ bool StudioWindow::on_key_press_event(GdkEventKey* event)
 {
     if (m_sheetOpen)
         return true;
+    // Keys typed into a field (the width) are the field's first: Delete there deletes no listing.
+    if (Gtk::Widget* focus = get_focus();
+        focus && GTK_IS_EDITABLE(focus->gobj()) && gtk_window_propagate_key_event(gobj(), event))
+        return true;
     const bool control = (event->state & GDK_CONTROL_MASK) != 0;
     const bool shift = (event->state & GDK_SHIFT_MASK) != 0;
     guint key = gdk_keyval_to_lower(event->keyval);
@@ -254,6 +299,8 @@ bool StudioWindow::on_key_press_event(GdkEventKey* event)
         DeleteSelected();
     else if (event->keyval == GDK_KEY_F12)
         OpenInBrowser();
+    else if (control && key == GDK_KEY_l)
+        m_livePage.set_active(!m_livePage.get_active());
     else
         return Gtk::Window::on_key_press_event(event);
     return true;

@@ -3,7 +3,7 @@
 // edits the page through StudioPage and then refreshes the title, the toolbar and the view.
 #pragma once
 
-#include "DesignArea.h"
+#include "DesignPane.h"
 #include "StudioToolbar.h"
 
 #include "host/studio/BrowserPreview.h"
@@ -26,6 +26,7 @@ private:
     void Undo();
     void Redo();
     void SwitchBreakpoint();
+    void ShowAtWidth();
     // False when saving failed (the message was shown).
     bool Save();
     void Publish();
@@ -38,14 +39,19 @@ private:
     void ShowStatus(const std::string& message);
 
     StudioPage& m_page;
+    // Before the view, which shows what it serves.
+    BrowserPreview m_preview;
     Gtk::Box m_box{Gtk::ORIENTATION_VERTICAL};
     StudioToolbar m_toolbar;
     Gtk::ScrolledWindow m_scroller;
-    DesignArea m_area;
+    DesignPane m_pane;
+    DesignArea& m_area;
     Gtk::Box m_statusBar{Gtk::ORIENTATION_HORIZONTAL};
     Gtk::Label m_status;
+    // Which view is shown, and why.
+    Gtk::Label m_viewState;
+    Gtk::CheckButton m_livePage{"Live page"};
     Gtk::CheckButton m_labels{"Labels"};
     std::vector<std::string> m_warnings;
-    BrowserPreview m_preview;
     bool m_sheetOpen = false;
 };

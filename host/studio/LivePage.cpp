@@ -1,0 +1,81 @@
+#include "LivePage.h"
+
+#include "host/core/PublishReport.h"
+
+#include <cstdio>
+
+namespace
+{
+// A JavaScript string literal that holds the text whatever it is: all but letters, digits and a
+// few safe marks as \uXXXX escapes (identifiers are UTF-8; bytes above 0x7F pass as they are,
+// since a script's text is UTF-8 too).
+std::string JsString(const std::string& text)
+{
+    std::string literal = "\"";
+    for (unsigned char ch : text)
+    {
+        if ((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '_' ||
+            ch == '-' || ch >= 0x80)
+            literal += static_cast<char>(ch);
+        else
+        {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", ch);
+            literal += escaped;
+        }
+    }
+    return literal + "\"";
+}
+
+PageDocument WithoutPlaces(PageDocument document)
+{
+    for (PageListing& listing : document.listings)
+    {
+        listing.place.reset();
+        listing.breakpointPlaces.clear();
+    }
+    return document;
+}
+} // namespace
+
+std::optional<std::string> WhyNotLive(StudioPage& page)
+{
+    const std::string site = page.SiteFolder();
+    for (size_t index = 0; index < page.ListingCount(); ++index)
+    {
+        HostedListing& listing = page.Listing(index);
+        std::optional<std::string> problem;
+        WarnAboutListingFolder(listing.Id(), listing.Object().m_strFolder.ToUtf8(), site,
+                               [&](const std::string& warning) { problem = warning; });
+        if (problem)
+            return problem;
+    }
+    return std::nullopt;
+}
+
+bool DifferInPlacesOnly(const PageDocument& a, const PageDocument& b)
+{
+    return WithoutPlaces(a) == WithoutPlaces(b);
+}
+
+std::string PlaceWrapperScript(const std::string& id, const RECT& place)
+{
+    auto px = [](long value) { return JsString(std::to_string(value) + "px"); };
+    return "(function () { var box = document.getElementById(" + JsString("tq_" + id) +
+           "); if (!box) return; box.style.left = " + px(place.left) + "; box.style.top = " + px(place.top) +
+           "; box.style.width = " + px(place.right - place.left) +
+           "; box.style.height = " + px(place.bottom - place.top) + "; })();";
+}
+
+std::string ClickFolderScript(POINT point)
+{
+    // A folder's link is followed by its list (the page's own script toggles the list on the link's
+    // click); a press beside the link on the folder's row counts too.
+    return "(function () { var at = document.elementFromPoint(" + std::to_string(point.x) +
+           " - window.scrollX, " + std::to_string(point.y) +
+           " - window.scrollY); if (!at) return; "
+           "var link = at.closest('a'); "
+           "if (!link && at.matches('li.folder')) link = at.querySelector(':scope > a'); "
+           "if (link && link.nextElementSibling && link.nextElementSibling.tagName === 'UL') link.click(); "
+           "})();";
+}
