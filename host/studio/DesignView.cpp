@@ -95,16 +95,21 @@ CString ListingLabel(HostedListing& listing)
 }
 
 void PaintDesignView(StudioPage& page, const DesignInteraction& interaction, cairo_t* cr, int dpi,
-                     bool showLabels, bool live)
+                     bool showLabels, std::optional<int> livePageBottom)
 {
+    const bool live = livePageBottom.has_value();
     CDC dc(cr, dpi);
     double left, top, right, bottom;
     cairo_clip_extents(cr, &left, &top, &right, &bottom);
     const RECT view = {int(left), int(top), int(right) + 1, int(bottom) + 1};
     const int pageRight = kPageOrigin.x + page.PageWidth();
     if (live)
+    {
         dc.FillSolidRect({std::max<int>(view.left, pageRight), view.top, view.right, view.bottom},
                          kBeyondPageColor);
+        dc.FillSolidRect({kPageOrigin.x, std::max<int>(view.top, *livePageBottom), pageRight, view.bottom},
+                         kPageColor);
+    }
     else
     {
         dc.FillSolidRect(view, kBeyondPageColor);

@@ -82,9 +82,11 @@ DesignArea::~DesignArea()
     m_pendingClick.disconnect();
 }
 
-void DesignArea::PaintOverLivePage(bool live)
+void DesignArea::PaintOverLivePage(std::optional<int> pageBottom)
 {
-    m_live = live;
+    if (pageBottom == m_livePageBottom)
+        return;
+    m_livePageBottom = pageBottom;
     queue_draw();
 }
 
@@ -112,7 +114,7 @@ void DesignArea::Refresh()
 bool DesignArea::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
 {
     int dpi = static_cast<int>(std::lround(get_screen()->get_resolution()));
-    PaintDesignView(m_page, m_interaction, cr->cobj(), dpi > 0 ? dpi : 96, m_showLabels, m_live);
+    PaintDesignView(m_page, m_interaction, cr->cobj(), dpi > 0 ? dpi : 96, m_showLabels, m_livePageBottom);
     return true;
 }
 

@@ -28,8 +28,9 @@ public:
     // Sizes the area to hold the page area and every listing, then repaints it.
     void Refresh();
     void ShowLabels(bool shown);
-    // Paints only the marks, for the live page under the area.
-    void PaintOverLivePage(bool live);
+    // Paints only the marks, for the live page under the area down to its bottom (view
+    // coordinates); nullopt paints the sample.
+    void PaintOverLivePage(std::optional<int> pageBottom);
 
 protected:
     bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
@@ -45,7 +46,7 @@ private:
     DesignInteraction m_interaction;
     bool m_dragging = false;
     bool m_showLabels = true;
-    bool m_live = false;
+    std::optional<int> m_livePageBottom;
     // Where a press on the listing already selected started: released there, it is a page click.
     std::optional<POINT> m_clickOnSelected;
     sigc::connection m_pendingClick;

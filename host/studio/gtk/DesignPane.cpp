@@ -15,13 +15,9 @@ DesignPane::DesignPane(StudioPage& page, BrowserPreview& preview)
     g_signal_connect(m_web, "load-changed", G_CALLBACK(OnLoadChanged), this);
     g_signal_connect(m_web, "load-failed", G_CALLBACK(OnLoadFailed), this);
     g_signal_connect(m_web, "decide-policy", G_CALLBACK(OnDecidePolicy), this);
-    // The page fills the view's height below the top ruler, at the width shown.
-    Gtk::Widget* web = Gtk::manage(Glib::wrap(GTK_WIDGET(m_web)));
-    web->set_margin_start(kPageOrigin.x);
-    web->set_margin_top(kPageOrigin.y);
-    web->set_halign(Gtk::ALIGN_START);
-    web->set_vexpand(true);
-    m_holder.pack_start(*web, Gtk::PACK_EXPAND_WIDGET);
+    // A fixed container gives the view exactly the size asked for: the window's width shown, not
+    // the width of the page's content.
+    m_holder.put(*Gtk::manage(Glib::wrap(GTK_WIDGET(m_web))), kPageOrigin.x, kPageOrigin.y);
     add(m_holder);
     add_overlay(m_area);
     m_area.signal_dragging().connect(
@@ -79,7 +75,7 @@ void DesignPane::Refresh()
 void DesignPane::ShowSample(const std::string& why)
 {
     m_live = false;
-    m_area.PaintOverLivePage(false);
+    m_area.PaintOverLivePage(std::nullopt);
     gtk_widget_hide(GTK_WIDGET(m_web));
     FitSize();
     SetState("Sample view",
@@ -89,7 +85,6 @@ void DesignPane::ShowSample(const std::string& why)
 void DesignPane::ShowLive()
 {
     m_live = true;
-    m_area.PaintOverLivePage(true);
     gtk_widget_show(GTK_WIDGET(m_web));
     FitSize();
     if (m_loading)
@@ -133,7 +128,10 @@ void DesignPane::FitSize()
         height = std::max(height, m_liveHeight + kPageOrigin.y);
     m_area.set_size_request(width, height);
     m_holder.set_size_request(width, height);
-    gtk_widget_set_size_request(GTK_WIDGET(m_web), m_page.PageWidth(), -1);
+    gtk_widget_set_size_request(GTK_WIDGET(m_web), m_page.PageWidth(), height - kPageOrigin.y);
+    // Below the page the view is the page's colour, wherever the window makes it taller.
+    if (m_live)
+        m_area.PaintOverLivePage(height);
 }
 
 void DesignPane::SetState(const std::string& state, const std::string& detail)

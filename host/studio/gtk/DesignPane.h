@@ -46,7 +46,7 @@ private:
 
     StudioPage& m_page;
     BrowserPreview& m_preview;
-    Gtk::Box m_holder;
+    Gtk::Fixed m_holder;
     DesignArea m_area;
     WebKitWebView* m_web = nullptr; // held by m_holder
     GCancellable* m_cancel = nullptr;
