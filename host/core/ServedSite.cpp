@@ -47,7 +47,8 @@ return (function () use ($pageFolder) {
         if (count($names) === 1 && $names[0] !== 'index.php' && is_file($pageFolder . '/' . $names[0])) {
             $types = array('ttf' => 'font/ttf', 'otf' => 'font/otf', 'woff' => 'font/woff',
                            'woff2' => 'font/woff2', 'svg' => 'image/svg+xml', 'css' => 'text/css',
-                           'js' => 'text/javascript', 'json' => 'application/json', 'png' => 'image/png');
+                           'js' => 'text/javascript', 'json' => 'application/json', 'png' => 'image/png',
+                           'html' => 'text/html; charset=utf-8');
             $extension = strtolower(pathinfo($names[0], PATHINFO_EXTENSION));
             header('Content-Type: ' . ($types[$extension] ?? 'application/octet-stream'));
             header('Content-Length: ' . filesize($pageFolder . '/' . $names[0]));

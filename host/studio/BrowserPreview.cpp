@@ -1,5 +1,26 @@
 #include "BrowserPreview.h"
 
+#include "host/core/DocumentFile.h"
+
+namespace
+{
+constexpr char kFramePageName[] = "brindle-at-width.html";
+
+// The page in a frame of the width shown: the frame is the page's window, so its layout is the
+// one that applies at that width.
+std::string FramePage(int width)
+{
+    const std::string px = std::to_string(width) + "px";
+    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>The page at " + px +
+           "</title>\n<style>html, body { margin: 0; height: 100%; background: #dcdcdc; } iframe { display: "
+           "block; width: " +
+           px +
+           "; height: 100%; border: 0; background: #fff; }</style>\n</head>\n<body><iframe src=\"./\" "
+           "title=\"The page at " +
+           px + "\"></iframe></body>\n</html>\n";
+}
+} // namespace
+
 ServedSite& BrowserPreview::Served(StudioPage& page)
 {
     const std::string site = page.SiteFolder();
@@ -28,6 +49,11 @@ std::string BrowserPreview::Show(StudioPage& page)
     ServedSite& served = Served(page);
     page.Publish(served.PageFolder(), served.Site());
     std::string address = served.Server().Address();
+    if (page.ChosenWidth() || page.Breakpoint() != kBaseLayout)
+    {
+        WriteFileAtomically(served.PageFolder() + "/" + kFramePageName, FramePage(page.PageWidth()));
+        address += kFramePageName;
+    }
     // Openers that have finished are reaped here; xdg-open hands the address on and ends.
     std::erase_if(m_openers,
                   [](const std::unique_ptr<SpawnedProgram>& opener) { return !opener->Running(); });

@@ -23,6 +23,8 @@ public:
     // every edit, so its warnings are not reported (Show and Publish report them). Throws HostError.
     std::string PublishQuietly(StudioPage& page);
     // Publishes the page privately and opens it; a server started before serves the new version.
+    // Shown at a width or breakpoint, the browser opens a page beside it that frames the page at
+    // that width, since a browser cannot be told its window's width and the layout follows it.
     // Returns the address. Throws HostError.
     std::string Show(StudioPage& page);
 

@@ -103,6 +103,15 @@ RECT Inside(RECT rect)
     return {rect.left + 2, rect.top + 2, rect.right - 2, rect.bottom - 2};
 }
 
+// The listing's box in the page, or in the page framed in it: "LEFT,TOP,WxH" from the page's top
+// left corner.
+constexpr char kBoxInFrame[] = R"JS((() => {
+    const frame = document.querySelector('iframe');
+    const page = frame ? frame.contentDocument : document;
+    const r = page.getElementById('tq_files').getBoundingClientRect();
+    return r.left + ',' + r.top + ',' + r.width + 'x' + r.height;
+})())JS";
+
 class LivePageTest : public testing::Test
 {
 protected:
@@ -195,6 +204,16 @@ protected:
         return path;
     }
 
+    // The address Open in browser handed to xdg-open.
+    std::string WaitForOpenedAddress()
+    {
+        for (int wait = 0; wait < 100 && !std::filesystem::exists(Path("opened")); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::string address = ReadFile(Path("opened"));
+        EXPECT_EQ(address.rfind("http://127.0.0.1:", 0), 0u) << address;
+        return address;
+    }
+
     // Chromium's drawing of the page as `brindle publish` writes it, in a window of that width.
     std::string ChromiumShot(int width, const std::string& name)
     {
@@ -269,6 +288,21 @@ TEST_F(LivePageTest, TheBoxAgreesWithChromiumAtEachLayout)
         const double agreement = InkAgreement(Crop(studioShot, box), chromium);
         EXPECT_GE(agreement, 0.8) << studioShot << " and " << chromiumShot;
         std::cout << each.name << ": the box's ink agrees to " << agreement << "\n";
+
+        // Open in browser shows the layout shown, in a frame of its width where that is not the
+        // base layout, in a browser window of any width.
+        std::filesystem::remove(Path("opened"));
+        display->XDoTool({"windowfocus", "--sync", m_window});
+        display->XDoTool({"key", "F12"});
+        const std::string address = WaitForOpenedAddress();
+        HeadlessChromium browser;
+        browser.SetWindowSize(1000, 700);
+        browser.Navigate(address);
+        EXPECT_EQ(browser.Evaluate(kBoxInFrame), std::to_string(each.box.left) + "," +
+                                                     std::to_string(each.box.top) + "," +
+                                                     std::to_string(each.box.right - each.box.left) + "x" +
+                                                     std::to_string(each.box.bottom - each.box.top))
+            << address;
         Close(*studio);
     }
 }
@@ -324,10 +358,7 @@ TEST_F(LivePageTest, AClickClosesAFolderAndADragMovesTheBoxOnThePage)
     display->XDoTool({"mouseup", "1"});
 
     display->XDoTool({"key", "F12"});
-    for (int wait = 0; wait < 100 && !std::filesystem::exists(Path("opened")); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const std::string address = ReadFile(Path("opened"));
-    ASSERT_EQ(address.rfind("http://127.0.0.1:", 0), 0u) << address;
+    const std::string address = WaitForOpenedAddress();
     {
         HeadlessChromium browser;
         browser.SetWindowSize(1000, 600);

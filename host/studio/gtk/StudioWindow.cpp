@@ -233,10 +233,8 @@ void StudioWindow::OpenInBrowser()
     try
     {
         std::string opened = "Serving the page at " + m_preview.Show(m_page) + ", opened in the web browser";
-        // A browser cannot be told its window's width: the layout it shows follows its own.
-        if (m_page.ChosenWidth())
-            opened += "; it shows the layout for its window's width: make it " +
-                      std::to_string(m_page.PageWidth()) + " px wide to see the page as shown here";
+        if (m_page.ChosenWidth() || m_page.Breakpoint() != kBaseLayout)
+            opened += " in a frame " + std::to_string(m_page.PageWidth()) + " px wide, at the layout shown";
         ShowStatus(opened);
     }
     catch (const std::exception& fault)
