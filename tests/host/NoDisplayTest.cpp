@@ -41,3 +41,17 @@ TEST_F(HostTest, WindowCommandsWithoutADisplayFailWithOneMessage)
             EXPECT_EQ(Read(page), before);
         }
 }
+
+// A width the studio cannot show is refused before any window is opened.
+TEST_F(HostTest, TheStudioRefusesAWidthItCannotShow)
+{
+    std::string page = NewPage();
+    for (const char* width : {"99", "8193", "-600", "600px", ""})
+    {
+        ProgramRun run =
+            RunProgram("env", {"-u", "DISPLAY", BrindlePath(), "studio", page, "--width", width});
+        EXPECT_EQ(run.exitStatus, 1) << width;
+        EXPECT_EQ(run.err,
+                  std::string("brindle: --width: '") + width + "' is not a whole number from 100 to 8192\n");
+    }
+}
