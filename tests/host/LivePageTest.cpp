@@ -307,17 +307,31 @@ TEST_F(LivePageTest, TheBoxAgreesWithChromiumAtEachLayout)
     }
 }
 
-// With overflow visible the tree spills below its box onto the page, as in the browser.
-TEST_F(LivePageTest, AVisibleOverflowSpillsBelowTheBox)
+// With overflow visible the tree spills below its box onto the page, as in the browser. The web
+// engine keeps nothing in the user's folders, and the private folder goes with the studio.
+TEST_F(LivePageTest, AVisibleOverflowSpillsBelowTheBoxAndNothingIsLeftBehind)
 {
     Brindle({"place", m_page, "--listing", "files", "--at", "40,40", "--size", "300x100"});
     Brindle({"set", m_page, "overflow=0"});
+    const std::vector<std::string> folders = {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"};
+    for (const std::string& variable : folders)
+    {
+        std::filesystem::create_directories(Path(variable));
+        setenv(variable.c_str(), Path(variable).c_str(), 1);
+    }
     std::unique_ptr<ChildProcess> studio = StartStudio();
+    for (const std::string& variable : folders)
+        unsetenv(variable.c_str());
     // Eight rows of 24 px and the padding: some 110 px below the box.
     const RECT below = Offset({40, 145, 340, 240}, kPageOnScreen);
     const std::string shot = WaitForFrame("live-page-spill.png", below);
     EXPECT_GT(Crop(shot, below).Ink(), 200) << shot;
     Close(*studio);
+    // Mesa, the graphics driver, keeps the cache every OpenGL program shares: not the studio's.
+    std::filesystem::remove_all(Path("XDG_CACHE_HOME/mesa_shader_cache"));
+    for (const std::string& variable : folders)
+        EXPECT_TRUE(std::filesystem::is_empty(Path(variable)))
+            << variable << ": " << RunProgram("find", {Path(variable)}).out;
 }
 
 // A click selects the box, a further click on a folder's row closes the folder; a drag moves the

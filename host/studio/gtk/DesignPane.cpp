@@ -8,13 +8,17 @@
 DesignPane::DesignPane(StudioPage& page, BrowserPreview& preview)
     : m_page(page), m_preview(preview), m_area(page), m_cancel(g_cancellable_new())
 {
-    // Ephemeral: the view keeps no cookies, cache or storage on disk, so the studio leaves nothing
-    // behind in the user's folders.
-    m_web = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "is-ephemeral", TRUE, nullptr));
+    // An ephemeral context keeps no cookies, cache or storage on disk (an ephemeral view of the
+    // default context still makes the default's folders), so the studio leaves nothing behind in
+    // the user's folders.
+    WebKitWebContext* context = webkit_web_context_new_ephemeral();
+    m_web = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context));
+    g_object_unref(context);
     gtk_widget_set_can_focus(GTK_WIDGET(m_web), false);
     g_signal_connect(m_web, "load-changed", G_CALLBACK(OnLoadChanged), this);
     g_signal_connect(m_web, "load-failed", G_CALLBACK(OnLoadFailed), this);
     g_signal_connect(m_web, "decide-policy", G_CALLBACK(OnDecidePolicy), this);
+    g_signal_connect(m_web, "web-process-terminated", G_CALLBACK(OnPageProcessEnded), this);
     // A fixed container gives the view exactly the size asked for: the window's width shown, not
     // the width of the page's content.
     m_holder.put(*Gtk::manage(Glib::wrap(GTK_WIDGET(m_web))), kPageOrigin.x, kPageOrigin.y);
@@ -46,6 +50,8 @@ DesignPane::~DesignPane()
 
 void DesignPane::PreferLivePage(bool preferred)
 {
+    if (preferred == m_preferLive)
+        return;
     m_preferLive = preferred;
     Refresh();
 }
@@ -188,11 +194,22 @@ int DesignPane::OnLoadFailed(WebKitWebView*, int, char*, GError* error, DesignPa
     // A load that a newer one replaced.
     if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED))
         return true;
-    pane->m_loading = false;
-    pane->m_loaded.reset();
-    pane->m_preferLive = false;
-    pane->ShowSample(std::string("the live page did not load: ") + error->message);
+    pane->GiveUpLivePage(std::string("the live page did not load: ") + error->message);
     return true;
+}
+
+void DesignPane::OnPageProcessEnded(WebKitWebView*, int, DesignPane* pane)
+{
+    pane->GiveUpLivePage("the web engine's page process ended");
+}
+
+// The sample until the user asks for the live page again, rather than a load after every click.
+void DesignPane::GiveUpLivePage(const std::string& why)
+{
+    m_loading = false;
+    m_loaded.reset();
+    m_preferLive = false;
+    ShowSample(why);
 }
 
 // The view stays on the page: a link to a file, another page or a new window is not followed.

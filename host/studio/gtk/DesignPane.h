@@ -35,6 +35,8 @@ private:
     static void OnLoadChanged(WebKitWebView* view, int event, DesignPane* pane);
     static int OnLoadFailed(WebKitWebView* view, int event, char* address, GError* error, DesignPane* pane);
     static int OnDecidePolicy(WebKitWebView* view, void* decision, int type, DesignPane* pane);
+    static void OnPageProcessEnded(WebKitWebView* view, int reason, DesignPane* pane);
+    void GiveUpLivePage(const std::string& why);
     void ShowSample(const std::string& why);
     void ShowLive();
     void SetState(const std::string& state, const std::string& detail);
