@@ -313,14 +313,19 @@ TEST_F(LivePageTest, AVisibleOverflowSpillsBelowTheBoxAndNothingIsLeftBehind)
 {
     Brindle({"place", m_page, "--listing", "files", "--at", "40,40", "--size", "300x100"});
     Brindle({"set", m_page, "overflow=0"});
+    // The session's runtime folder (emptied when the session ends) gets the sandbox's notes on the
+    // page's process, which WebKit leaves there: it is the test's own, and not checked.
     const std::vector<std::string> folders = {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"};
-    for (const std::string& variable : folders)
+    std::vector<std::string> variables = folders;
+    variables.push_back("XDG_RUNTIME_DIR");
+    for (const std::string& variable : variables)
     {
         std::filesystem::create_directories(Path(variable));
+        std::filesystem::permissions(Path(variable), std::filesystem::perms::owner_all);
         setenv(variable.c_str(), Path(variable).c_str(), 1);
     }
     std::unique_ptr<ChildProcess> studio = StartStudio();
-    for (const std::string& variable : folders)
+    for (const std::string& variable : variables)
         unsetenv(variable.c_str());
     // Eight rows of 24 px and the padding: some 110 px below the box.
     const RECT below = Offset({40, 145, 340, 240}, kPageOnScreen);

@@ -310,9 +310,13 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
     Click(900, kToolbarY);
     for (int wait = 0; wait < 100 && !std::filesystem::exists(Path("opened")); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const std::string address = ReadFile(Path("opened"));
-    ASSERT_EQ(address.rfind("http://127.0.0.1:", 0), 0u) << address;
-    const int port = std::stoi(address.substr(17));
+    const std::string opened = ReadFile(Path("opened"));
+    ASSERT_EQ(opened.rfind("http://127.0.0.1:", 0), 0u) << opened;
+    const int port = std::stoi(opened.substr(17));
+    // Breakpoint 1 is shown: the browser gets the page in a frame 480 px wide, beside the page.
+    const std::string frame = "brindle-at-width.html";
+    ASSERT_TRUE(opened.ends_with(frame)) << opened;
+    const std::string address = opened.substr(0, opened.size() - frame.size());
     display->Screenshot("studio-open-in-browser-status.png");
     {
         // The background of each listing's box, and the font size of an entry: the listings' folder

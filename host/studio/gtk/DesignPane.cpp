@@ -12,6 +12,9 @@ DesignPane::DesignPane(StudioPage& page, BrowserPreview& preview)
     // default context still makes the default's folders), so the studio leaves nothing behind in
     // the user's folders.
     WebKitWebContext* context = webkit_web_context_new_ephemeral();
+    // The page runs the site's PHP output and scripts: its process is kept in WebKit's sandbox
+    // (bubblewrap), away from the user's files.
+    webkit_web_context_set_sandbox_enabled(context, true);
     m_web = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context));
     g_object_unref(context);
     gtk_widget_set_can_focus(GTK_WIDGET(m_web), false);
