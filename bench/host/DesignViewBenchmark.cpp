@@ -10,7 +10,7 @@ namespace
 {
 void BM_RedrawTwentyListings(benchmark::State& state)
 {
-    Host host(BuildHostCommandLine());
+    Host host(BuildHostOptions());
     StudioPage page(host, "/nonexistent/bench.brindle");
     // Four rows of five, 300 x 200 each, one of them selected.
     for (int i = 0; i < 20; ++i)

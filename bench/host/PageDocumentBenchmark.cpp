@@ -1,7 +1,7 @@
 // Reading a page document of many listings, side by side with writing the same document, which is
 // linear: reading must grow as writing does (each checks identifiers once, by hash), not with the
 // square of the listings.
-#include "host/core/PageDocument.h"
+#include "host/document/PageDocument.h"
 
 #include <benchmark/benchmark.h>
 

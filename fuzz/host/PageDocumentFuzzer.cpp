@@ -1,7 +1,7 @@
 // Any bytes, read as a page document would be: the only allowed outcomes are a document or a
 // MalformedDocument. A document that was read holds only valid, distinct identifiers, and writes
 // back to text that reads as the same document and writes the same again.
-#include "host/core/PageDocument.h"
+#include "host/document/PageDocument.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "CommandLibraries.h"
 
-#include "host/core/HostError.h"
-#include "host/core/HostFolders.h"
+#include "host/base/HostError.h"
+#include "host/base/InstallFolders.h"
 
 #include <dlfcn.h>
 

@@ -1,6 +1,6 @@
 // The commands as the command line and the help know them.
 #include "Commands.h"
-#include "host/core/PageDocument.h"
+#include "host/document/PageDocument.h"
 
 #include <limits>
 

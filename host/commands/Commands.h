@@ -1,19 +1,21 @@
 // The host's commands: their table for the command line and help, and running one.
 #pragma once
 
-#include "host/core/CommandLine.h"
+#include "CommandLine.h"
+
+#include "host/listing/Host.h"
 
 #include <cstdio>
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-class Host;
-class HostedListing;
-struct PageDocument;
-
 std::span<const CommandInfo> CommandTable();
+
+// The listing a new page holds unless --id names another, and the one the font commands open.
+inline constexpr const char* kDefaultListingId = "listing1";
 
 // Runs the command the line names and flushes standard output; throws HostError or UsageError
 // when the command fails.
@@ -46,6 +48,14 @@ void RunStudio(const CommandLine& line);
 // document when its record changed. Throws HostError, saving nothing, when the edit gave values the
 // setting rules refuse.
 void EditListing(const CommandLine& line, const std::function<void(const Host&, HostedListing&)>& edit);
+
+// The host's options as --module, --font-library and --fontawesome give them.
+HostOptions HostOptionsOf(const CommandLine& line);
+// The listing --listing names, or "" for the page's first, as OpenListings takes it.
+std::string ChosenListing(const CommandLine& line);
+
+// The bytes on standard output as they are.
+void WriteOut(std::string_view bytes);
 
 // The layout --breakpoint names: kBaseLayout without it; throws HostError when it is no number.
 int ParseBreakpoint(const CommandLine& line);

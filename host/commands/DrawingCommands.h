@@ -2,8 +2,8 @@
 // library's side): the same functions as PreviewImage.h and IconFontFiles.h, and the window toolkit.
 #pragma once
 
-#include "host/core/IconFontFiles.h"
-#include "host/core/PreviewImage.h"
+#include "host/drawing/IconFontFiles.h"
+#include "host/drawing/PreviewImage.h"
 
 #include "platform/window/WindowBackend.h"
 

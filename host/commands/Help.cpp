@@ -1,6 +1,6 @@
 // The help texts, built from the command table.
 #include "Commands.h"
-#include "host/core/SettingNames.h"
+#include "host/listing/SettingNames.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // brindle: the host command. Keeps a page document and drives the Brindle module's objects.
 #include "Commands.h"
-#include "host/core/HostError.h"
+#include "host/base/HostError.h"
 
 #include <algorithm>
 #include <cstdio>

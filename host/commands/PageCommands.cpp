@@ -1,11 +1,11 @@
 // Commands on the page as a whole: its listings and breakpoints.
 #include "Commands.h"
 
-#include "host/core/DocumentFile.h"
-#include "host/core/HostError.h"
-#include "host/core/PageHost.h"
-#include "host/core/PagePlaces.h"
-#include "host/core/SettingNames.h"
+#include "host/base/HostError.h"
+#include "host/document/DocumentFile.h"
+#include "host/document/PagePlaces.h"
+#include "host/listing/Host.h"
+#include "host/listing/SettingNames.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -58,10 +58,9 @@ void WritePlaces(const PageDocument& document, const std::vector<int>& layouts,
 void RunList(const CommandLine& line)
 {
     const std::string& path = line.operands[0];
-    Host host(line);
-    PageDocument document = LoadPageDocument(path);
+    OpenedPage page(HostOptionsOf(line), path, std::nullopt);
+    auto& [host, document, listings] = page;
     const SettingInfo& folder = *FindSetting("folder");
-    OpenedListings listings = OpenListings(host, path, document, nullptr);
     std::vector<SIZE> minimumSizes(listings.size());
     for (size_t index = 0; index < listings.size(); ++index)
         listings[index].second->Object().GetMinimumSize(minimumSizes[index].cx, minimumSizes[index].cy);

@@ -1,11 +1,11 @@
 // brindle place: a listing's place at one layout of the page.
 #include "Commands.h"
 
-#include "host/core/DocumentFile.h"
-#include "host/core/HostError.h"
-#include "host/core/Numbers.h"
-#include "host/core/PageHost.h"
-#include "host/core/PagePlaces.h"
+#include "host/base/HostError.h"
+#include "host/base/Numbers.h"
+#include "host/document/DocumentFile.h"
+#include "host/document/PagePlaces.h"
+#include "host/listing/Host.h"
 
 namespace
 {
@@ -51,11 +51,11 @@ void RunPlace(const CommandLine& line)
                         std::to_string(kLargestCoordinate));
     const int breakpoint = ParseBreakpoint(line);
 
-    Host host(line);
+    Host host(HostOptionsOf(line));
     LockedPageDocument locked(path);
     // The other listings keep the places they are shown at, also those that had none stored.
     locked.document = WithBasePlaces(std::move(locked.document));
-    OpenedListings listings = OpenListings(host, path, locked.document, &line);
+    OpenedListings listings = OpenListings(host, path, locked.document, ChosenListing(line));
     RequireBreakpoint(locked.document, path, breakpoint);
     SIZE minimum;
     listings.front().second->Object().GetMinimumSize(minimum.cx, minimum.cy);

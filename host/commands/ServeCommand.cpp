@@ -2,14 +2,14 @@
 // SIGHUP; over its site from a private folder, or published into --out first.
 #include "Commands.h"
 
-#include "host/core/DocumentFile.h"
-#include "host/core/HostError.h"
-#include "host/core/Numbers.h"
-#include "host/core/PageHost.h"
-#include "host/core/PublishPage.h"
-#include "host/core/PublishReport.h"
-#include "host/core/ServedSite.h"
-#include "host/core/SiteFolder.h"
+#include "host/base/HostError.h"
+#include "host/base/Numbers.h"
+#include "host/document/DocumentFile.h"
+#include "host/listing/Host.h"
+#include "host/publish/PublishPage.h"
+#include "host/publish/PublishReport.h"
+#include "host/publish/SiteFolder.h"
+#include "host/serve/ServedSite.h"
 
 #include <csignal>
 #include <cstring>
@@ -91,7 +91,7 @@ void RunServe(const CommandLine& line)
     else
     {
         // The page as the document holds it now, run over the site's real files.
-        Host host(line);
+        Host host(HostOptionsOf(line));
         PageDocument document = LoadPageDocument(path);
         options.site = SiteFolderOf(path, document);
         options.privatePage = true;

@@ -1,6 +1,6 @@
 #include "BrowserPreview.h"
 
-#include "host/core/DocumentFile.h"
+#include "host/document/DocumentFile.h"
 
 namespace
 {

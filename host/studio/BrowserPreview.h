@@ -8,7 +8,7 @@
 #include "SpawnedProgram.h"
 #include "StudioPage.h"
 
-#include "host/core/ServedSite.h"
+#include "host/serve/ServedSite.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // The page's states for undo and redo, and which of them is on disk.
 #pragma once
 
-#include "host/core/PageDocument.h"
+#include "host/document/PageDocument.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "LivePage.h"
 
-#include "host/core/PublishReport.h"
+#include "host/publish/PublishReport.h"
 
 #include <cstdio>
 

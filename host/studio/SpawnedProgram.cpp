@@ -1,6 +1,6 @@
 #include "SpawnedProgram.h"
 
-#include "host/core/HostError.h"
+#include "host/base/HostError.h"
 
 #include <csignal>
 #include <cstring>

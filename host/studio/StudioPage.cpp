@@ -2,13 +2,13 @@
 
 #include "DesignGeometry.h"
 
-#include "host/core/DocumentFile.h"
-#include "host/core/HostError.h"
-#include "host/core/IconFontFiles.h"
-#include "host/core/PagePlaces.h"
-#include "host/core/PublishPage.h"
-#include "host/core/SettingRules.h"
-#include "host/core/SiteFolder.h"
+#include "host/base/HostError.h"
+#include "host/document/DocumentFile.h"
+#include "host/document/PagePlaces.h"
+#include "host/drawing/IconFontFiles.h"
+#include "host/listing/SettingRules.h"
+#include "host/publish/PublishPage.h"
+#include "host/publish/SiteFolder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -232,7 +232,7 @@ void StudioPage::OpenListings()
     const PageDocument& document = Document();
     for (const PageListing& stored : document.listings)
     {
-        auto listing = m_host.Open(stored.id, &stored.record, m_path + ": listing '" + stored.id + "'");
+        auto listing = OpenListing(m_host, m_path, stored);
         listing->Object().LoadBreakpointData(m_breakpoint, 0);
         m_listings.push_back(std::move(listing));
     }

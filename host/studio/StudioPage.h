@@ -5,18 +5,14 @@
 
 #include "EditHistory.h"
 
-#include "host/core/PageHost.h"
-#include "host/core/PagePlaces.h"
-#include "host/core/PublishReport.h"
+#include "host/document/PagePlaces.h"
+#include "host/listing/Host.h"
+#include "host/publish/PublishReport.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-// The widths, in pixels, a page can be shown at (brindle studio --width, the width control).
-constexpr int kLeastViewWidth = 100;
-constexpr int kGreatestViewWidth = 8192;
 
 class StudioPage
 {

@@ -1,4 +1,4 @@
-#include "host/core/ClosestNames.h"
+#include "host/base/ClosestNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "host/core/CommandLine.h"
-#include "host/core/HostError.h"
+#include "host/commands/CommandLine.h"
+#include "host/base/HostError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "host/core/DocumentFile.h"
-#include "host/core/HostError.h"
+#include "host/document/DocumentFile.h"
+#include "host/base/HostError.h"
 #include "support/ScratchFolder.h"
 
 #include <filesystem>

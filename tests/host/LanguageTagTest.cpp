@@ -1,4 +1,4 @@
-#include "host/core/LanguageTag.h"
+#include "host/document/LanguageTag.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "host/core/PageDocument.h"
+#include "host/document/PageDocument.h"
 
 #include <gtest/gtest.h>
 

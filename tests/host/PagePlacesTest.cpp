@@ -1,4 +1,4 @@
-#include "host/core/PagePlaces.h"
+#include "host/document/PagePlaces.h"
 
 #include <gtest/gtest.h>
 

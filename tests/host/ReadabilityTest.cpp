@@ -1,4 +1,4 @@
-#include "host/core/ReadabilityWarnings.h"
+#include "host/publish/ReadabilityWarnings.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

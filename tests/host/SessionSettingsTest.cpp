@@ -1,5 +1,5 @@
 // GTK's settings without a session bus: kept in memory, quietly, unless the caller chose.
-#include "host/core/SessionSettings.h"
+#include "host/drawing/SessionSettings.h"
 
 #include "support/ScratchFolder.h"
 

@@ -1,4 +1,4 @@
-#include "host/core/SettingValues.h"
+#include "host/listing/SettingValues.h"
 
 #include <gtest/gtest.h>
 

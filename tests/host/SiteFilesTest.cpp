@@ -3,7 +3,7 @@
 // left.
 #include "HostFixture.h"
 
-#include "host/core/LoopbackPhpServer.h"
+#include "host/serve/LoopbackPhpServer.h"
 #include "support/ChildProcess.h"
 #include "support/HttpClient.h"
 

@@ -1,5 +1,5 @@
-#include "host/core/SiteFolder.h"
-#include "host/core/HostError.h"
+#include "host/publish/SiteFolder.h"
+#include "host/base/HostError.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -15,5 +15,5 @@ protected:
     std::string Path(const std::string& name) const { return (m_scratch.Path() / name).string(); }
 
     ScratchFolder m_scratch;
-    Host m_host{BuildHostCommandLine()};
+    Host m_host{BuildHostOptions()};
 };

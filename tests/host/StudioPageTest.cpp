@@ -2,8 +2,8 @@
 // unsaved mark, breakpoints and places, without a display.
 #include "StudioPageFixture.h"
 
-#include "host/core/DocumentFile.h"
-#include "host/core/HostError.h"
+#include "host/base/HostError.h"
+#include "host/document/DocumentFile.h"
 #include "host/studio/DesignInteraction.h"
 
 #include <filesystem>

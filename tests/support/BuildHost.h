@@ -2,16 +2,12 @@
 // benchmarks that host listings in their own process.
 #pragma once
 
-#include "host/core/CommandLine.h"
+#include "host/listing/Host.h"
 
 #include <string>
 
-inline CommandLine BuildHostCommandLine()
+inline HostOptions BuildHostOptions()
 {
     const std::string bin = BRINDLE_BINARY_DIR "/bin/";
-    CommandLine line;
-    line.options = {{"module", bin + "Brindle.tqx64"},
-                    {"font-library", bin + "fontlibrary"},
-                    {"fontawesome", bin + "fontawesome"}};
-    return line;
+    return {bin + "Brindle.tqx64", bin + "fontlibrary", bin + "fontawesome"};
 }

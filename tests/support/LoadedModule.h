@@ -2,7 +2,7 @@
 // through the module when they go.
 #pragma once
 
-#include "host/core/ExtensionModule.h"
+#include "host/listing/ExtensionModule.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "PageServer.h"
 
-#include "host/core/LoopbackPhpServer.h"
+#include "host/serve/LoopbackPhpServer.h"
 
 #include <filesystem>
 #include <memory>

@@ -4,7 +4,7 @@
 
 #include "RecordBytes.h"
 
-#include "host/core/SettingValues.h"
+#include "host/listing/SettingValues.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 #include "OpenDisplay.h"
 
-#include "host/core/HostError.h"
-#include "host/core/SessionSettings.h"
+#include "host/base/HostError.h"
+#include "host/drawing/SessionSettings.h"
 
 #include <gtk/gtk.h>
 

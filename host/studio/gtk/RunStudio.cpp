@@ -2,25 +2,18 @@
 #include "OpenDisplay.h"
 #include "StudioWindow.h"
 
-#include "host/commands/Commands.h"
-#include "host/core/HostError.h"
-#include "host/core/Numbers.h"
+#include "host/listing/Host.h"
 
-// The library's entry for the command's RunStudio; a HostError goes back to the command.
-extern "C" __attribute__((visibility("default"))) void BrindleRunStudio(const CommandLine& line)
+// The library's entry for the command's RunStudio: the host's options, the document's path (none
+// for a new page) and the width to show it at (none for the layout's own); a HostError goes back to
+// the command.
+extern "C" __attribute__((visibility("default"))) void
+BrindleRunStudio(const HostOptions& options, const std::optional<std::string>& path, std::optional<int> width)
 {
-    std::optional<int> width;
-    if (std::optional<std::string> given = line.Value("width"))
-    {
-        width = ParseInt32(*given);
-        if (!width || *width < kLeastViewWidth || *width > kGreatestViewWidth)
-            throw HostError("--width: '" + *given + "' is not a whole number from " +
-                            std::to_string(kLeastViewWidth) + " to " + std::to_string(kGreatestViewWidth));
-    }
     OpenDisplay();
     Gtk::Main::init_gtkmm_internals();
-    Host host(line);
-    StudioPage page(host, line.operands.empty() ? std::string("Untitled.brindle") : line.operands[0]);
+    Host host(options);
+    StudioPage page(host, path.value_or("Untitled.brindle"));
     if (width)
         page.ShowAtWidth(width);
     StudioWindow window(host, page);

@@ -2,7 +2,7 @@
 
 #include "platform/Bitmap.h"
 
-#include "host/core/Numbers.h"
+#include "host/base/Numbers.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 // Its buttons take no keyboard focus when clicked, so the keys stay with the design view.
 #pragma once
 
-#include "host/core/PageDocument.h"
+#include "host/document/PageDocument.h"
 #include "host/studio/StudioPage.h"
 
 #include <gtkmm.h>

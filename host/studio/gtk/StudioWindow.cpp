@@ -1,6 +1,6 @@
 #include "StudioWindow.h"
 
-#include "host/core/PublishReport.h"
+#include "host/publish/PublishReport.h"
 
 #include <exception>
 #include <filesystem>

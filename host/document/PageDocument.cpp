@@ -1,0 +1,313 @@
+#include "PageDocument.h"
+
+#include "host/base/Numbers.h"
+
+#include <algorithm>
+#include <span>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace
+{
+constexpr std::string_view kMagic = "brindle-page";
+constexpr int kFormatVersion = 1;
+
+std::vector<std::string_view> SplitFields(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    while (true)
+    {
+        size_t space = line.find(' ', start);
+        fields.push_back(line.substr(start, space - start));
+        if (space == std::string_view::npos)
+            return fields;
+        start = space + 1;
+    }
+}
+
+// Identifiers are ASCII letters, digits and "_".
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+int HexDigit(char ch)
+{
+    if (ch >= '0' && ch <= '9')
+        return ch - '0';
+    if (ch >= 'A' && ch <= 'F')
+        return ch - 'A' + 10;
+    if (ch >= 'a' && ch <= 'f')
+        return ch - 'a' + 10;
+    return -1;
+}
+
+std::vector<BYTE> ParseHex(std::string_view hex, int line)
+{
+    if (hex.empty())
+        throw MalformedDocument(line, "the listing's settings record is empty");
+    if (hex.size() % 2 != 0)
+        throw MalformedDocument(line, "the listing's settings record has an odd number of hex digits");
+    std::vector<BYTE> bytes;
+    bytes.reserve(hex.size() / 2);
+    for (size_t i = 0; i < hex.size(); i += 2)
+    {
+        int high = HexDigit(hex[i]);
+        int low = HexDigit(hex[i + 1]);
+        if (high < 0 || low < 0)
+            throw MalformedDocument(line, "the listing's settings record is not hex text");
+        bytes.push_back(static_cast<BYTE>(high << 4 | low));
+    }
+    return bytes;
+}
+
+void ParseHeader(std::string_view line)
+{
+    std::vector<std::string_view> fields = SplitFields(line);
+    if (fields.size() != 2 || fields[0] != kMagic || !ParseInt32(fields[1]))
+        throw MalformedDocument(1, "not a Brindle page document");
+    if (*ParseInt32(fields[1]) != kFormatVersion)
+        throw MalformedDocument(1, "document version " + std::string(fields[1]) +
+                                       " is not supported (this brindle reads version " +
+                                       std::to_string(kFormatVersion) + ")");
+}
+
+void ParseBreakpoint(const std::vector<std::string_view>& fields, int line, PageDocument& document)
+{
+    std::optional<int> index = fields.size() == 3 ? ParseInt32(fields[1]) : std::nullopt;
+    std::optional<int> maxWidth = fields.size() == 3 ? ParseInt32(fields[2]) : std::nullopt;
+    if (!index || !maxWidth || *maxWidth <= 0)
+        throw MalformedDocument(line, "a breakpoint needs an index and a max-width in pixels above 0");
+    if (*index == kBaseLayout)
+        throw MalformedDocument(line, "breakpoint -1 is the base layout and cannot have a media query");
+    if (document.HasBreakpoint(*index))
+        throw MalformedDocument(line, "breakpoint " + std::to_string(*index) + " is given twice");
+    document.breakpoints.push_back({*index, *maxWidth});
+}
+
+void ParseLanguage(const std::vector<std::string_view>& fields, int line, bool& given, PageDocument& document)
+{
+    if (given)
+        throw MalformedDocument(line, "the page's language is given twice");
+    if (fields.size() != 2 || !IsLanguageTag(fields[1]))
+        throw MalformedDocument(line, "the page's language needs one language tag, such as en or de-CH");
+    document.language = fields[1];
+    given = true;
+}
+
+ListingPlace ParseRectangle(std::span<const std::string_view> fields, int line)
+{
+    std::optional<int> left = ParseInt32(fields[0]), top = ParseInt32(fields[1]),
+                       right = ParseInt32(fields[2]), bottom = ParseInt32(fields[3]);
+    if (!left || !top || !right || !bottom || *left >= *right || *top >= *bottom)
+        throw MalformedDocument(line, "a listing's place is LEFT TOP RIGHT BOTTOM in whole pixels, left of "
+                                      "the right and above the bottom");
+    return ListingPlace{*left, *top, *right, *bottom};
+}
+
+std::optional<ListingPlace> ParsePlace(std::span<const std::string_view> fields, int line)
+{
+    if (fields.empty())
+        return std::nullopt;
+    return ParseRectangle(fields, line);
+}
+
+void ParseBreakpointPlace(const std::vector<std::string_view>& fields, int line, PageDocument& document)
+{
+    if (fields.size() != 7)
+        throw MalformedDocument(line, "a place needs a listing, a breakpoint and LEFT TOP RIGHT BOTTOM");
+    // Right after its listing, so that reading stays linear in the document's length.
+    PageListing* listing = document.listings.empty() || document.listings.back().id != fields[1]
+                               ? nullptr
+                               : &document.listings.back();
+    if (!listing)
+        throw MalformedDocument(line, "a place names listing '" + std::string(fields[1]) +
+                                          "', which is not the listing entry before it");
+    std::optional<int> breakpoint = ParseInt32(fields[2]);
+    if (!breakpoint || !document.HasBreakpoint(*breakpoint))
+        throw MalformedDocument(line, "a place names breakpoint '" + std::string(fields[2]) +
+                                          "', which no breakpoint entry before it holds");
+    if (!listing->breakpointPlaces.emplace(*breakpoint, ParseRectangle(std::span(fields).subspan(3), line))
+             .second)
+        throw MalformedDocument(line, "listing '" + listing->id + "' has two places at breakpoint " +
+                                          std::to_string(*breakpoint));
+}
+
+std::string FormatRectangle(const ListingPlace& place)
+{
+    std::string text;
+    for (int edge : {place.left, place.top, place.right, place.bottom})
+        text += ' ' + std::to_string(edge);
+    return text;
+}
+
+void ParseSite(std::string_view entry, int line, PageDocument& document)
+{
+    std::string_view path = entry.substr(entry.find(' ') + 1);
+    if (entry.find(' ') == std::string_view::npos || path.empty())
+        throw MalformedDocument(line, "a site line needs the site folder's path");
+    if (!document.site.empty())
+        throw MalformedDocument(line, "the site folder is given twice");
+    document.site = path;
+}
+
+// ids holds the identifiers read so far, so that a document of many listings reads in linear time.
+void ParseListing(const std::vector<std::string_view>& fields, int line, PageDocument& document,
+                  std::unordered_set<std::string>& ids)
+{
+    if (fields.size() != 3 && fields.size() != 7)
+        throw MalformedDocument(line, "a listing needs an identifier and a settings record");
+    std::string id(fields[1]);
+    if (std::string fault = ListingIdentifierFault(id); !fault.empty())
+        throw MalformedDocument(line, fault);
+    if (!ids.insert(id).second)
+        throw MalformedDocument(line, "listing '" + id + "' is given twice");
+    std::vector<BYTE> record = ParseHex(fields[2], line);
+    document.listings.push_back({id, std::move(record), ParsePlace(std::span(fields).subspan(3), line)});
+}
+} // namespace
+
+PageDocument PageDocument::New()
+{
+    return New({768, 480});
+}
+
+PageDocument PageDocument::New(const std::vector<int>& widths)
+{
+    PageDocument document;
+    for (int width : widths)
+        document.breakpoints.push_back({int(document.breakpoints.size()), width});
+    return document;
+}
+
+PageListing* PageDocument::FindListing(std::string_view id)
+{
+    if (id.empty())
+        return listings.empty() ? nullptr : &listings.front();
+    auto found =
+        std::find_if(listings.begin(), listings.end(), [&](const PageListing& l) { return l.id == id; });
+    return found == listings.end() ? nullptr : &*found;
+}
+
+const PageListing* PageDocument::FindListingIgnoringCase(std::string_view id) const
+{
+    auto found = std::find_if(listings.begin(), listings.end(),
+                              [&](const PageListing& l) { return EqualIgnoringAsciiCase(l.id, id); });
+    return found == listings.end() ? nullptr : &*found;
+}
+
+bool PageDocument::HasBreakpoint(int index) const
+{
+    return std::any_of(breakpoints.begin(), breakpoints.end(),
+                       [&](const PageBreakpoint& breakpoint) { return breakpoint.index == index; });
+}
+
+bool IsListingIdentifier(std::string_view id)
+{
+    return ListingIdentifierFault(id).empty();
+}
+
+std::string ListingIdentifierFault(std::string_view id)
+{
+    // Not repeated whole: it may be megabytes long.
+    if (id.size() > kLongestListingIdentifier)
+        return "a listing identifier has at most " + std::to_string(kLongestListingIdentifier) +
+               " characters; this one has " + std::to_string(id.size());
+    auto isAsciiLetter = [](char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); };
+    auto isAsciiDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    if (!id.empty() && isAsciiLetter(id[0]) &&
+        std::all_of(id.begin() + 1, id.end(),
+                    [&](char ch) { return isAsciiLetter(ch) || isAsciiDigit(ch) || ch == '_'; }))
+        return {};
+    return "'" + std::string(id) +
+           "' is not a valid listing identifier (a letter, then letters, digits or _)";
+}
+
+std::pair<const PageListing*, const PageListing*> FindIdentifiersDifferingInCase(const PageDocument& document)
+{
+    // By lower-case identifier, the first listing that has it; linear in the number of listings.
+    std::unordered_map<std::string, const PageListing*> seen;
+    for (const PageListing& listing : document.listings)
+    {
+        std::string lower = listing.id;
+        for (char& ch : lower)
+            ch = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+        auto [earlier, added] = seen.emplace(std::move(lower), &listing);
+        if (!added)
+            return {earlier->second, &listing};
+    }
+    return {nullptr, nullptr};
+}
+
+std::string FormatPageDocument(const PageDocument& document)
+{
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string text = std::string(kMagic) + " " + std::to_string(kFormatVersion) + "\n";
+    if (!document.site.empty())
+        text += "site " + document.site + "\n";
+    for (const PageBreakpoint& breakpoint : document.breakpoints)
+        text += "breakpoint " + std::to_string(breakpoint.index) + " " + std::to_string(breakpoint.maxWidth) +
+                "\n";
+    if (document.language != kDefaultPageLanguage)
+        text += "language " + document.language + "\n";
+    for (const PageListing& listing : document.listings)
+    {
+        text += "listing " + listing.id + " ";
+        for (BYTE byte : listing.record)
+        {
+            text += kHexDigits[byte >> 4];
+            text += kHexDigits[byte & 0xF];
+        }
+        if (listing.place)
+            text += FormatRectangle(*listing.place);
+        text += "\n";
+        for (const auto& [breakpoint, place] : listing.breakpointPlaces)
+            text += "place " + listing.id + " " + std::to_string(breakpoint) + FormatRectangle(place) + "\n";
+    }
+    return text;
+}
+
+PageDocument ParsePageDocument(std::string_view text)
+{
+    PageDocument document;
+    std::unordered_set<std::string> ids;
+    int line = 0;
+    bool languageGiven = false;
+    while (!text.empty())
+    {
+        ++line;
+        size_t end = text.find('\n');
+        std::string_view entry = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        // Saved on Windows, lines end in CR LF.
+        if (entry.ends_with('\r'))
+            entry.remove_suffix(1);
+
+        if (line == 1)
+        {
+            ParseHeader(entry);
+            continue;
+        }
+        std::vector<std::string_view> fields = SplitFields(entry);
+        if (fields[0] == "site")
+            ParseSite(entry, line, document);
+        else if (fields[0] == "breakpoint")
+            ParseBreakpoint(fields, line, document);
+        else if (fields[0] == "listing")
+            ParseListing(fields, line, document, ids);
+        else if (fields[0] == "place")
+            ParseBreakpointPlace(fields, line, document);
+        else if (fields[0] == "language")
+            ParseLanguage(fields, line, languageGiven, document);
+        else
+            throw MalformedDocument(line, "unknown entry '" + std::string(fields[0]) + "'");
+    }
+    if (line == 0)
+        throw MalformedDocument(1, "not a Brindle page document");
+    if (document.listings.empty())
+        throw MalformedDocument(0, "the page holds no listing");
+    return document;
+}

@@ -1,0 +1,136 @@
+#include "SettingRules.h"
+
+#include "IconFontList.h"
+#include "SettingNames.h"
+#include "host/base/ClosestNames.h"
+#include "host/base/HostError.h"
+
+#include <algorithm>
+
+namespace
+{
+using E = CTesseraExtension;
+
+const SettingInfo& Row(CString E::*member)
+{
+    return *std::find_if(std::begin(g_Settings), std::end(g_Settings),
+                         [&](const SettingInfo& setting) { return setting.member == SettingMember(member); });
+}
+
+struct RuleInput
+{
+    CTesseraExtension& object;
+    const ExportedMembers& members;
+    const SettingsSnapshot* before;
+
+    bool Changed(CString E::*member) const
+    {
+        const SettingInfo& row = Row(member);
+        return !before || (*before)[size_t(&row - g_Settings)] != ReadSettingValue(object, row);
+    }
+};
+
+// Each rule appends its messages; a new rule is one function and one entry of kRules.
+using Rule = void (*)(const RuleInput& input, SettingFaults& faults);
+
+std::string Shown(const CString& text)
+{
+    return FormatSettingValue(SettingKind::Text, text);
+}
+
+std::vector<std::string> Utf8Names(const CStringArray& names)
+{
+    std::vector<std::string> utf8;
+    for (const CString& name : names)
+        utf8.push_back(name.ToUtf8());
+    return utf8;
+}
+
+bool IsListedIconFont(const CTesseraExtension& object)
+{
+    CStringArray fonts = ListIconFonts(object.m_strFontLibraryFolder);
+    return std::find(fonts.begin(), fonts.end(), object.m_strIconFont) != fonts.end();
+}
+
+// The published page draws its icons from a font of the font library alone; any other name gives
+// empty icons.
+void CheckIconFont(const RuleInput& input, SettingFaults& faults)
+{
+    const CString& font = input.object.m_strIconFont;
+    if (!input.Changed(&E::m_strIconFont) || IsListedIconFont(input.object))
+        return;
+    std::vector<std::string> fonts = Utf8Names(ListIconFonts(input.object.m_strFontLibraryFolder));
+    std::string hint = DidYouMean(font.ToUtf8(), fonts);
+    std::string all;
+    for (const std::string& name : fonts)
+        all += (all.empty() ? "" : ", ") + name;
+    faults.refused.push_back("icon-font: '" + Shown(font) + "' is not an icon font of the font library" +
+                             (hint.empty() ? "; the fonts there are: " + all : hint));
+}
+
+// An icon is drawn when the icon font's map names it exactly, case counting, as the published
+// style sheet looks it up. A change of font puts both icon names to the test, as the new font may
+// lack them; a name kept from before is only warned about, so the font can be changed first and
+// the icons chosen from its own list next.
+void CheckIconNames(const RuleInput& input, SettingFaults& faults)
+{
+    CTesseraExtension& object = input.object;
+    if (!IsListedIconFont(object))
+        return;
+    const bool fontChanged = input.Changed(&E::m_strIconFont);
+    std::vector<std::string> icons;
+    for (CString E::*member : {&E::m_strFolderIcon, &E::m_strFileIcon})
+    {
+        const bool nameChanged = input.Changed(member);
+        if (!fontChanged && !nameChanged)
+            continue;
+        if (icons.empty())
+        {
+            CStringArray entries;
+            (object.*input.members.GetIconFontMap)(object.m_strIconFont, entries);
+            for (const CString& entry : entries)
+                icons.push_back(SplitIconMapEntry(entry).first.ToUtf8());
+        }
+        const std::string name = (object.*member).ToUtf8();
+        if (std::find(icons.begin(), icons.end(), name) != icons.end())
+            continue;
+        const std::string font = object.m_strIconFont.ToUtf8();
+        std::string hint = DidYouMean(name, icons);
+        (nameChanged ? faults.refused : faults.warned)
+            .push_back(std::string(Row(member).hostName) + ": '" + Shown(object.*member) +
+                       "' is not an icon of " + font +
+                       (hint.empty() ? "; 'brindle icons \"" + font + "\"' lists them" : hint));
+    }
+}
+
+constexpr Rule kRules[] = {CheckIconFont, CheckIconNames};
+} // namespace
+
+SettingsSnapshot TakeSettingsSnapshot(const CTesseraExtension& object)
+{
+    SettingsSnapshot snapshot;
+    for (const SettingInfo& setting : g_Settings)
+        snapshot.push_back(ReadSettingValue(object, setting));
+    return snapshot;
+}
+
+SettingFaults CheckSettings(CTesseraExtension& object, const ExportedMembers& members,
+                            const SettingsSnapshot* before)
+{
+    SettingFaults faults;
+    for (Rule rule : kRules)
+        rule({object, members, before}, faults);
+    return faults;
+}
+
+std::vector<std::string> RefuseFaultySettings(CTesseraExtension& object, const ExportedMembers& members,
+                                              const SettingsSnapshot& before)
+{
+    SettingFaults faults = CheckSettings(object, members, &before);
+    if (faults.refused.empty())
+        return faults.warned;
+    std::string message;
+    for (const std::string& fault : faults.refused)
+        message += (message.empty() ? "" : "\n") + fault;
+    throw HostError(message);
+}
