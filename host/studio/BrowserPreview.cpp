@@ -21,6 +21,11 @@ std::string FramePage(int width)
 }
 } // namespace
 
+bool OpensInFrame(const StudioPage& page)
+{
+    return page.ChosenWidth() || page.Breakpoint() != kBaseLayout;
+}
+
 ServedSite& BrowserPreview::Served(StudioPage& page)
 {
     const std::string site = page.SiteFolder();
@@ -49,7 +54,7 @@ std::string BrowserPreview::Show(StudioPage& page)
     ServedSite& served = Served(page);
     page.Publish(served.PageFolder(), served.Site());
     std::string address = served.Server().Address();
-    if (page.ChosenWidth() || page.Breakpoint() != kBaseLayout)
+    if (OpensInFrame(page))
     {
         WriteFileAtomically(served.PageFolder() + "/" + kFramePageName, FramePage(page.PageWidth()));
         address += kFramePageName;

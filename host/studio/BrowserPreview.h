@@ -12,6 +12,9 @@
 
 #include <memory>
 
+// True when Open in browser frames the page at the width shown: at a breakpoint or a width chosen.
+bool OpensInFrame(const StudioPage& page);
+
 class BrowserPreview
 {
 public:

@@ -87,6 +87,7 @@ void DesignPane::ShowSample(const std::string& why)
     m_area.PaintOverLivePage(std::nullopt);
     gtk_widget_hide(GTK_WIDGET(m_web));
     FitSize();
+    m_hindrance = why;
     SetState("Sample view",
              why.empty() ? "Each listing's sample, as the module draws it" : "Sample view: " + why);
 }
@@ -94,6 +95,7 @@ void DesignPane::ShowSample(const std::string& why)
 void DesignPane::ShowLive()
 {
     m_live = true;
+    m_hindrance.clear();
     gtk_widget_show(GTK_WIDGET(m_web));
     FitSize();
     if (m_loading)

@@ -29,6 +29,8 @@ public:
     // detail, with the address served or why the live page is not shown.
     const std::string& State() const { return m_state; }
     const std::string& Detail() const { return m_detail; }
+    // Why the sample is shown though the live page was asked for; empty otherwise.
+    const std::string& Hindrance() const { return m_hindrance; }
     sigc::signal<void> signal_state_changed() { return m_stateChanged; }
 
 private:
@@ -64,5 +66,6 @@ private:
     int m_liveHeight = 0;
     std::string m_state;
     std::string m_detail;
+    std::string m_hindrance;
     sigc::signal<void> m_stateChanged;
 };

@@ -68,8 +68,8 @@ StudioWindow::StudioWindow(Host& host, StudioPage& page)
             m_viewState.set_tooltip_text(m_pane.Detail());
             m_livePage.set_active(m_pane.PrefersLivePage());
             // Why the sample is shown, where the user sees it.
-            if (m_pane.State() == "Sample view" && m_pane.Detail().starts_with("Sample view: "))
-                ShowStatus(m_pane.Detail());
+            if (!m_pane.Hindrance().empty())
+                ShowStatus("Sample view: " + m_pane.Hindrance());
         });
     m_labels.signal_toggled().connect([this] { m_area.ShowLabels(m_labels.get_active()); });
     m_area.signal_changed().connect([this] { Refresh(); });
@@ -233,7 +233,7 @@ void StudioWindow::OpenInBrowser()
     try
     {
         std::string opened = "Serving the page at " + m_preview.Show(m_page) + ", opened in the web browser";
-        if (m_page.ChosenWidth() || m_page.Breakpoint() != kBaseLayout)
+        if (OpensInFrame(m_page))
             opened += " in a frame " + std::to_string(m_page.PageWidth()) + " px wide, at the layout shown";
         ShowStatus(opened);
     }
