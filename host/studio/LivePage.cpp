@@ -67,6 +67,22 @@ std::string PlaceWrapperScript(const std::string& id, const RECT& place)
            "; box.style.height = " + px(place.bottom - place.top) + "; })();";
 }
 
+// Per wrapper, one digit per list in the order of the page: 1 open, 0 closed. A listing whose tree
+// changed meanwhile (another number of lists) opens as the page opens it.
+const char kFolderStatesScript[] = R"JS(JSON.stringify(Object.fromEntries(
+    [...document.querySelectorAll('.tq-page > div')].map(box => [box.id,
+        [...box.querySelectorAll('li > ul')].map(list => list.classList.contains('open') ? '1' : '0').join('')]))))JS";
+
+std::string RestoreFoldersScript(const std::string& states)
+{
+    return "(function () { var states = JSON.parse(" + JsString(states) +
+           "); Object.keys(states).forEach(function (id) { var box = document.getElementById(id); "
+           "if (!box) return; var lists = box.querySelectorAll('li > ul'); "
+           "if (lists.length !== states[id].length) return; "
+           "lists.forEach(function (list, i) { list.classList.toggle('open', states[id][i] === '1'); }); "
+           "}); })();";
+}
+
 std::string ClickFolderScript(POINT point)
 {
     // A folder's link is followed by its list (the page's own script toggles the list on the link's

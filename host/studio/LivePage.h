@@ -22,5 +22,9 @@ std::string PlaceWrapperScript(const std::string& id, const RECT& place);
 // A click at a page point: opens or closes the folder whose row is there, and does nothing
 // elsewhere, so the view never follows a file's link away from the page.
 std::string ClickFolderScript(POINT point);
+// Which folders of each listing are open, as the script's result (a text for RestoreFoldersScript):
+// a load of the page anew opens them as it did before.
+extern const char kFolderStatesScript[];
+std::string RestoreFoldersScript(const std::string& states);
 // The page's whole height in pixels, as the script's result.
 constexpr char kPageHeightScript[] = "document.documentElement.scrollHeight";

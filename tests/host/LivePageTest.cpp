@@ -24,7 +24,7 @@ namespace
 constexpr int kViewTop = 42;
 constexpr int kRulers = 20;
 constexpr POINT kPageOnScreen = {kRulers, kViewTop + kRulers};
-constexpr int kBreakpointSwitchX = 630, kToolbarY = 20;
+constexpr int kAddButtonX = 65, kBreakpointSwitchX = 630, kToolbarY = 20;
 // The box's background, and how far from it a pixel must be to be ink: more than the light lines
 // of the tree and the view's outline around the box, less than the text.
 constexpr int kInkDistance = 80;
@@ -360,6 +360,16 @@ TEST_F(LivePageTest, AClickClosesAFolderAndADragMovesTheBoxOnThePage)
                                              [&](const Picture& now) { return now.Ink() < open.Ink(); }),
                                 box);
     EXPECT_LT(closed.Ink(), open.Ink()) << "Ambidextrous's file is hidden";
+
+    // Add loads the page anew, with a second listing (of the same folder) right of the first:
+    // Ambidextrous stays closed.
+    display->XDoTool({"mousemove", std::to_string(kAddButtonX), std::to_string(kToolbarY)});
+    display->XDoTool({"click", "1"});
+    const RECT right = Offset({360, 25, 960, 400}, kPageOnScreen);
+    WaitForFrame("live-page-added.png", right, [](const Picture& added) { return added.Ink() > 50; });
+    const Picture reloaded = Crop(WaitForFrame("live-page-added.png", box), box);
+    EXPECT_GE(InkAgreement(reloaded, closed), 0.95);
+    EXPECT_LT(reloaded.Ink(), open.Ink()) << "Ambidextrous is still closed";
 
     // Dragged by (100, 60) from the middle of the box.
     const POINT from = {kPageOnScreen.x + 190, kPageOnScreen.y + 200};

@@ -103,12 +103,14 @@ void DesignPane::ShowLive()
     const std::string address = webkit_web_view_get_uri(m_web) ? webkit_web_view_get_uri(m_web) : "";
     if (!m_loaded || address != m_address || !DifferInPlacesOnly(*m_loaded, *m_published))
     {
-        // A new load paints over the old page only once it has drawn, so the view does not flash.
         m_loaded = m_published;
         m_loading = true;
         m_styled = false;
         SetState("Live page, loading", "Loading " + m_address);
-        webkit_web_view_load_uri(m_web, m_address.c_str());
+        if (address.empty())
+            Load();
+        else
+            KeepFolderStatesAndLoad();
         return;
     }
     FollowPlaces();
@@ -160,6 +162,42 @@ void DesignPane::Run(const std::string& script)
                                         nullptr);
 }
 
+// A new load paints over the old page only once it has drawn, so the view does not flash.
+void DesignPane::Load()
+{
+    webkit_web_view_load_uri(m_web, m_address.c_str());
+}
+
+void DesignPane::KeepFolderStatesAndLoad()
+{
+    webkit_web_view_evaluate_javascript(
+        m_web, kFolderStatesScript, -1, nullptr, nullptr, m_cancel,
+        [](GObject* view, GAsyncResult* result, gpointer data)
+        {
+            GError* error = nullptr;
+            JSCValue* value =
+                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &error);
+            if (!value && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
+            {
+                // The pane went: it must not be touched.
+                g_error_free(error);
+                return;
+            }
+            auto* pane = static_cast<DesignPane*>(data);
+            if (value)
+            {
+                char* states = jsc_value_to_string(value);
+                pane->m_folderStates = states;
+                g_free(states);
+                g_object_unref(value);
+            }
+            else
+                g_error_free(error);
+            pane->Load();
+        },
+        this);
+}
+
 void DesignPane::AskPageHeight()
 {
     webkit_web_view_evaluate_javascript(
@@ -188,6 +226,9 @@ void DesignPane::OnLoadChanged(WebKitWebView*, int event, DesignPane* pane)
     if (event != WEBKIT_LOAD_FINISHED || !pane->m_loading)
         return;
     pane->m_loading = false;
+    if (!pane->m_folderStates.empty())
+        pane->Run(RestoreFoldersScript(pane->m_folderStates));
+    pane->m_folderStates.clear();
     // Edits made while it loaded.
     pane->Refresh();
     if (!pane->m_loading && pane->m_live)

@@ -47,6 +47,9 @@ private:
     void FollowPlaces();
     void Run(const std::string& script);
     void AskPageHeight();
+    void Load();
+    // Loads the page anew once its folders' states are read, to open them as they were.
+    void KeepFolderStatesAndLoad();
 
     StudioPage& m_page;
     BrowserPreview& m_preview;
@@ -64,6 +67,7 @@ private:
     std::optional<PageDocument> m_published;
     std::optional<PageDocument> m_loaded;
     int m_liveHeight = 0;
+    std::string m_folderStates;
     std::string m_state;
     std::string m_detail;
     std::string m_hindrance;
