@@ -59,9 +59,30 @@ std::string BrowserPreview::Show(StudioPage& page)
         WriteFileAtomically(served.PageFolder() + "/" + kFramePageName, FramePage(page.PageWidth()));
         address += kFramePageName;
     }
-    // Openers that have finished are reaped here; xdg-open hands the address on and ends.
-    std::erase_if(m_openers,
-                  [](const std::unique_ptr<SpawnedProgram>& opener) { return !opener->Running(); });
-    m_openers.push_back(std::make_unique<SpawnedProgram>(std::vector<std::string>{"xdg-open", address}));
+    m_openers.push_back(
+        {address, std::make_unique<SpawnedProgram>(std::vector<std::string>{"xdg-open", address})});
     return address;
+}
+
+std::vector<BrowserPreview::OpenerEnd> BrowserPreview::ReapOpeners()
+{
+    std::vector<OpenerEnd> ended;
+    std::erase_if(m_openers,
+                  [&](Opener& opener)
+                  {
+                      if (opener.program->Running())
+                          return false;
+                      ended.push_back({opener.address, opener.program->ExitStatus().value_or(-1)});
+                      return true;
+                  });
+    return ended;
+}
+
+std::string DescribeOpenerEnd(const BrowserPreview::OpenerEnd& end)
+{
+    if (end.exitStatus == 0)
+        return "Serving the page at " + end.address + ", opened in the web browser";
+    return "The web browser did not start: xdg-open ended with exit status " +
+           std::to_string(end.exitStatus) + ". The page is served at " + end.address +
+           ": open that address in a browser by hand";
 }

@@ -21,10 +21,11 @@ namespace
 {
 // No window manager: the window sits at 0,0 and the design view starts below the toolbar; the page
 // area starts inside the view's rulers.
-constexpr int kViewTop = 42;
+constexpr int kMenuBarHeight = 25;
+constexpr int kViewTop = kMenuBarHeight + 42;
 constexpr int kRulers = 20;
 constexpr POINT kPageOnScreen = {kRulers, kViewTop + kRulers};
-constexpr int kAddButtonX = 65, kBreakpointSwitchX = 630, kToolbarY = 20;
+constexpr int kAddButtonX = 65, kBreakpointSwitchX = 630, kToolbarY = kMenuBarHeight + 20;
 // The box's background, and how far from it a pixel must be to be ink: more than the light lines
 // of the tree and the view's outline around the box, less than the text.
 constexpr int kInkDistance = 80;

@@ -24,12 +24,14 @@
 
 namespace
 {
-// No window manager: the window sits at 0,0 and the design view starts below the toolbar; the page
-// area starts inside the view's rulers. Points on the page are places' coordinates.
-constexpr int kViewTop = 42;
+// No window manager: the window sits at 0,0 and the design view starts below the menu bar and the
+// toolbar; the page area starts inside the view's rulers. Points on the page are places'
+// coordinates.
+constexpr int kMenuBarHeight = 25;
+constexpr int kViewTop = kMenuBarHeight + 42;
 constexpr int kRulers = 20;
 constexpr POINT kPageOnScreen = {kRulers, kViewTop + kRulers};
-constexpr int kAddButtonX = 65, kSaveButtonX = 497, kPublishButtonX = 818, kToolbarY = 20;
+constexpr int kAddButtonX = 65, kSaveButtonX = 497, kPublishButtonX = 818, kToolbarY = kMenuBarHeight + 20;
 // The property sheet's Style page and its OK button, in dialog units.
 constexpr int kPageLeft = 7, kPageTop = 20;
 constexpr RECT kOkButton = {192, 297, 50, 14};
@@ -120,11 +122,11 @@ protected:
         Settle();
     }
     // Opens the sheet of the listing under the point with a double-click and shows its Style page;
-    // the sheet's position on the screen.
-    POINT OpenStyleSheet(POINT onPage)
+    // the sheet's position on the screen. The sheet's title names the listing and the layout.
+    POINT OpenStyleSheet(POINT onPage, const std::string& title)
     {
         ClickOnPage(onPage, 2);
-        std::string sheet = WaitForWindow("Brindle");
+        std::string sheet = WaitForWindow(title);
         EXPECT_NE(sheet, "") << ReadFile(Path("studio.err"));
         POINT origin = XvfbDisplay::WindowOrigin(sheet);
         // A window just shown may not take a click yet.
@@ -148,14 +150,14 @@ protected:
     }
     // Clicks OK until the sheet closes, a few times at most: on a busy machine a click can come
     // while a closing list still holds the pointer, and is lost.
-    void ClickOk(POINT sheet)
+    void ClickOk(POINT sheet, const std::string& title)
     {
         POINT ok = At(sheet, kOkButton, false);
         bool closed = false;
         for (int attempt = 0; attempt < 3 && !closed; ++attempt)
         {
             Click(ok.x, ok.y);
-            for (int wait = 0; wait < 20 && !(closed = !IsShown("Brindle")); ++wait)
+            for (int wait = 0; wait < 20 && !(closed = !IsShown(title)); ++wait)
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         EXPECT_TRUE(closed) << "the sheet closed";
@@ -253,7 +255,7 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
 
     // listing2's background, at the base layout. While the sheet is open the studio takes no
     // input: the click on Add adds nothing.
-    POINT sheet = OpenStyleSheet({490, 120});
+    POINT sheet = OpenStyleSheet({490, 120}, "listing2 \u2014 base layout");
     display->Screenshot("studio-property-sheet.png");
     Click(kAddButtonX, kToolbarY);
     POINT background = At(sheet, kBackgroundButton);
@@ -265,19 +267,19 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
     Click(sheet.x + button.left + 2 + (kIndianRed % 14) * 18 + 9,
           sheet.y + button.top + buttonHeight + 2 + (kIndianRed / 14) * 18 + 9);
     ASSERT_TRUE(display->WaitForShownWindows(windows)) << "the colour popup did not close";
-    ClickOk(sheet);
+    ClickOk(sheet, "listing2 \u2014 base layout");
 
     // listing2's font size at breakpoint 1: the list's entry two below 10, 12.
     // Breakpoint 1's page is 480 px wide: listing2 does not fit there and stands stacked under
     // listing1, at the page's width.
     ChooseBreakpoint(window, 2);
-    sheet = OpenStyleSheet({400, 500});
+    sheet = OpenStyleSheet({400, 500}, "listing2 \u2014 at most 480 px");
     POINT fontSize = At(sheet, kFontSizeList);
     ASSERT_TRUE(display->ClickToOpen(fontSize)) << "the font size list did not open";
     display->XDoTool({"key", "Down", "Down", "Return"});
     ASSERT_TRUE(display->WaitForShownWindows(windows)) << "the font size list did not close";
     display->Screenshot("studio-property-sheet-breakpoint-1.png");
-    ClickOk(sheet);
+    ClickOk(sheet, "listing2 \u2014 at most 480 px");
     display->Screenshot("studio-breakpoint-1-edited.png");
     Key(window, "ctrl+s");
     EXPECT_NE(WaitForWindow("page.brindle - Brindle Studio"), "");

@@ -31,6 +31,8 @@ public:
     // Paints only the marks, for the live page under the area down to its bottom (view
     // coordinates); nullopt paints the sample.
     void PaintOverLivePage(std::optional<int> pageBottom);
+    // Ends a drag under way without a move, for a page that takes the place of the one shown.
+    void CancelDrag();
 
 protected:
     bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;

@@ -13,7 +13,8 @@ BrindleRunStudio(const HostOptions& options, const std::optional<std::string>& p
     OpenDisplay();
     Gtk::Main::init_gtkmm_internals();
     Host host(options);
-    StudioPage page(host, path.value_or("Untitled.brindle"));
+    // Without a file (from the menu), an untitled page: nothing is written until Save As names one.
+    StudioPage page(host, path.value_or(std::string()));
     if (width)
         page.ShowAtWidth(width);
     StudioWindow window(host, page);
