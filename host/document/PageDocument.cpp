@@ -3,6 +3,7 @@
 #include "host/base/Numbers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -154,6 +155,17 @@ void ParseSite(std::string_view entry, int line, PageDocument& document)
     document.site = path;
 }
 
+void ParsePage(const std::vector<std::string_view>& fields, int line, PageDocument& document)
+{
+    if (fields.size() != 2)
+        throw MalformedDocument(line, "a page line needs the page's file name alone");
+    if (!document.page.empty())
+        throw MalformedDocument(line, "the page's file name is given twice");
+    if (std::string fault = PageFileNameFault(fields[1]); !fault.empty())
+        throw MalformedDocument(line, fault);
+    document.page = fields[1];
+}
+
 // ids holds the identifiers read so far, so that a document of many listings reads in linear time.
 void ParseListing(const std::vector<std::string_view>& fields, int line, PageDocument& document,
                   std::unordered_set<std::string>& ids)
@@ -242,12 +254,45 @@ std::pair<const PageListing*, const PageListing*> FindIdentifiersDifferingInCase
     return {nullptr, nullptr};
 }
 
+std::string PageFileNameFault(std::string_view name)
+{
+    constexpr size_t kLongest = 64;
+    const std::string quoted = "'" + std::string(name.substr(0, kLongest)) + "'";
+    auto plain = [](char ch)
+    {
+        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+               ch == '-' || ch == '_' || ch == '.';
+    };
+    if (name.empty() || name.size() > kLongest || !std::all_of(name.begin(), name.end(), plain))
+        return "the page's file name " + quoted +
+               " is not a plain file name of at most 64 letters, digits, "
+               "'-', '_' or '.'";
+    if (name.starts_with('.'))
+        return "the page's file name " + quoted + " starts with '.', which web servers hide";
+    if (!name.ends_with(".php") || name.size() == 4)
+        return "the page's file name " + quoted +
+               " does not end in .php; a web server would send its PHP "
+               "as text instead of running it";
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char ch) { return std::tolower(ch); });
+    if (lower.find(".brindle") != std::string::npos)
+        return "the page's file name " + quoted + " holds '.brindle', which servers keep for page documents";
+    return {};
+}
+
+std::string PageFileNameOf(const PageDocument& document)
+{
+    return document.page.empty() ? std::string(kDefaultPageFileName) : document.page;
+}
+
 std::string FormatPageDocument(const PageDocument& document)
 {
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
     std::string text = std::string(kMagic) + " " + std::to_string(kFormatVersion) + "\n";
     if (!document.site.empty())
         text += "site " + document.site + "\n";
+    if (!document.page.empty())
+        text += "page " + document.page + "\n";
     for (const PageBreakpoint& breakpoint : document.breakpoints)
         text += "breakpoint " + std::to_string(breakpoint.index) + " " + std::to_string(breakpoint.maxWidth) +
                 "\n";
@@ -294,6 +339,8 @@ PageDocument ParsePageDocument(std::string_view text)
         std::vector<std::string_view> fields = SplitFields(entry);
         if (fields[0] == "site")
             ParseSite(entry, line, document);
+        else if (fields[0] == "page")
+            ParsePage(fields, line, document);
         else if (fields[0] == "breakpoint")
             ParseBreakpoint(fields, line, document);
         else if (fields[0] == "listing")

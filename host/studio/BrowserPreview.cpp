@@ -28,7 +28,7 @@ bool OpensInFrame(const StudioPage& page)
 
 ServedSite& BrowserPreview::Served(StudioPage& page)
 {
-    const std::string site = page.SiteFolder();
+    const std::string site = page.TrustedSiteFolder();
     if (!m_served || m_served->Server().Ended() || m_served->Site() != AbsoluteSiteFolder(site))
     {
         m_served.reset();
@@ -37,30 +37,34 @@ ServedSite& BrowserPreview::Served(StudioPage& page)
         options.site = site;
         options.privatePage = true;
         options.phpSettings = {"display_errors=1", "error_reporting=-1"};
+        options.document = page.Path();
         m_served = std::make_unique<ServedSite>(options);
     }
     return *m_served;
 }
 
-std::string BrowserPreview::PublishQuietly(StudioPage& page)
+LivePageAddress BrowserPreview::PublishQuietly(StudioPage& page)
 {
     ServedSite& served = Served(page);
     page.Publish(served.PageFolder(), served.Site(), [](const std::string&) {});
-    return served.Server().Address();
+    return {served.Address(), served.Server().Address()};
 }
 
 std::string BrowserPreview::Show(StudioPage& page)
 {
     ServedSite& served = Served(page);
     page.Publish(served.PageFolder(), served.Site());
-    std::string address = served.Server().Address();
+    std::string file;
     if (OpensInFrame(page))
     {
-        WriteFileAtomically(served.PageFolder() + "/" + kFramePageName, FramePage(page.PageWidth()));
-        address += kFramePageName;
+        file = kFramePageName;
+        WriteFileAtomically(served.PageFolder() + "/" + file, FramePage(page.PageWidth()));
     }
-    m_openers.push_back(
-        {address, std::make_unique<SpawnedProgram>(std::vector<std::string>{"xdg-open", address})});
+    // The browser is given a file that leads it to the address with the key, never the key itself:
+    // a program's arguments are open to every user of the machine.
+    std::string address = served.Server().Address() + file;
+    m_openers.push_back({address, std::make_unique<SpawnedProgram>(
+                                      std::vector<std::string>{"xdg-open", served.OpenerFile(file)})});
     return address;
 }
 

@@ -10,6 +10,7 @@
 #include "host/listing/SettingRules.h"
 #include "host/publish/PublishPage.h"
 #include "host/publish/SiteFolder.h"
+#include "host/serve/ServedSite.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -307,8 +308,18 @@ std::string StudioPage::SiteFolder() const
     return SiteFolderOf(m_path, Document());
 }
 
+std::string StudioPage::TrustedSiteFolder() const
+{
+    std::string site = SiteFolder();
+    if (!m_chosenSite.empty() && AbsoluteSiteFolder(site) == m_chosenSite)
+        return site;
+    return TrustedSiteFolderOf(m_path, Document(), "serve",
+                               "choose it with Publish, which asks for the folder, then open the page again");
+}
+
 void StudioPage::SetSiteFolder(const std::string& folder)
 {
+    m_chosenSite = AbsoluteSiteFolder(folder);
     std::string stored = StoredSiteFolder(m_path, folder);
     if (stored == Document().site)
         return;

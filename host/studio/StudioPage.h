@@ -104,7 +104,12 @@ public:
 
     // The folder the page is published into (see host/SiteFolder.h).
     std::string SiteFolder() const;
-    // An edit when the folder is another one; saving stores it in the document. Throws HostError.
+    // The site folder for Open in browser: the one chosen with Publish in this session, or the
+    // document's when it is one to use on the document's word (TrustedSiteFolderOf). Throws
+    // HostError.
+    std::string TrustedSiteFolder() const;
+    // An edit when the folder is another one; saving stores it in the document. The folder is the
+    // user's choice (the folder chooser's). Throws HostError.
     void SetSiteFolder(const std::string& folder);
 
 private:
@@ -126,6 +131,7 @@ private:
     std::optional<size_t> m_selection;
     int m_breakpoint = kBaseLayout;
     std::optional<int> m_width;
+    std::string m_chosenSite; // absolute; empty until Publish chose one
     PublishWarnings m_warn = WarnOnStandardError;
 };
 

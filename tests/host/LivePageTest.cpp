@@ -205,14 +205,15 @@ protected:
         return path;
     }
 
-    // The address Open in browser handed to xdg-open.
-    std::string WaitForOpenedAddress()
+    // The file Open in browser handed to xdg-open, which leads the browser to the page by the
+    // address with the key; a browser opens it in three loads.
+    std::string WaitForOpenedFile()
     {
         for (int wait = 0; wait < 100 && !std::filesystem::exists(Path("opened")); ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        const std::string address = ReadFile(Path("opened"));
-        EXPECT_EQ(address.rfind("http://127.0.0.1:", 0), 0u) << address;
-        return address;
+        const std::string opened = ReadFile(Path("opened"));
+        EXPECT_NE(ReadFile(opened).find("url=http://127.0.0.1:"), std::string::npos) << opened;
+        return "file://" + opened;
     }
 
     // Chromium's drawing of the page as `brindle publish` writes it, in a window of that width.
@@ -295,10 +296,10 @@ TEST_F(LivePageTest, TheBoxAgreesWithChromiumAtEachLayout)
         std::filesystem::remove(Path("opened"));
         display->XDoTool({"windowfocus", "--sync", m_window});
         display->XDoTool({"key", "F12"});
-        const std::string address = WaitForOpenedAddress();
+        const std::string address = WaitForOpenedFile();
         HeadlessChromium browser;
         browser.SetWindowSize(1000, 700);
-        browser.Navigate(address);
+        browser.Navigate(address, 3);
         EXPECT_EQ(browser.Evaluate(kBoxInFrame), std::to_string(each.box.left) + "," +
                                                      std::to_string(each.box.top) + "," +
                                                      std::to_string(each.box.right - each.box.left) + "x" +
@@ -388,11 +389,11 @@ TEST_F(LivePageTest, AClickClosesAFolderAndADragMovesTheBoxOnThePage)
     display->XDoTool({"mouseup", "1"});
 
     display->XDoTool({"key", "F12"});
-    const std::string address = WaitForOpenedAddress();
+    const std::string address = WaitForOpenedFile();
     {
         HeadlessChromium browser;
         browser.SetWindowSize(1000, 600);
-        browser.Navigate(address);
+        browser.Navigate(address, 3);
         EXPECT_EQ(browser.Evaluate("(() => { const r = document.getElementById('tq_files')"
                                    ".getBoundingClientRect(); return r.left + ',' + r.top; })()"),
                   "140,100");

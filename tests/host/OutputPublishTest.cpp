@@ -130,7 +130,9 @@ TEST_F(HostTest, PublishedPageHoldsEveryListingAndRunsInPhp)
     ASSERT_EQ(run.exitStatus, 0) << run.err;
 
     std::string published = Read(site + "/index.php");
-    EXPECT_TRUE(published.starts_with("<?php\r\n")) << "the compression prologue";
+    // The mark by which publish knows the page as its own, then the compression prologue.
+    EXPECT_TRUE(published.starts_with(
+        "<?php // brindle-published-page: written by brindle publish, which replaces it ?>\r\n<?php\r\n"));
     EXPECT_NE(published.find("?>\r\n<!DOCTYPE html>\r\n<html lang=\"en\">\r\n"), std::string::npos);
     EXPECT_EQ(published.find("$ID$"), std::string::npos);
     EXPECT_NE(published.find("<title>page</title>\r\n"), std::string::npos);

@@ -626,3 +626,19 @@ TEST_F(StudioPageTest, ADragWhoseListingWentEndsWithoutAMove)
     EXPECT_EQ(page.ListingCount(), 0u);
     EXPECT_TRUE(page.CanRedo()) << "no new step";
 }
+
+// Open in browser takes the document's site folder only where publish would; a folder chosen
+// with Publish is the user's own.
+TEST_F(StudioPageTest, OpenInBrowserRefusesASiteFolderTheDocumentAimsAtTheRootUntilPublishChoosesIt)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    page.Save();
+    EXPECT_EQ(page.TrustedSiteFolder(), m_scratch.Path().string());
+    WriteFile(Path("page.brindle"), "brindle-page 1\nsite /\n" + ReadFile(Path("page.brindle")).substr(15));
+
+    StudioPage stranger(m_host, Path("page.brindle"));
+    EXPECT_THROW(stranger.TrustedSiteFolder(), HostError);
+    stranger.SetSiteFolder("/");
+    EXPECT_EQ(stranger.TrustedSiteFolder(), "/");
+}

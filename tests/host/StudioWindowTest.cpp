@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <rapidjson/document.h>
+#include <regex>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -60,7 +61,7 @@ protected:
 
     void SetUp() override
     {
-        // xdg-open is this script: it notes the address it was given instead of opening a browser.
+        // xdg-open is this script: it notes what it was given to open instead of opening a browser.
         std::filesystem::create_directories(Path("bin"));
         WriteFile(Path("bin/xdg-open"), "#!/bin/sh\nprintf '%s' \"$1\" > \"" + Path("opened") + "\"\n");
         std::filesystem::permissions(Path("bin/xdg-open"), std::filesystem::perms::owner_all);
@@ -68,6 +69,23 @@ protected:
         setenv("PATH", (Path("bin") + ":" + m_oldPath).c_str(), 1);
     }
     void TearDown() override { setenv("PATH", m_oldPath.c_str(), 1); }
+
+    // What Open in browser handed xdg-open, once it has: a file of the studio's own that leads a
+    // browser to the server's address with its key, never the key itself, which every user could
+    // read in a program's arguments. The file's address by its port; 0 when none came.
+    int AwaitOpened(std::string& opened)
+    {
+        for (int wait = 0; wait < 100 && !std::filesystem::exists(Path("opened")); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        opened = ReadFile(Path("opened"));
+        EXPECT_EQ(opened.find("brindle-key"), std::string::npos) << opened;
+        std::smatch match;
+        static const std::regex kAddress(
+            "url=http://127\\.0\\.0\\.1:([0-9]+)/(brindle-at-width\\.html)?\\?brindle-key=[0-9a-f]{64}\"");
+        const std::string leads = ReadFile(opened);
+        EXPECT_TRUE(std::regex_search(leads, match, kAddress)) << leads;
+        return match.empty() ? 0 : std::stoi(match[1]);
+    }
 
     std::string Path(const std::string& name) const { return (m_scratch.Path() / name).string(); }
 
@@ -310,15 +328,11 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
 
     // Open in browser: the page published and served on 127.0.0.1, the address handed to xdg-open.
     Click(900, kToolbarY);
-    for (int wait = 0; wait < 100 && !std::filesystem::exists(Path("opened")); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const std::string opened = ReadFile(Path("opened"));
-    ASSERT_EQ(opened.rfind("http://127.0.0.1:", 0), 0u) << opened;
-    const int port = std::stoi(opened.substr(17));
-    // Breakpoint 1 is shown: the browser gets the page in a frame 480 px wide, beside the page.
-    const std::string frame = "brindle-at-width.html";
-    ASSERT_TRUE(opened.ends_with(frame)) << opened;
-    const std::string address = opened.substr(0, opened.size() - frame.size());
+    std::string opened;
+    const int port = AwaitOpened(opened);
+    ASSERT_NE(port, 0);
+    // Breakpoint 1 is shown: the browser is led to the page in a frame 480 px wide.
+    EXPECT_NE(ReadFile(opened).find("/brindle-at-width.html?brindle-key="), std::string::npos);
     display->Screenshot("studio-open-in-browser-status.png");
     {
         // The background of each listing's box, and the font size of an entry: the listings' folder
@@ -330,7 +344,9 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
             "fontSize)"
             ".join(' / ')";
         HeadlessChromium browser;
-        browser.Navigate(address);
+        // The file, the address with the key, then the frame; then the page itself.
+        browser.Navigate("file://" + opened, 3);
+        browser.Navigate("http://127.0.0.1:" + std::to_string(port) + "/");
         EXPECT_EQ(
             browser.Evaluate("[...document.querySelectorAll('.tq-page > div')].map(d => d.id).join(' ')"),
             "tq_listing1 tq_listing2");
@@ -520,13 +536,12 @@ TEST_F(StudioWindowTest, F12ServesTheUnsavedPageOverTheSiteAndWritesNothingThere
     EXPECT_NE(WaitForWindow("\\*page.brindle - Brindle Studio"), "");
     Click(700, kViewTop + 500);
     Key(window, "F12");
-    for (int wait = 0; wait < 100 && !std::filesystem::exists(Path("opened")); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const std::string address = ReadFile(Path("opened"));
-    ASSERT_EQ(address.rfind("http://127.0.0.1:", 0), 0u) << address;
+    std::string opened;
+    const int port = AwaitOpened(opened);
+    ASSERT_NE(port, 0);
     {
         HeadlessChromium browser;
-        browser.Navigate(address);
+        browser.Navigate("file://" + opened, 3);
         EXPECT_EQ(browser.Evaluate("[...document.querySelectorAll('[id^=tq_]')].map(d => d.id).join(' ')"),
                   "tq_files tq_listing1");
         EXPECT_EQ(
@@ -540,7 +555,7 @@ TEST_F(StudioWindowTest, F12ServesTheUnsavedPageOverTheSiteAndWritesNothingThere
     ASSERT_NE(question, "");
     Key(question, "alt+c");
     EXPECT_EQ(studio->Wait(), 0) << ReadFile(Path("studio.err"));
-    EXPECT_FALSE(Accepts(std::stoi(address.substr(17))));
+    EXPECT_FALSE(Accepts(port));
     EXPECT_EQ(FolderSnapshot(Path("site")), site);
     EXPECT_EQ(ReadFile(page), saved);
     EXPECT_TRUE(std::filesystem::is_empty(Path("tmp")));

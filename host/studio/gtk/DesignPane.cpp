@@ -100,14 +100,13 @@ void DesignPane::ShowLive()
     FitSize();
     if (m_loading)
         return; // the page follows once loaded
-    const std::string address = webkit_web_view_get_uri(m_web) ? webkit_web_view_get_uri(m_web) : "";
-    if (!m_loaded || address != m_address || !DifferInPlacesOnly(*m_loaded, *m_published))
+    if (!m_loaded || m_loadedAddress != m_address.page || !DifferInPlacesOnly(*m_loaded, *m_published))
     {
         m_loaded = m_published;
         m_loading = true;
         m_styled = false;
-        SetState("Live page, loading", "Loading " + m_address);
-        if (address.empty())
+        SetState("Live page, loading", "Loading " + m_address.page);
+        if (m_loadedAddress.empty())
             Load();
         else
             KeepFolderStatesAndLoad();
@@ -115,8 +114,8 @@ void DesignPane::ShowLive()
     }
     FollowPlaces();
     SetState("Live page, " + std::to_string(m_page.PageWidth()) + " px",
-             "The page as served at " + m_address + " to a window " + std::to_string(m_page.PageWidth()) +
-                 " px wide");
+             "The page as served at " + m_address.page + " to a window " +
+                 std::to_string(m_page.PageWidth()) + " px wide");
 }
 
 // The loaded page's style sheet places the listings as the document stood when it loaded; after
@@ -165,7 +164,11 @@ void DesignPane::Run(const std::string& script)
 // A new load paints over the old page only once it has drawn, so the view does not flash.
 void DesignPane::Load()
 {
-    webkit_web_view_load_uri(m_web, m_address.c_str());
+    // The server lets in only its owner: the first load of a server's page goes by the address
+    // with the key, whose answer keeps it as a cookie and leads on to the page.
+    const bool keyKept = m_loadedAddress == m_address.page;
+    m_loadedAddress = m_address.page;
+    webkit_web_view_load_uri(m_web, (keyKept ? m_address.page : m_address.keyed).c_str());
 }
 
 void DesignPane::KeepFolderStatesAndLoad()
@@ -223,7 +226,9 @@ void DesignPane::AskPageHeight()
 
 void DesignPane::OnLoadChanged(WebKitWebView*, int event, DesignPane* pane)
 {
-    if (event != WEBKIT_LOAD_FINISHED || !pane->m_loading)
+    // Not yet the page, while the key's answer leads the view on to it.
+    const char* shown = webkit_web_view_get_uri(pane->m_web);
+    if (event != WEBKIT_LOAD_FINISHED || !pane->m_loading || !shown || shown != pane->m_address.page)
         return;
     pane->m_loading = false;
     if (!pane->m_folderStates.empty())
@@ -254,6 +259,7 @@ void DesignPane::GiveUpLivePage(const std::string& why)
 {
     m_loading = false;
     m_loaded.reset();
+    m_loadedAddress.clear();
     m_preferLive = false;
     ShowSample(why);
 }
@@ -269,7 +275,8 @@ int DesignPane::OnDecidePolicy(WebKitWebView*, void* decision, int type, DesignP
         WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
             WEBKIT_NAVIGATION_POLICY_DECISION(policy));
         const std::string address = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-        if (address == pane->m_address || address.rfind(pane->m_address + "#", 0) == 0)
+        if (address == pane->m_address.keyed || address == pane->m_address.page ||
+            address.rfind(pane->m_address.page + "#", 0) == 0)
             return false;
     }
     webkit_policy_decision_ignore(policy);

@@ -62,7 +62,9 @@ private:
     bool m_loading = false;
     // Wrappers placed by script since the page loaded.
     bool m_styled = false;
-    std::string m_address;
+    LivePageAddress m_address;
+    // The page's address when the view last loaded it; empty before.
+    std::string m_loadedAddress;
     // The page as published into the private folder, and as the view loaded it.
     std::optional<PageDocument> m_published;
     std::optional<PageDocument> m_loaded;

@@ -1,6 +1,7 @@
 #include "StudioWindow.h"
 
 #include "host/publish/PublishReport.h"
+#include "host/publish/SiteFolder.h"
 
 #include <exception>
 #include <filesystem>
@@ -363,8 +364,11 @@ void StudioWindow::Publish()
     // Return publishes, also from the folder's location field.
     chooser.set_default_response(Gtk::RESPONSE_ACCEPT);
     chooser.set_create_folders(true);
-    // The chooser starts in the site folder; one not made yet is created by publishing.
+    // The chooser starts in the site folder (one not made yet is created by publishing), unless
+    // the document names a folder no document should choose; then in the document's own.
     std::filesystem::path site = std::filesystem::absolute(m_page.SiteFolder());
+    if (!SiteFolderRefusal(site.string()).empty())
+        site = std::filesystem::absolute(m_page.Path()).parent_path();
     chooser.set_current_folder(std::filesystem::is_directory(site) ? site.string()
                                                                    : site.parent_path().string());
     if (chooser.run() != Gtk::RESPONSE_ACCEPT)
