@@ -83,6 +83,20 @@ std::string RestoreFoldersScript(const std::string& states)
            "}); })();";
 }
 
+bool ScrollsInPage(const CTesseraExtension& object)
+{
+    constexpr int kScroll = 2, kAuto = 3;
+    return object.m_nOverflow == kScroll || object.m_nOverflow == kAuto;
+}
+
+std::string ScrollBoxScript(POINT point, int dx, int dy)
+{
+    return "(function () { var at = document.elementFromPoint(" + std::to_string(point.x) +
+           " - window.scrollX, " + std::to_string(point.y) +
+           " - window.scrollY); var box = at && at.closest('.tq-page > div'); if (box) box.scrollBy(" +
+           std::to_string(dx) + ", " + std::to_string(dy) + "); })();";
+}
+
 std::string ClickFolderScript(POINT point)
 {
     // A folder's link is followed by its list (the page's own script toggles the list on the link's

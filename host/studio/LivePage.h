@@ -26,5 +26,10 @@ std::string ClickFolderScript(POINT point);
 // a load of the page anew opens them as it did before.
 extern const char kFolderStatesScript[];
 std::string RestoreFoldersScript(const std::string& states);
+// True when the wheel over the listing scrolls its tree in the page (overflow scroll or auto), as in
+// a browser; elsewhere it scrolls the design view.
+bool ScrollsInPage(const CTesseraExtension& object);
+// Scrolls the box under a page point by (dx, dy) pixels, as the wheel does in a browser.
+std::string ScrollBoxScript(POINT point, int dx, int dy);
 // The page's whole height in pixels, as the script's result.
 constexpr char kPageHeightScript[] = "document.documentElement.scrollHeight";

@@ -400,3 +400,19 @@ TEST_F(LivePageTest, AClickClosesAFolderAndADragMovesTheBoxOnThePage)
     }
     Close(*studio);
 }
+
+// With overflow auto the wheel over the box scrolls its tree in the page, as in a browser.
+TEST_F(LivePageTest, TheWheelScrollsATreeThatOverflowsItsBox)
+{
+    Brindle({"place", m_page, "--listing", "files", "--at", "40,40", "--size", "300x100"});
+    std::unique_ptr<ChildProcess> studio = StartStudio();
+    const RECT box = Inside(Offset({40, 40, 340, 140}, kPageOnScreen));
+    const Picture top = Crop(WaitForFrame("live-page-scroll-top.png", box), box);
+    display->XDoTool({"mousemove", std::to_string(box.left + 150), std::to_string(box.top + 50)});
+    display->XDoTool({"click", "5"});
+    const Picture scrolled = Crop(
+        WaitForFrame("live-page-scrolled.png", box, [&](const Picture& now) { return now.rgb != top.rgb; }),
+        box);
+    EXPECT_LT(InkAgreement(scrolled, top), 0.8) << "the tree moved up in its box";
+    Close(*studio);
+}

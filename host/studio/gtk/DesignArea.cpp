@@ -1,6 +1,7 @@
 #include "DesignArea.h"
 
 #include "host/studio/DesignView.h"
+#include "host/studio/LivePage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,7 +73,7 @@ const char* CursorName(std::optional<Grip> grip)
 DesignArea::DesignArea(StudioPage& page) : m_page(page), m_interaction(page)
 {
     add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK |
-               Gdk::KEY_PRESS_MASK);
+               Gdk::KEY_PRESS_MASK | Gdk::SCROLL_MASK | Gdk::SMOOTH_SCROLL_MASK);
     set_can_focus(true);
     Refresh();
 }
@@ -209,6 +210,40 @@ bool DesignArea::on_key_press_event(GdkEventKey* event)
         Refresh();
         m_changed.emit();
     }
+    return true;
+}
+
+// Over the live page, the wheel scrolls a listing's tree where the page would; elsewhere the
+// event goes on to the view's scroller.
+bool DesignArea::on_scroll_event(GdkEventScroll* event)
+{
+    // Pixels a wheel step scrolls, about what browsers take.
+    constexpr int kStep = 48;
+    const POINT point = PointOf(event->x, event->y);
+    std::optional<size_t> listing = m_page.ListingAt(point);
+    if (!m_livePageBottom || !listing || !ScrollsInPage(m_page.Listing(*listing).Object()))
+        return false;
+    double dx = 0, dy = 0;
+    switch (event->direction)
+    {
+    case GDK_SCROLL_UP:
+        dy = -1;
+        break;
+    case GDK_SCROLL_DOWN:
+        dy = 1;
+        break;
+    case GDK_SCROLL_LEFT:
+        dx = -1;
+        break;
+    case GDK_SCROLL_RIGHT:
+        dx = 1;
+        break;
+    case GDK_SCROLL_SMOOTH:
+        gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(event), &dx, &dy);
+        break;
+    }
+    m_pageScroll.emit(point, static_cast<int>(std::lround(dx * kStep)),
+                      static_cast<int>(std::lround(dy * kStep)));
     return true;
 }
 

@@ -25,6 +25,9 @@ public:
     sigc::signal<void, size_t, RECT> signal_dragging() { return m_dragMoved; }
     // A click for the page, at a page point.
     sigc::signal<void, POINT> signal_page_click() { return m_pageClick; }
+    // The wheel over a listing whose tree scrolls in the live page: the page point and the pixels
+    // to scroll by.
+    sigc::signal<void, POINT, int, int> signal_page_scroll() { return m_pageScroll; }
     // Sizes the area to hold the page area and every listing, then repaints it.
     void Refresh();
     void ShowLabels(bool shown);
@@ -40,6 +43,7 @@ protected:
     bool on_motion_notify_event(GdkEventMotion* event) override;
     bool on_button_release_event(GdkEventButton* event) override;
     bool on_key_press_event(GdkEventKey* event) override;
+    bool on_scroll_event(GdkEventScroll* event) override;
 
 private:
     void ShowPointerFor(POINT point);
@@ -56,4 +60,5 @@ private:
     sigc::signal<void, size_t> m_properties;
     sigc::signal<void, size_t, RECT> m_dragMoved;
     sigc::signal<void, POINT> m_pageClick;
+    sigc::signal<void, POINT, int, int> m_pageScroll;
 };

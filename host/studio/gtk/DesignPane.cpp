@@ -15,6 +15,8 @@ DesignPane::DesignPane(StudioPage& page, BrowserPreview& preview)
     // The page runs the site's PHP output and scripts: its process is kept in WebKit's sandbox
     // (bubblewrap), away from the user's files.
     webkit_web_context_set_sandbox_enabled(context, true);
+    // One local page shown again and again: no page cache or back-forward memory is needed.
+    webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     m_web = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context));
     g_object_unref(context);
     gtk_widget_set_can_focus(GTK_WIDGET(m_web), false);
@@ -35,6 +37,12 @@ DesignPane::DesignPane(StudioPage& page, BrowserPreview& preview)
                 Run(PlaceWrapperScript(m_page.Listing(index).Id(), frame));
                 m_styled = true;
             }
+        });
+    m_area.signal_page_scroll().connect(
+        [this](POINT point, int dx, int dy)
+        {
+            if (m_live && !m_loading)
+                Run(ScrollBoxScript(point, dx, dy));
         });
     m_area.signal_page_click().connect(
         [this](POINT point)
