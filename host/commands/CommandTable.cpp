@@ -77,7 +77,7 @@ const CommandInfo kCommands[] = {
      "reaches beyond the page's width), the listing is stacked instead: such listings stand one under\n"
      "the other, in reading order (top, then left), below the listings that keep their places, at\n"
      "the page's full width and their own height. A listing's own place is kept as given. A size\n"
-     "below the listing's minimum size is refused.",
+     "below the listing's minimum size is refused, and so is a place reaching beyond 1000000 px.",
      {{"listing", "ID", "the listing to place (required)"},
       {"breakpoint", "N", "a breakpoint of the page, or -1 for the base layout (the default)"},
       {"at", "LEFT,TOP", "the top left corner, each from 0 to 1000000 (required)"},
@@ -163,9 +163,11 @@ const CommandInfo kCommands[] = {
      "less than 24 px tall; each of these last names a value that would pass. Nothing else in\n"
      "DIR is changed or removed. A font library file that is not a regular file, or too large,\n"
      "counts as missing, with a warning. The page sends itself gzipped to browsers that accept it.\n"
-     "At each request a listing stops before PHP's time or memory limit runs out, and shows\n"
-     "only the first entries of a very large folder; it then ends with an entry saying that it\n"
-     "was cut short.\n"
+     "At each request a listing stops before PHP's time limit runs out, ending with an entry\n"
+     "saying that it was cut short. A folder whose names would come near PHP's memory limit\n"
+     "shows only its first entries and ends with such an entry; the listing goes on after it.\n"
+     "A link to a folder shown elsewhere shows its files again; a link to a folder the listing\n"
+     "is inside is shown but not entered.\n"
      "The page file replaces only a page publish wrote before (its first line says so): when\n"
      "DIR already holds another file of that name, such as the site's own home page, or the\n"
      "name is DOC itself, publish changes nothing and fails; --page NAME then publishes the page\n"

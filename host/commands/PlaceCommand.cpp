@@ -9,10 +9,7 @@
 
 namespace
 {
-// Places stay well inside the int range, so that no edge sum overflows.
-constexpr int kLargestCoordinate = 1000000;
-
-// "A<separator>B", each whole and from 0 to kLargestCoordinate.
+// "A<separator>B", each whole and from 0 to kLargestPageCoordinate.
 std::optional<SIZE> ParsePair(const std::string& text, char separator)
 {
     const size_t at = text.find(separator);
@@ -20,8 +17,8 @@ std::optional<SIZE> ParsePair(const std::string& text, char separator)
         return std::nullopt;
     std::optional<int> first = ParseInt32(std::string_view(text).substr(0, at));
     std::optional<int> second = ParseInt32(std::string_view(text).substr(at + 1));
-    if (!first || !second || *first < 0 || *second < 0 || *first > kLargestCoordinate ||
-        *second > kLargestCoordinate)
+    if (!first || !second || *first < 0 || *second < 0 || *first > kLargestPageCoordinate ||
+        *second > kLargestPageCoordinate)
         return std::nullopt;
     return SIZE{*first, *second};
 }
@@ -44,11 +41,14 @@ void RunPlace(const CommandLine& line)
     std::optional<SIZE> corner = ParsePair(at, ',');
     if (!corner)
         throw HostError("--at: '" + at + "' is not LEFT,TOP in whole pixels from 0 to " +
-                        std::to_string(kLargestCoordinate));
+                        std::to_string(kLargestPageCoordinate));
     std::optional<SIZE> extent = ParsePair(size, 'x');
     if (!extent)
         throw HostError("--size: '" + size + "' is not WxH in whole pixels from 0 to " +
-                        std::to_string(kLargestCoordinate));
+                        std::to_string(kLargestPageCoordinate));
+    if (corner->cx + extent->cx > kLargestPageCoordinate || corner->cy + extent->cy > kLargestPageCoordinate)
+        throw HostError("--at " + at + " --size " + size + " reaches beyond " +
+                        std::to_string(kLargestPageCoordinate) + " px, the largest place on a page");
     const int breakpoint = ParseBreakpoint(line);
 
     Host host(HostOptionsOf(line));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -99,14 +100,23 @@ void ParseLanguage(const std::vector<std::string_view>& fields, int line, bool& 
     given = true;
 }
 
+constexpr const char* kPlaceFault =
+    "a listing's place is LEFT TOP RIGHT BOTTOM in whole pixels, left of the right and above the bottom";
+
 ListingPlace ParseRectangle(std::span<const std::string_view> fields, int line)
 {
     std::optional<int> left = ParseInt32(fields[0]), top = ParseInt32(fields[1]),
                        right = ParseInt32(fields[2]), bottom = ParseInt32(fields[3]);
-    if (!left || !top || !right || !bottom || *left >= *right || *top >= *bottom)
-        throw MalformedDocument(line, "a listing's place is LEFT TOP RIGHT BOTTOM in whole pixels, left of "
-                                      "the right and above the bottom");
-    return ListingPlace{*left, *top, *right, *bottom};
+    if (!left || !top || !right || !bottom)
+        throw MalformedDocument(line, kPlaceFault);
+    const ListingPlace place{*left, *top, *right, *bottom};
+    // Older brindles could store places at the end of the int range, empty ones too; such a
+    // document still opens, its places moved inside the range. Within it a place keeps the rule.
+    if (!IsWithinPageRange(place))
+        return WithinPageRange(place);
+    if (place.left >= place.right || place.top >= place.bottom)
+        throw MalformedDocument(line, kPlaceFault);
+    return place;
 }
 
 std::optional<ListingPlace> ParsePlace(std::span<const std::string_view> fields, int line)
@@ -181,6 +191,31 @@ void ParseListing(const std::vector<std::string_view>& fields, int line, PageDoc
     document.listings.push_back({id, std::move(record), ParsePlace(std::span(fields).subspan(3), line)});
 }
 } // namespace
+
+bool IsWithinPageRange(const ListingPlace& place)
+{
+    auto inRange = [](int edge) { return edge >= 0 && edge <= kLargestPageCoordinate; };
+    return inRange(place.left) && inRange(place.top) && inRange(place.right) && inRange(place.bottom);
+}
+
+namespace
+{
+// One axis of WithinPageRange: the start and end edges, the end exclusive.
+std::pair<int, int> SpanWithinRange(int start, int end)
+{
+    const std::int64_t length =
+        std::clamp<std::int64_t>(std::int64_t{end} - start, 1, kLargestPageCoordinate);
+    const std::int64_t from = std::clamp<std::int64_t>(start, 0, kLargestPageCoordinate - length);
+    return {static_cast<int>(from), static_cast<int>(from + length)};
+}
+} // namespace
+
+ListingPlace WithinPageRange(const ListingPlace& place)
+{
+    auto [left, right] = SpanWithinRange(place.left, place.right);
+    auto [top, bottom] = SpanWithinRange(place.top, place.bottom);
+    return {left, top, right, bottom};
+}
 
 PageDocument PageDocument::New()
 {

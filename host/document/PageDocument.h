@@ -11,6 +11,8 @@
 //   language TAG                    (the page's language; written only when it is not "en")
 //   listing ID RECORD-HEX [LEFT TOP RIGHT BOTTOM]
 //                                   (in page order; the place at the base layout, when it has one)
+//                                   (a place with an edge outside 0..kLargestPageCoordinate, as
+//                                   older brindles could write, is read moved inside that range)
 //   place ID BREAKPOINT LEFT TOP RIGHT BOTTOM
 //                                   (the listing's own place at a page breakpoint, right after
 //                                   the listing's entry)
@@ -50,6 +52,14 @@ struct ListingPlace
     int bottom;
     friend bool operator==(const ListingPlace&, const ListingPlace&) = default;
 };
+
+// Every edge of a place lies within 0..kLargestPageCoordinate: far beyond any page, and small
+// enough that sums of edges, sizes and gaps stay well inside the int range.
+constexpr int kLargestPageCoordinate = 1000000;
+bool IsWithinPageRange(const ListingPlace& place);
+// The place moved inside the page's range, keeping its size where that fits (at least 1 px, at
+// most the whole range); a place within the range and not empty is returned as it is.
+ListingPlace WithinPageRange(const ListingPlace& place);
 
 struct PageListing
 {

@@ -107,7 +107,8 @@ RECT StudioPage::Place(size_t index) const
 
 int StudioPage::PageWidth() const
 {
-    return m_width.value_or(LayoutWidth(Document(), m_breakpoint));
+    // No place reaches further, and the view's sums stay within the int range.
+    return std::min(m_width.value_or(LayoutWidth(Document(), m_breakpoint)), kLargestPageCoordinate);
 }
 
 SIZE StudioPage::MinimumSize(size_t index)
@@ -177,7 +178,8 @@ size_t StudioPage::AddListing()
     const RECT place =
         PlaceForNewListing(basePlaces, PageWidth(), {sized.right - sized.left, sized.bottom - sized.top});
     after.listings.push_back(
-        {id, StoreAtBaseLayout(*listing), ListingPlace{place.left, place.top, place.right, place.bottom}});
+        {id, StoreAtBaseLayout(*listing),
+         WithinPageRange(ListingPlace{place.left, place.top, place.right, place.bottom})});
     Record(std::move(after));
     m_selection = m_listings.size() - 1;
     return *m_selection;
@@ -187,8 +189,11 @@ void StudioPage::MoveListing(size_t index, const RECT& place)
 {
     SIZE minimum = MinimumSize(index);
     RECT current = Place(index);
-    ListingPlace moved{place.left, place.top, std::max(place.right, place.left + minimum.cx),
-                       std::max(place.bottom, place.top + minimum.cy)};
+    // Kept within the page's range, as every stored place is.
+    ListingPlace moved = WithinPageRange(ListingPlace{place.left, place.top, place.right, place.bottom});
+    moved.right = std::max(moved.right, moved.left + minimum.cx);
+    moved.bottom = std::max(moved.bottom, moved.top + minimum.cy);
+    moved = WithinPageRange(moved);
     if (moved == ListingPlace{current.left, current.top, current.right, current.bottom})
         return;
     PageDocument after = Document();

@@ -41,7 +41,7 @@ public:
     RECT Place(size_t index) const;
     PlaceOrigin Origin(size_t index) const { return m_places[index].origin; }
     // The width of the page shown: the page area of the layout shown, or the width asked for with
-    // ShowAtWidth.
+    // ShowAtWidth; at most kLargestPageCoordinate.
     int PageWidth() const;
     SIZE MinimumSize(size_t index);
     // The topmost listing under the point: the last in page order, as it is drawn last.

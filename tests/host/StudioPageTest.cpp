@@ -251,6 +251,22 @@ TEST_F(StudioPageTest, ListingsOfOlderDocumentsGetPlacesSideBySide)
     EXPECT_EQ(Text(page.Place(2)), "660,20,960,220");
 }
 
+TEST_F(StudioPageTest, APageAsWideAsTheIntRangeIsShownAndAddedToWithinThePagesRange)
+{
+    PageDocument wide = PageDocument::New({2147483647});
+    wide.listings.push_back(
+        {"a", m_host.Open("a", nullptr, "")->Store(), ListingPlace{0, 0, 1000000, 1000000}});
+    SaveNewPageDocument(Path("wide.brindle"), wide);
+
+    StudioPage page(m_host, Path("wide.brindle"));
+    EXPECT_EQ(page.PageWidth(), 1000000);
+    page.AddListing();
+    EXPECT_EQ(Text(page.Place(1)), "20,999800,320,1000000");
+    page.SwitchBreakpoint(0);
+    EXPECT_EQ(page.PageWidth(), 1000000);
+    EXPECT_EQ(page.LayoutName(), "at most 2147483647 px");
+}
+
 TEST_F(StudioPageTest, DragsMoveAndResizeTheListingAsOneStepEach)
 {
     StudioPage page(m_host, Path("page.brindle"));
