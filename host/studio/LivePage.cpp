@@ -1,6 +1,8 @@
 #include "LivePage.h"
 
+#include "host/base/HostError.h"
 #include "host/publish/PublishReport.h"
+#include "host/serve/ServedSite.h"
 
 #include <cstdio>
 
@@ -40,7 +42,16 @@ PageDocument WithoutPlaces(PageDocument document)
 
 std::optional<std::string> WhyNotLive(StudioPage& page)
 {
-    const std::string site = page.SiteFolder();
+    // The folder the page would be served over, as Open in browser serves it.
+    std::string site;
+    try
+    {
+        site = AbsoluteSiteFolder(page.TrustedSiteFolder());
+    }
+    catch (const HostError& refused)
+    {
+        return std::string(refused.what());
+    }
     for (size_t index = 0; index < page.ListingCount(); ++index)
     {
         HostedListing& listing = page.Listing(index);

@@ -8,9 +8,10 @@
 #include <optional>
 #include <string>
 
-// Why the page cannot be shown live: the first listing whose folder is not a folder in the site
-// folder (a site kept only on the server, say), which the page would list as empty; nullopt when
-// every listing's folder is there.
+// Why the page cannot be shown live: a site folder Open in browser would not serve on the
+// document's word, or the first listing whose folder is not a folder in the site folder (a site
+// kept only on the server, say), which the page would list as empty; nullopt when every
+// listing's folder is there.
 std::optional<std::string> WhyNotLive(StudioPage& page);
 
 // True when the two documents differ in their listings' places only (or not at all): the live

@@ -8,25 +8,6 @@
 DesignPane::DesignPane(StudioPage& page, BrowserPreview& preview)
     : m_page(page), m_preview(preview), m_area(page), m_cancel(g_cancellable_new())
 {
-    // An ephemeral context keeps no cookies, cache or storage on disk (an ephemeral view of the
-    // default context still makes the default's folders), so the studio leaves nothing behind in
-    // the user's folders.
-    WebKitWebContext* context = webkit_web_context_new_ephemeral();
-    // The page runs the site's PHP output and scripts: its process is kept in WebKit's sandbox
-    // (bubblewrap), away from the user's files.
-    webkit_web_context_set_sandbox_enabled(context, true);
-    // One local page shown again and again: no page cache or back-forward memory is needed.
-    webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
-    m_web = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context));
-    g_object_unref(context);
-    gtk_widget_set_can_focus(GTK_WIDGET(m_web), false);
-    g_signal_connect(m_web, "load-changed", G_CALLBACK(OnLoadChanged), this);
-    g_signal_connect(m_web, "load-failed", G_CALLBACK(OnLoadFailed), this);
-    g_signal_connect(m_web, "decide-policy", G_CALLBACK(OnDecidePolicy), this);
-    g_signal_connect(m_web, "web-process-terminated", G_CALLBACK(OnPageProcessEnded), this);
-    // A fixed container gives the view exactly the size asked for: the window's width shown, not
-    // the width of the page's content.
-    m_holder.put(*Gtk::manage(Glib::wrap(GTK_WIDGET(m_web))), kPageOrigin.x, kPageOrigin.y);
     add(m_holder);
     add_overlay(m_area);
     m_area.signal_dragging().connect(
@@ -55,8 +36,33 @@ DesignPane::DesignPane(StudioPage& page, BrowserPreview& preview)
 DesignPane::~DesignPane()
 {
     g_cancellable_cancel(m_cancel);
-    g_signal_handlers_disconnect_by_data(m_web, this);
+    if (m_web)
+        g_signal_handlers_disconnect_by_data(m_web, this);
     g_object_unref(m_cancel);
+}
+
+// Made when the live page is first shown: a studio that shows only samples starts no web engine.
+void DesignPane::MakeWebView()
+{
+    // An ephemeral context keeps no cookies, cache or storage on disk (an ephemeral view of the
+    // default context still makes the default's folders), so the studio leaves nothing behind in
+    // the user's folders.
+    WebKitWebContext* context = webkit_web_context_new_ephemeral();
+    // The page runs the site's PHP output and scripts: its process is kept in WebKit's sandbox
+    // (bubblewrap), away from the user's files.
+    webkit_web_context_set_sandbox_enabled(context, true);
+    // One local page shown again and again: no page cache or back-forward memory is needed.
+    webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    m_web = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context));
+    g_object_unref(context);
+    gtk_widget_set_can_focus(GTK_WIDGET(m_web), false);
+    g_signal_connect(m_web, "load-changed", G_CALLBACK(OnLoadChanged), this);
+    g_signal_connect(m_web, "load-failed", G_CALLBACK(OnLoadFailed), this);
+    g_signal_connect(m_web, "decide-policy", G_CALLBACK(OnDecidePolicy), this);
+    g_signal_connect(m_web, "web-process-terminated", G_CALLBACK(OnPageProcessEnded), this);
+    // A fixed container gives the view exactly the size asked for: the window's width shown, not
+    // the width of the page's content.
+    m_holder.put(*Gtk::manage(Glib::wrap(GTK_WIDGET(m_web))), kPageOrigin.x, kPageOrigin.y);
 }
 
 void DesignPane::PreferLivePage(bool preferred)
@@ -93,7 +99,8 @@ void DesignPane::ShowSample(const std::string& why)
 {
     m_live = false;
     m_area.PaintOverLivePage(std::nullopt);
-    gtk_widget_hide(GTK_WIDGET(m_web));
+    if (m_web)
+        gtk_widget_hide(GTK_WIDGET(m_web));
     FitSize();
     m_hindrance = why;
     SetState("Sample view",
@@ -104,6 +111,8 @@ void DesignPane::ShowLive()
 {
     m_live = true;
     m_hindrance.clear();
+    if (!m_web)
+        MakeWebView();
     gtk_widget_show(GTK_WIDGET(m_web));
     FitSize();
     if (m_loading)
@@ -148,7 +157,8 @@ void DesignPane::FitSize()
         height = std::max(height, m_liveHeight + kPageOrigin.y);
     m_area.set_size_request(width, height);
     m_holder.set_size_request(width, height);
-    gtk_widget_set_size_request(GTK_WIDGET(m_web), m_page.PageWidth(), height - kPageOrigin.y);
+    if (m_web)
+        gtk_widget_set_size_request(GTK_WIDGET(m_web), m_page.PageWidth(), height - kPageOrigin.y);
     // Below the page the view is the page's colour, wherever the window makes it taller.
     if (m_live)
         m_area.PaintOverLivePage(height);

@@ -38,6 +38,7 @@ private:
     static int OnLoadFailed(WebKitWebView* view, int event, char* address, GError* error, DesignPane* pane);
     static int OnDecidePolicy(WebKitWebView* view, void* decision, int type, DesignPane* pane);
     static void OnPageProcessEnded(WebKitWebView* view, int reason, DesignPane* pane);
+    void MakeWebView();
     void GiveUpLivePage(const std::string& why);
     void ShowSample(const std::string& why);
     void ShowLive();
@@ -55,7 +56,7 @@ private:
     BrowserPreview& m_preview;
     Gtk::Fixed m_holder;
     DesignArea m_area;
-    WebKitWebView* m_web = nullptr; // held by m_holder
+    WebKitWebView* m_web = nullptr; // held by m_holder; none until the live page is first shown
     GCancellable* m_cancel = nullptr;
     bool m_preferLive = true;
     bool m_live = false;
