@@ -16,7 +16,8 @@ const OptionInfo kIdOption = {"id", "ID", "identifier of the new listing (defaul
 
 const CommandInfo kCommands[] = {
     {"new",
-     "DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR] [--lang TAG]",
+     "DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR] [--lang TAG] [--title TEXT] [--description "
+     "TEXT] [--label TEXT]",
      "create a page document with one listing",
      "Creates the page document DOC holding one listing with default settings and the page's\n"
      "breakpoints: their widths in pixels, widest first, numbered from 0; by default 768,480,\n"
@@ -25,21 +26,31 @@ const CommandInfo kCommands[] = {
      "The document remembers its site folder, the folder its page is published into; a relative\n"
      "DIR is stored relative to the document, as is one inside the document's folder, so the two\n"
      "can be moved together. The page's language, which the published page tells browsers and\n"
-     "screen readers, is en unless --lang gives another.",
+     "screen readers, is en unless --lang gives another; a right-to-left language (ar, he, fa,\n"
+     "ur and the like) gives a right-to-left page. The title (by default DOC's file name) and\n"
+     "the description are the page's title and description for browsers and search engines;\n"
+     "the label names the listing's region for screen readers (by default its identifier).\n"
+     "'brindle page' changes them later. The new listing's folder and file colours pass the\n"
+     "contrast check of publish.",
      {kIdOption,
       {"breakpoints", "WIDTH,...", "the page's breakpoint widths in pixels, widest first (default: 768,480)"},
       {"site", "DIR", "the page's site folder (default: the document's own folder)"},
-      {"lang", "TAG", "the page's language as a language tag, such as en or de-CH (default: en)"}},
+      {"lang", "TAG", "the page's language as a language tag, such as en or de-CH (default: en)"},
+      {"title", "TEXT", "the page's title (default: DOC's file name)"},
+      {"description", "TEXT", "the page's description for search engines (default: none)"},
+      {"label", "TEXT", "the name of the listing's region on the page (default: its identifier)"}},
      1,
      1,
      RunNew},
     {"add",
-     "DOC --id ID",
+     "DOC --id ID [--label TEXT]",
      "add a listing to the page",
-     "Adds a listing with default settings after the page's other listings. Identifiers are\n"
-     "unique within a page, also when case is ignored: each listing defines a PHP function in the\n"
-     "published page, and PHP function names ignore case.",
-     {{"id", "ID", "identifier of the new listing (required)"}},
+     "Adds a listing with default settings after the page's other listings; its folder and file\n"
+     "colours pass the contrast check of publish. Identifiers are unique within a page, also\n"
+     "when case is ignored: each listing defines a PHP function in the published page, and PHP\n"
+     "function names ignore case.",
+     {{"id", "ID", "identifier of the new listing (required)"},
+      {"label", "TEXT", "the name of the listing's region on the page (default: its identifier)"}},
      1,
      1,
      RunAdd},
@@ -65,6 +76,26 @@ const CommandInfo kCommands[] = {
      1,
      1,
      RunList},
+    {"page",
+     "DOC [--title TEXT] [--description TEXT] [--lang TAG] [[--listing ID] --label TEXT]",
+     "show or change the page's title, description, language and labels",
+     "Without options prints the page's title, description and language as title=TEXT,\n"
+     "description=TEXT and lang=TAG, its file name as file=NAME (see 'brindle publish --help'),\n"
+     "then each listing's label as 'label ID=TEXT', and writes nothing. With options changes\n"
+     "them: the title (empty: DOC's file name), the description (empty: none), the language (see\n"
+     "'brindle new --help') and, with --label, the label of the listing --listing names (the\n"
+     "page's first by default; empty: its identifier). The published page gives the title as\n"
+     "its <title> and its level-one heading (kept for screen readers), the description as its\n"
+     "meta description, and each listing as a region named by its label. Texts are one line of\n"
+     "UTF-8; the page shows them as text, never as markup.",
+     {{"title", "TEXT", "the page's title"},
+      {"description", "TEXT", "the page's description for search engines"},
+      {"lang", "TAG", "the page's language as a language tag, such as en or de-CH"},
+      {"listing", "ID", "the listing whose label --label sets (default: the page's first)"},
+      {"label", "TEXT", "the name of the listing's region on the page"}},
+     1,
+     1,
+     RunPage},
     {"place",
      "DOC --listing ID [--breakpoint N] --at LEFT,TOP --size WxH",
      "set a listing's place in a layout of the page",
@@ -72,12 +103,18 @@ const CommandInfo kCommands[] = {
      "base layout, or with --breakpoint its own place at that page breakpoint. The published page\n"
      "puts the listing's wrapper element #tq_ID at its place, in a page area as wide as the layout:\n"
      "960 px for the base layout (or the widest breakpoint's width when that is wider), a\n"
-     "breakpoint's max-width for a breakpoint. A breakpoint where the listing has no place of its\n"
-     "own takes the next wider layout's place. When that place does not fit the narrower page (it\n"
-     "reaches beyond the page's width), the listing is stacked instead: such listings stand one under\n"
-     "the other, in reading order (top, then left), below the listings that keep their places, at\n"
-     "the page's full width and their own height. A listing's own place is kept as given. A size\n"
-     "below the listing's minimum size is refused, and so is a place reaching beyond 1000000 px.",
+     "breakpoint's max-width for a breakpoint. In a window as wide as a layout the places are\n"
+     "exact. In a narrower one (between two breakpoints, or below the narrowest) the page area is\n"
+     "as wide as the window and each place keeps its share of the layout's width: its left edge\n"
+     "and width shrink with the window, its top and height stay as placed, so the page never\n"
+     "scrolls sideways. Wider than the base layout the page area keeps its width. A breakpoint\n"
+     "where the listing has no place of its own takes the next wider layout's place. When that\n"
+     "place does not fit the narrower page (it reaches beyond the page's width), the listing is\n"
+     "stacked instead: such listings stand one under the other, in reading order (top, then left),\n"
+     "below the listings that keep their places, at the page's full width and their own height. A\n"
+     "listing's own place is kept as given; one reaching beyond its layout's width makes the\n"
+     "layout as wide as its right edge. A size below the listing's minimum size is refused, and so\n"
+     "is a place reaching beyond 1000000 px.",
      {{"listing", "ID", "the listing to place (required)"},
       {"breakpoint", "N", "a breakpoint of the page, or -1 for the base layout (the default)"},
       {"at", "LEFT,TOP", "the top left corner, each from 0 to 1000000 (required)"},
@@ -266,8 +303,9 @@ const CommandInfo kCommands[] = {
      "selected with a click, moved by dragging or with the arrow keys (1 px, with Shift 10 px) and\n"
      "resized by its handles; Properties (or a double-click) opens a listing's property sheet. The\n"
      "breakpoint switch shows the base layout or a page breakpoint: the view draws that layout's\n"
-     "page area, as wide as the page there, and a move stores the listing's place in that layout\n"
-     "(see 'brindle place --help'). Publish writes the page into a folder as 'brindle publish'\n"
+     "page area, as wide as the page there, and a move stores the listing's place in that layout;\n"
+     "windows narrower than a layout show its places shrunk to the window's width, each keeping\n"
+     "its share (see 'brindle place --help'). Publish writes the page into a folder as 'brindle publish'\n"
      "does, starting in the page's site folder and making the folder chosen the new one; Open in\n"
      "browser (F12) serves the page as it is now, saved or not, over its site folder with PHP on\n"
      "127.0.0.1, as 'brindle serve DOC' does, and opens it; the status line says what each wrote,\n"
@@ -277,7 +315,8 @@ const CommandInfo kCommands[] = {
      "shown, tells when the web browser failed to start (with the address to open by hand) and\n"
      "keeps to two lines, Details showing the rest.\n"
      "The File menu has New (Ctrl+N), Open (Ctrl+O), Save (Ctrl+S) and Save As (Ctrl+Shift+S),\n"
-     "their choosers starting in the document's folder; unsaved changes are asked about before\n"
+     "their choosers starting in the document's folder, and Page Settings, the page's title and\n"
+     "description (see 'brindle page --help'); unsaved changes are asked about before\n"
      "New, Open and closing (Ctrl+W). Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, Delete\n"
      "deletes the selected listing. A DOC that does not exist yet starts as an empty page with\n"
      "the breakpoints 0 (768 px) and 1 (480 px), written at the first save. Without DOC, as the\n"

@@ -37,6 +37,16 @@ void RunList(const CommandLine& line);
 void RunRemove(const CommandLine& line);
 void RunServe(const CommandLine& line);
 void RunPlace(const CommandLine& line);
+void RunPage(const CommandLine& line);
+
+// The text an option gives for a page title, description or label; nullopt when the option is not
+// given. Throws UsageError for text that is not one line of UTF-8.
+std::optional<std::string> PageTextOption(const CommandLine& line, std::string_view option);
+// The language tag --lang gives; nullopt when it is not given. Throws UsageError for one that is not
+// a language tag.
+std::optional<std::string> LanguageOption(const CommandLine& line);
+// --title, --description and --lang into the document; throws UsageError as the two above do.
+void TakePageTexts(const CommandLine& line, PageDocument& document);
 
 // Publishes the page of line's document into folder as publish does; the names written, the page
 // first.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "extension/Settings.h"
+#include "host/base/Utf8Text.h"
 #include "platform/CString.h"
 
 #include <optional>
@@ -28,5 +29,3 @@ std::string EscapeControlCharacters(std::string_view text);
 // The text with each "\xHH" that names a control character or a backslash decoded (hexadecimal
 // digits in either case); other text is kept.
 std::string UnescapeControlCharacters(std::string_view text);
-
-bool IsValidUtf8(std::string_view text);

@@ -149,8 +149,13 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
             WarnAboutUnreadableIconFontFiles(object, host.Members(), object.m_strIconFont, warn);
         const ListingPlace& place = layouts.front().places[index].second;
         hosted->Move({place.left, place.top, place.right, place.bottom});
-        PublishedListing texts{
-            hosted->Id(), hosted->Published(object.GetHtml(u"")), hosted->Published(object.GetCSS()), {}, {}};
+        const std::string& label = document.listings[index].label;
+        PublishedListing texts{hosted->Id(),
+                               label.empty() ? hosted->Id() : label,
+                               hosted->Published(object.GetHtml(u"")),
+                               hosted->Published(object.GetCSS()),
+                               {},
+                               {}};
         for (const PageBreakpoint& breakpoint : document.breakpoints)
             texts.breakpointCss.push_back(
                 hosted->Published(object.GetBreakPointCSS(0, 0, breakpoint.index, 0)));
@@ -172,9 +177,10 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
         written.push_back(name);
     FolderWriter target(folder);
     RequireOwnPageOrNone(folder, pageName, path);
-    std::string title = std::filesystem::path(path).stem().string();
-    target.Write(pageName, ComposePublishedPage(title, document.language, document.breakpoints, published,
-                                                ComposeLayoutCss(layouts)));
+    const PageHead head{document.title.empty() ? std::filesystem::path(path).stem().string() : document.title,
+                        document.description, document.language};
+    target.Write(pageName,
+                 ComposePublishedPage(head, document.breakpoints, published, ComposeLayoutCss(layouts)));
     for (const auto& [name, source] : copies)
         target.Write(name, ReadFileBytes(source, kResourceFile));
     return written;

@@ -10,7 +10,8 @@
 
 class Host;
 
-// Publishes the document read from path (its name titles the page) into folder, each listing
+// Publishes the document read from path (its name titles the page when the document gives no
+// title) into folder, each listing
 // opened from its record. The names written, the page first. Throws HostError, also for two
 // listings whose identifiers differ only in case. Each listing's wrapper stands at its place in
 // every layout, and the object is told its base place through Move. servedFrom is the folder the

@@ -81,7 +81,7 @@ std::string PlaceWrapperScript(const std::string& id, const RECT& place)
 // Per wrapper, one digit per list in the order of the page: 1 open, 0 closed. A listing whose tree
 // changed meanwhile (another number of lists) opens as the page opens it.
 const char kFolderStatesScript[] = R"JS(JSON.stringify(Object.fromEntries(
-    [...document.querySelectorAll('.tq-page > div')].map(box => [box.id,
+    [...document.querySelectorAll('.tq-page > *')].map(box => [box.id,
         [...box.querySelectorAll('li > ul')].map(list => list.classList.contains('open') ? '1' : '0').join('')]))))JS";
 
 std::string RestoreFoldersScript(const std::string& states)
@@ -104,7 +104,7 @@ std::string ScrollBoxScript(POINT point, int dx, int dy)
 {
     return "(function () { var at = document.elementFromPoint(" + std::to_string(point.x) +
            " - window.scrollX, " + std::to_string(point.y) +
-           " - window.scrollY); var box = at && at.closest('.tq-page > div'); if (box) box.scrollBy(" +
+           " - window.scrollY); var box = at && at.closest('.tq-page > *'); if (box) box.scrollBy(" +
            std::to_string(dx) + ", " + std::to_string(dy) + "); })();";
 }
 

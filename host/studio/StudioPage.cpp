@@ -9,11 +9,13 @@
 #include "host/drawing/IconFontFiles.h"
 #include "host/listing/SettingRules.h"
 #include "host/publish/PublishPage.h"
+#include "host/publish/ReadabilityWarnings.h"
 #include "host/publish/SiteFolder.h"
 #include "host/serve/ServedSite.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <sys/stat.h>
 #include <utility>
@@ -44,6 +46,12 @@ std::string NewListingId(const PageDocument& document)
     for (int n = 1;; ++n)
         if (std::string id = "listing" + std::to_string(n); !HasIdIgnoringCase(document, id))
             return id;
+}
+
+// x * to / from, to the nearest whole pixel.
+int Scaled(long x, int to, int from)
+{
+    return static_cast<int>(std::lround(static_cast<double>(x) * to / from));
 }
 
 std::optional<PageDocument> LoadIfThere(const std::string& path)
@@ -102,7 +110,22 @@ std::string StudioPage::Name() const
 
 RECT StudioPage::Place(size_t index) const
 {
-    return ToRect(m_places[index].place);
+    RECT place = ToRect(m_places[index].place);
+    const int reach = LayoutReach();
+    if (!m_width || *m_width >= reach)
+        return place;
+    return {Scaled(place.left, *m_width, reach), place.top, Scaled(place.right, *m_width, reach),
+            place.bottom};
+}
+
+// As the published page takes each listing's share: of the layout's width, or of the rightmost
+// edge when a place reaches further (PageLayoutCss).
+int StudioPage::LayoutReach() const
+{
+    int reach = LayoutWidth(Document(), m_breakpoint);
+    for (const LayoutPlace& each : m_places)
+        reach = std::max(reach, each.place.right);
+    return reach;
 }
 
 int StudioPage::PageWidth() const
@@ -156,7 +179,7 @@ std::vector<std::string> StudioPage::ArrangementWarnings() const
     for (size_t index = 0; index < m_listings.size(); ++index)
     {
         ids.push_back(m_listings[index]->Id());
-        places.push_back(Place(index));
+        places.push_back(ToRect(m_places[index].place));
     }
     return ::ArrangementWarnings(ids, places, LayoutWidth(Document(), m_breakpoint), LayoutName());
 }
@@ -166,6 +189,7 @@ size_t StudioPage::AddListing()
     PageDocument after = Document();
     std::string id = NewListingId(after);
     std::unique_ptr<HostedListing> listing = m_host.Open(id, nullptr, Name());
+    GiveReadableColours(listing->Object());
     // Clear of the others' base places, inside the page area shown, which is no wider than the
     // base layout's: so the place is the listing's own there and taken unchanged down to here.
     std::vector<SIZE> minimumSizes;
@@ -188,9 +212,16 @@ size_t StudioPage::AddListing()
 void StudioPage::MoveListing(size_t index, const RECT& place)
 {
     SIZE minimum = MinimumSize(index);
-    RECT current = Place(index);
+    RECT current = ToRect(m_places[index].place);
+    // A place shown narrower (see Place) is stored at the layout's own scale.
+    ListingPlace given{place.left, place.top, place.right, place.bottom};
+    if (const int reach = LayoutReach(); m_width && *m_width < reach)
+    {
+        given.left = Scaled(place.left, reach, *m_width);
+        given.right = Scaled(place.right, reach, *m_width);
+    }
     // Kept within the page's range, as every stored place is.
-    ListingPlace moved = WithinPageRange(ListingPlace{place.left, place.top, place.right, place.bottom});
+    ListingPlace moved = WithinPageRange(given);
     moved.right = std::max(moved.right, moved.left + minimum.cx);
     moved.bottom = std::max(moved.bottom, moved.top + minimum.cy);
     moved = WithinPageRange(moved);
@@ -209,6 +240,20 @@ void StudioPage::DeleteListing(size_t index)
     PageDocument after = Document();
     after.listings.erase(after.listings.begin() + static_cast<std::ptrdiff_t>(index));
     m_selection.reset();
+    Record(std::move(after));
+}
+
+void StudioPage::SetPageTexts(const std::string& title, const std::string& description)
+{
+    for (const auto& [what, text] :
+         {std::pair{"the title", &title}, std::pair{"the description", &description}})
+        if (std::string fault = PageTextFault(what, *text); !fault.empty())
+            throw HostError(fault);
+    if (title == Document().title && description == Document().description)
+        return;
+    PageDocument after = Document();
+    after.title = title;
+    after.description = description;
     Record(std::move(after));
 }
 

@@ -38,6 +38,8 @@ public:
     size_t ListingCount() const { return m_listings.size(); }
     HostedListing& Listing(size_t index) { return *m_listings[index]; }
     // The listing's place at the layout shown: its own there, or the one it takes (PagePlaces.h).
+    // Shown at a width narrower than the layout, its left edge and width keep their share of the
+    // layout's width, as the published page puts it; MoveListing takes places so shown.
     RECT Place(size_t index) const;
     PlaceOrigin Origin(size_t index) const { return m_places[index].origin; }
     // The width of the page shown: the page area of the layout shown, or the width asked for with
@@ -75,6 +77,9 @@ public:
     // listing's record changed. Values the setting rules refuse are not taken: the listing stays as
     // it was and HostError names them.
     void EditSettings(size_t index, const std::function<void(CTesseraExtension&)>& edit);
+    // The page's title and description (an empty title: the document's file name); a step when
+    // either changed. Throws HostError, taking neither, for text that is not one line of UTF-8.
+    void SetPageTexts(const std::string& title, const std::string& description);
 
     bool CanUndo() const { return m_history.CanUndo(); }
     bool CanRedo() const { return m_history.CanRedo(); }
@@ -117,6 +122,7 @@ private:
     std::string Name() const;
     void OpenListings();
     void PlaceListings();
+    int LayoutReach() const;
     std::vector<BYTE> StoreAtBaseLayout(HostedListing& listing);
     void Record(PageDocument after);
 

@@ -141,15 +141,18 @@ TEST_F(HostTest, PublishedPageHoldsEveryListingAndRunsInPhp)
     EXPECT_NE(published.find("?>\r\n<!DOCTYPE html>\r\n<html lang=\"en\">\r\n"), std::string::npos);
     EXPECT_EQ(published.find("$ID$"), std::string::npos);
     EXPECT_NE(published.find("<title>page</title>\r\n"), std::string::npos);
-    EXPECT_NE(published.find("<div id=\"tq_listing1\">\r\n<ul id=\"listing1\">\r\n"), std::string::npos);
-    EXPECT_NE(published.find("<div id=\"tq_docs\">\r\n<ul id=\"docs\">\r\n"), std::string::npos);
+    EXPECT_NE(
+        published.find("<section id=\"tq_listing1\" aria-label=\"listing1\">\r\n<ul id=\"listing1\">\r\n"),
+        std::string::npos);
+    EXPECT_NE(published.find("<section id=\"tq_docs\" aria-label=\"docs\">\r\n<ul id=\"docs\">\r\n"),
+              std::string::npos);
     size_t wide = published.find("@media (max-width: 768px)\r\n{\r\n");
     size_t narrow = published.find("@media (max-width: 480px)\r\n{\r\n");
     EXPECT_LT(wide, narrow);
     EXPECT_LT(narrow, published.find("</style>\r\n"));
-    EXPECT_LT(published.find("</head>\r\n<body>\r\n"), published.find("<div id=\"tq_listing1\">"));
-    EXPECT_LT(published.find("<div id=\"tq_listing1\">"), published.find("<div id=\"tq_docs\">"));
-    EXPECT_TRUE(published.ends_with("</ul>\r\n</div>\r\n</div>\r\n</body>\r\n</html>\r\n"));
+    EXPECT_LT(published.find("</head>\r\n<body>\r\n"), published.find("<section id=\"tq_listing1\""));
+    EXPECT_LT(published.find("<section id=\"tq_listing1\""), published.find("<section id=\"tq_docs\""));
+    EXPECT_TRUE(published.ends_with("</ul>\r\n</section>\r\n</div>\r\n</main>\r\n</body>\r\n</html>\r\n"));
 
     std::filesystem::create_directories(site + "/files/docs");
     Write(site + "/files/a.jpg", "jpg");
@@ -165,7 +168,7 @@ TEST_F(HostTest, PublishedPageHoldsEveryListingAndRunsInPhp)
     EXPECT_EQ(Count(listed, ">c.jpg</a>"), 1u);
     EXPECT_EQ(Count(listed, ">b.txt</a>"), 1u);
     // The docs listing shows only its folder's text files.
-    std::string docs = listed.substr(listed.find("<div id=\"tq_docs\">"));
+    std::string docs = listed.substr(listed.find("<section id=\"tq_docs\""));
     EXPECT_NE(docs.find(">b.txt</a>"), std::string::npos);
     EXPECT_EQ(docs.find(">c.jpg</a>"), std::string::npos);
     EXPECT_EQ(php.out.find("Warning"), std::string::npos);
@@ -275,7 +278,7 @@ TEST_F(HostTest, OutputOfTheRecordIsNotWrittenToATerminal)
                                  "brindle output " +
                                      page + " record > FILE\n");
     // Into a file or a pipe it goes as ever.
-    Bytes record = StoredSettings().Record();
+    Bytes record = StoredSettings::NewListing().Record();
     EXPECT_EQ(RunBrindle({"output", page, "record"}).out,
               std::string(reinterpret_cast<const char*>(record.data()), record.size()));
 }

@@ -232,7 +232,7 @@ TEST_F(HostTest, SetAtABreakpointRecordsTheSizesThereAndKeepsTheBaseLayout)
     // Shared settings edited at a breakpoint apply everywhere.
     ASSERT_EQ(RunBrindle({"set", page, "--breakpoint", "1", "file-color=#000000"}).exitStatus, 0);
 
-    StoredSettings expected;
+    StoredSettings expected = StoredSettings::NewListing();
     expected.Set("file-color", COLORREF(0));
     expected.breakpoints = {
         {u"-1", u"10|20|24|10|10|5"}, {u"0", u"8|16|24|10|4|2"}, {u"1", u"10|20|18|10|10|5"}};

@@ -49,12 +49,12 @@ TEST_F(StudioPageTest, UndoAndRedoStepThroughAddMoveSettingsAndDelete)
         {"start", [] {}, "", 0},
         {"add", [&] { page.AddListing(); }, "listing1@20,20,320,220", 0},
         {"add another", [&] { page.AddListing(); }, "listing1@20,20,320,220 listing2@340,20,640,220",
-         0x777777},
+         0x595959},
         {"move",
          [&] {
              page.MoveListing(0, {50, 300, 350, 500});
          },
-         "listing1@50,300,350,500 listing2@340,20,640,220", 0x777777},
+         "listing1@50,300,350,500 listing2@340,20,640,220", 0x595959},
         {"settings", [&] { page.EditSettings(1, [](CTesseraExtension& o) { o.m_clrFolder = 0x0000FF; }); },
          "listing1@50,300,350,500 listing2@340,20,640,220", 0x0000FF},
         {"delete", [&] { page.DeleteListing(0); }, "listing2@340,20,640,220", 0},
@@ -384,10 +384,14 @@ TEST_F(StudioPageTest, AtAWidthTheLayoutThatAppliesThereIsShownAndEdited)
     page.ShowAtWidth(600);
     EXPECT_EQ(page.Breakpoint(), 0);
     EXPECT_EQ(page.PageWidth(), 600);
+    // Narrower than the layout's 768 px, left edges and widths keep their share of it, as on the
+    // published page; a move so shown is stored at the layout's scale.
+    EXPECT_EQ(Text(page.Place(0)), "16,20,250,220");
     page.MoveListing(0, {30, 40, 330, 240});
     EXPECT_EQ(page.Document().listings[0].breakpointPlaces,
-              (std::map<int, ListingPlace>{{0, {30, 40, 330, 240}}}));
+              (std::map<int, ListingPlace>{{0, {38, 40, 422, 240}}}));
     EXPECT_EQ(page.Document().listings[0].place, (ListingPlace{20, 20, 320, 220}));
+    EXPECT_EQ(Text(page.Place(0)), "30,40,330,240");
 
     page.ShowAtWidth(1000);
     EXPECT_EQ(page.Breakpoint(), kBaseLayout);
@@ -492,6 +496,14 @@ TEST_F(StudioPageTest, PublishPassesOnReadabilityWarningsWhateverBreakpointIsSho
     page.SetPublishWarnings([&](const std::string& warning) { warnings.push_back(warning); });
     std::filesystem::create_directories(Path("site/files"));
     page.Publish(Path("site"));
+    EXPECT_EQ(warnings, std::vector<std::string>{}) << "Add gives colours that read well";
+    page.EditSettings(0,
+                      [](CTesseraExtension& object)
+                      {
+                          object.m_clrFolder = 0x777777;
+                          object.m_clrFile = 0x888888;
+                      });
+    page.Publish(Path("site"));
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_TRUE(warnings[0].starts_with("listing '" + id + "': folder-color #777777")) << warnings[0];
     EXPECT_TRUE(warnings[1].starts_with("listing '" + id + "': file-color #888888")) << warnings[1];
@@ -516,6 +528,23 @@ TEST_F(StudioPageTest, PublishPassesOnReadabilityWarningsWhateverBreakpointIsSho
                   "listing '" + id +
                   "': line-height 20 at breakpoint 1 (max-width 480 px) makes link targets 20 px tall, "
                   "below the 24 px they need; line-height=24 would pass"});
+}
+
+// The page settings are one undo step, saved with the page; text the page cannot hold changes nothing.
+TEST_F(StudioPageTest, PageSettingsAreAnUndoStepAndRefuseTextThatIsNotOneLine)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    page.SetPageTexts("Our files", "Reports & photos");
+    EXPECT_EQ(page.Document().title, "Our files");
+    EXPECT_EQ(page.Document().description, "Reports & photos");
+    EXPECT_THROW(page.SetPageTexts("two\nlines", ""), HostError);
+    EXPECT_EQ(page.Document().title, "Our files");
+    page.Undo();
+    EXPECT_EQ(page.Document().title, "");
+    page.Redo();
+    page.Save();
+    EXPECT_EQ(LoadPageDocument(Path("page.brindle")).description, "Reports & photos");
 }
 
 // An untitled page has no file: saving needs Save As, which writes the typed name only. Later saves

@@ -19,10 +19,13 @@ TEST_F(HostTest, HelpIsOfferedForTheCommandAndEverySubcommand)
     }
 }
 
+// A new listing's text colours are not the module's defaults: new makes them readable.
 TEST_F(HostTest, SetHelpGivesEachSettingsValuesAndTheDefaultShowPrints)
 {
     std::string setHelp = RunBrindle({"set", "--help"}).out;
-    std::string shown = RunBrindle({"show", NewPage()}).out;
+    std::string page = NewPage();
+    ASSERT_EQ(RunBrindle({"set", page, "folder-color=#777777", "file-color=#888888"}).exitStatus, 0);
+    std::string shown = RunBrindle({"show", page}).out;
     for (size_t start = 0, end; (end = shown.find('\n', start)) != std::string::npos; start = end + 1)
     {
         std::string line = shown.substr(start, end - start);
@@ -58,11 +61,11 @@ TEST_F(HostTest, WrongCommandLinesAreRefusedWithAHint)
         {{"pubilsh", "a"}, "unknown command 'pubilsh'; did you mean publish?", "brindle --help"},
         {{"new"},
          "missing operands; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR] [--lang "
-         "TAG]",
+         "TAG] [--title TEXT] [--description TEXT] [--label TEXT]",
          "brindle new --help"},
         {{"new", "a", "b"},
          "unexpected operand 'b'; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR] "
-         "[--lang TAG]",
+         "[--lang TAG] [--title TEXT] [--description TEXT] [--label TEXT]",
          "brindle new --help"},
         {{"new", "a", "--listing", "x"}, "unknown option '--listing' for 'new'", "brindle new --help"},
         {{"new", "a", "--breakpoint", "x"},

@@ -65,7 +65,9 @@ StudioToolbar::StudioToolbar(ExtensionModule& module, const std::vector<PageBrea
 
     ListBreakpoints(breakpoints);
     m_breakpoints.set_tooltip_text(
-        "The layout shown and edited: the base layout or a page breakpoint, for windows up to its width");
+        "The layout shown and edited: the base layout or a page breakpoint. Windows "
+        "narrower than a layout show its places narrower, each keeping its share "
+        "of the layout's width");
     m_breakpointItem.add(m_breakpoints);
     // A field, not a spin button: the toolbar has room for four digits but not for its buttons.
     m_width.set_width_chars(4);
