@@ -15,7 +15,7 @@ doc="$2"
 "$brindle" new "$doc" --id files --breakpoints 1024,768,480 --label "All files" \
     --title "Brindle demo: the files of a site" \
     --description "Documents, music and photos of the demo site, as a folder tree walked at each request."
-"$brindle" set "$doc" --listing files folder-style=2 border-width=1 \
+"$brindle" set "$doc" --listing files folder-style=bold border-width=1 \
     folder-color=#666666 file-color=#3B6EA8 file-icon-color=#8AA4C8 folder-icon-color=#F4B942
 "$brindle" set "$doc" --listing files --breakpoint 2 font-size=9 icon-size=16 line-height=24
 # The photos start closed: a click on a folder opens it, another closes it.

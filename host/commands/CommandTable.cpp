@@ -59,7 +59,8 @@ const CommandInfo kCommands[] = {
      "create a page document from a stored settings record",
      "Creates the page document DOC whose one listing is loaded from the file RECORD, which\n"
      "holds one settings record exactly as the listing object stores it. DOC must not exist yet.\n"
-     "A record whose font family 'brindle set' would refuse is refused.",
+     "A record whose font family 'brindle set' would refuse, or that holds a number outside its\n"
+     "range (at the base layout or a breakpoint), is refused, naming each such value.",
      {kIdOption},
      2,
      2,
@@ -131,7 +132,7 @@ const CommandInfo kCommands[] = {
      1,
      RunRemove},
     {"show",
-     "DOC [--listing ID] [--breakpoint N]",
+     "DOC [--listing ID] [--breakpoint N] [--codes]",
      "print the settings of a listing",
      "Prints each setting as NAME=VALUE, one a line; then, for each breakpoint the listing\n"
      "recorded sizes for, a line such as 'breakpoint 0, max-width 768px: font-size=9 ...' with its\n"
@@ -142,11 +143,14 @@ const CommandInfo kCommands[] = {
      "it shows or publishes depends on them ('brindle set' still takes them).\n"
      "With --breakpoint N it prints only the six sizes that layout shows, as NAME=VALUE, the\n"
      "form 'brindle set --breakpoint N' takes.\n"
-     "Colours read #RRGGBB (none for no colour), flags 0 or 1. In texts each control character\n"
-     "(a line break, a tab...) reads \\xHH, its code in hexadecimal, and a backslash before \"x\"\n"
-     "reads \\x5C, so every setting stays on its line; 'brindle set' takes these escapes.",
+     "Overflow and the font styles read their names (auto, bold italic...), or with --codes the\n"
+     "numbers the record stores (0 to 3). Colours read #RRGGBB (none for no colour), flags 0 or 1.\n"
+     "In texts each control character (a line break, a tab...) reads \\xHH, its code in\n"
+     "hexadecimal, and a backslash before \"x\" reads \\x5C, so every setting stays on its line;\n"
+     "'brindle set' takes these escapes.",
      {kListingOption,
-      {"breakpoint", "N", "print only the six sizes of this breakpoint (-1: the base layout)"}},
+      {"breakpoint", "N", "print only the six sizes of this breakpoint (-1: the base layout)"},
+      {"codes", "", "print overflow and the font styles as the numbers the record stores"}},
      1,
      1,
      RunShow},
@@ -159,8 +163,13 @@ const CommandInfo kCommands[] = {
      "object returns to the base layout before it is stored. Nothing is written when any\n"
      "NAME=VALUE is refused: also an icon-font that 'brindle fonts' does not list, and a\n"
      "folder-icon or file-icon that the icon font lacks ('brindle icons FONT' lists its icons),\n"
-     "each with the nearest valid names. A new icon-font that lacks the icons already chosen is\n"
-     "taken with a warning; 'brindle publish' warns about such values too.\n"
+     "each with the nearest valid names, and a number outside the range the property sheet's\n"
+     "control allows (the list below gives each). A new icon-font that lacks the icons already\n"
+     "chosen is taken with a warning; 'brindle publish' warns about such values too.\n"
+     "Overflow and the font styles take their names (overflow=auto, file-style=\"bold italic\"),\n"
+     "or the numbers 0 to 3 that 'show --codes' prints. A colour is #RRGGBB, #RGB, a CSS colour\n"
+     "name such as red or navy (the property sheet's named colours included, blanks and case\n"
+     "ignored: \"Midnight Blue\") or none.\n"
      "In a text value \\xHH stands for the control character of code HH (\\x0A a line break,\n"
      "\\x09 a tab) and \\x5C for a backslash, as 'brindle show' prints them; any other\n"
      "backslash is itself.\n"
@@ -193,13 +202,14 @@ const CommandInfo kCommands[] = {
      "Writes the published page DIR/index.php (or DIR/NAME) with every listing of the page, and\n"
      "copies the files the listings ask to publish into DIR. DIR is created when missing. Says\n"
      "what it wrote and how to serve it, and warns when a listing's folder, which the page reads\n"
-     "relative to DIR, is not there or lies outside DIR, when DOC lies inside DIR, where a web\n"
-     "server may hand it out, when a listing holds an icon font or an icon that the page cannot\n"
-     "show ('brindle set' refuses them), when a listing's folder or file colour reads below a\n"
-     "contrast of 4.5:1 against its background, and when a layout's line height makes its links\n"
-     "less than 24 px tall; each of these last names a value that would pass. Nothing else in\n"
-     "DIR is changed or removed. A font library file that is not a regular file, or too large,\n"
-     "counts as missing, with a warning. The page sends itself gzipped to browsers that accept it.\n"
+     "relative to DIR, is not there or lies outside DIR (its links would answer 404 Not Found),\n"
+     "when DOC lies inside DIR, where a web server may hand it out, when a listing holds an icon\n"
+     "font or an icon that the page cannot show or a number outside its range ('brindle set'\n"
+     "refuses them), when a listing's folder or file colour reads below a contrast of 4.5:1\n"
+     "against its background, and when a layout's line height makes its links less than 24 px\n"
+     "tall; each of these last names a value that would pass. Nothing else in DIR is changed or\n"
+     "removed. A font library file that is not a regular file, or too large, counts as missing,\n"
+     "with a warning. The page sends itself gzipped to browsers that accept it.\n"
      "At each request a listing stops before PHP's time limit runs out, ending with an entry\n"
      "saying that it was cut short. A folder whose names would come near PHP's memory limit\n"
      "shows only its first entries and ends with such an entry; the listing goes on after it.\n"
@@ -210,10 +220,11 @@ const CommandInfo kCommands[] = {
      "name is DOC itself, publish changes nothing and fails; --page NAME then publishes the page\n"
      "as another file, such as files.php, and the document remembers the name.\n"
      "Without --out DIR is the page's site folder (see 'new'); with it, the document remembers\n"
-     "DIR as its site folder. A site folder the document names is refused when it is the root\n"
-     "folder, your home folder, a system folder (/etc, /usr, /var, ...) or lies inside a hidden\n"
-     "folder, since a document from elsewhere could aim publish there; give such a folder with\n"
-     "--out to publish there deliberately.",
+     "DIR as its site folder, and says 'site folder of DOC is now DIR' when that is a new one.\n"
+     "A site folder the document names is refused when it is the root folder, your home folder,\n"
+     "a system folder (/etc, /usr, /var, ...) or lies inside a hidden folder, since a document\n"
+     "from elsewhere could aim publish there; give such a folder with --out to publish there\n"
+     "deliberately.",
      {{"out", "DIR", "the folder to publish into (default: the page's site folder)"},
       {"page", "NAME",
        "the page's file name, ending in .php (default: the one the document remembers, else index.php)"}},
@@ -227,7 +238,8 @@ const CommandInfo kCommands[] = {
      "unless --port gives one. Without --out the page runs over its site folder (see 'new') as\n"
      "it is now, its listings reading the site's real files, while nothing is written into the\n"
      "site: the page lies in a private temporary folder. With --out the page is first published\n"
-     "into DIR as 'publish' does (DIR becomes the page's site folder), and DIR is served.\n"
+     "into DIR as 'publish' does (DIR becomes the page's site folder, and it says so when that\n"
+     "is a new one), and DIR is served.\n"
      "A site folder the document names is refused as 'publish' refuses it; --out DIR serves\n"
      "such a folder deliberately. The page answers at / and at its file name.\n"
      "The address is printed once the server listens; it holds a key, and the server lets in\n"

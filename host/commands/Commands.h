@@ -77,5 +77,11 @@ int ParseBreakpoint(const CommandLine& line);
 // Throws HostError when the document has no such breakpoint (kBaseLayout is always there).
 void RequireBreakpoint(const PageDocument& document, const std::string& path, int breakpoint);
 
+// brindle __complete WORD...: for the shell's completion, the words after "brindle" up to the one
+// being completed, which is last. Prints "words", "files" or "folders", what the shell is to
+// offer, then the words that fit, one a line. Not a command of the table: it takes any word,
+// options too, as it stands on the line being completed.
+int RunCompletion(std::span<const std::string> words);
+
 // The overview of all commands when command is null, else the command's own help.
 void PrintHelp(std::FILE* out, const CommandInfo* command);

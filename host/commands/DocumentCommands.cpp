@@ -6,6 +6,7 @@
 #include "host/document/DocumentFile.h"
 #include "host/listing/HostedListing.h"
 #include "host/listing/SettingNames.h"
+#include "host/listing/SettingRules.h"
 #include "host/publish/ReadabilityWarnings.h"
 #include "host/publish/SiteFolder.h"
 
@@ -119,6 +120,11 @@ void RunImport(const CommandLine& line)
     PageDocument document = PageDocument::New();
     std::unique_ptr<HostedListing> listing = host.Open(id, &record, recordPath);
     RequirePlainFontFamily(listing->Object().m_strFontFamily, recordPath);
+    std::string faults;
+    for (const std::string& fault : FindRangeFaults(listing->Object(), host.Members()))
+        faults += (faults.empty() ? "" : "\n") + recordPath + ": " + fault;
+    if (!faults.empty())
+        throw HostError(faults);
     AddListing(document, path, id, listing->Store());
     SaveNewPageDocument(path, document);
 }

@@ -165,7 +165,7 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
         WarnAboutListingFolder(hosted->Id(), object.m_strFolder.ToUtf8(),
                                servedFrom.empty() ? folder : servedFrom, warn);
         // Such values are refused when set, but a document may hold them from before.
-        for (const std::string& fault : CheckSettings(object, host.Members(), nullptr).refused)
+        for (const std::string& fault : FindHeldFaults(object, host.Members()))
             warn("listing '" + hosted->Id() + "': " + fault);
         WarnAboutReadability(hosted->Id(), object, document.breakpoints, warn);
     }

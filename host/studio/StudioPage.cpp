@@ -367,15 +367,16 @@ std::string StudioPage::TrustedSiteFolder() const
                                "choose it with Publish, which asks for the folder, then open the page again");
 }
 
-void StudioPage::SetSiteFolder(const std::string& folder)
+bool StudioPage::SetSiteFolder(const std::string& folder)
 {
     m_chosenSite = AbsoluteSiteFolder(folder);
-    std::string stored = StoredSiteFolder(m_path, folder);
-    if (stored == Document().site)
-        return;
+    // The chooser gives absolute paths: the site folder's own is kept as stored, relative or not.
+    if (IsSiteFolder(m_path, Document(), folder))
+        return false;
     PageDocument after = Document();
-    after.site = stored;
+    after.site = StoredSiteFolder(m_path, folder);
     Record(std::move(after));
+    return true;
 }
 
 // Every object anew from the current state: after undo and redo, and after each edit, so the

@@ -113,9 +113,10 @@ public:
     // document's when it is one to use on the document's word (TrustedSiteFolderOf). Throws
     // HostError.
     std::string TrustedSiteFolder() const;
-    // An edit when the folder is another one; saving stores it in the document. The folder is the
-    // user's choice (the folder chooser's). Throws HostError.
-    void SetSiteFolder(const std::string& folder);
+    // An edit when the folder is another one, and then true; saving stores it in the document. The
+    // folder is the user's choice (the folder chooser's); the site folder however written (the
+    // chooser's absolute path for a stored relative one) is no edit. Throws HostError.
+    bool SetSiteFolder(const std::string& folder);
 
 private:
     // The page's name in messages and the published page's title.

@@ -223,6 +223,16 @@ TEST_F(HostTest, PublishSaysWhatItWroteAndWarnsOfFoldersThePageCannotList)
     const std::string site = Path("site");
     std::filesystem::create_directories(site + "/files");
     std::filesystem::create_directories(Path("outside"));
+    auto outside = [&](const std::string& link, const std::string& name)
+    {
+        return "lies outside " + site +
+               ": the page lists its files, but a visitor's click on one gets 404 Not " +
+               "Found, as its link (" + link +
+               "/FILE) leads out of this site; put the files in a folder inside " + site +
+               " and set folder to its path from there, such as folder=./" + name + "/";
+    };
+    // The site folder recorded first, so that each publish below says what it wrote alone.
+    ASSERT_EQ(RunBrindle({"publish", page, "--out", site}).exitStatus, 0);
     struct Case
     {
         std::string folder;
@@ -231,14 +241,10 @@ TEST_F(HostTest, PublishSaysWhatItWroteAndWarnsOfFoldersThePageCannotList)
         {"./files/", ""},
         {"files\\", ""},
         {"./missing/", "is not a folder in " + site + " yet: the page lists nothing until it is"},
-        {"../outside/",
-         "lies outside " + site +
-             ": the web server does not serve its files, so the page's links to them would fail"},
-        {"files/../../outside", "lies outside " + site +
-                                    ": the web server does not serve its files, so the page's links to them "
-                                    "would fail"},
-        {"/srv/", "lies outside " + site +
-                      ": the web server does not serve its files, so the page's links to them would fail"},
+        {"../outside/", outside("../outside", "outside")},
+        {"files/../../outside", outside("files/../../outside", "outside")},
+        {"/srv/", outside("/srv", "srv")},
+        {"..", outside("..", "files")},
     };
     for (const Case& c : cases)
     {

@@ -449,8 +449,20 @@ TEST_F(StudioPageTest, TheSiteFolderIsTheDocumentsFolderUntilAPublishChoosesAnot
     EXPECT_EQ(LoadPageDocument(Path("page.brindle")).site, "site");
 
     // The same folder again is no change.
-    page.SetSiteFolder(Path("site/"));
+    EXPECT_FALSE(page.SetSiteFolder(Path("site/")));
     EXPECT_FALSE(page.IsModified());
+
+    // A relative site folder stays as stored when the folder chooser gives it back absolute.
+    std::filesystem::create_directories(Path("docs"));
+    PageDocument relative = page.Document();
+    relative.site = "../mysite";
+    SaveNewPageDocument(Path("docs/page.brindle"), relative);
+    StudioPage nested(m_host, Path("docs/page.brindle"));
+    EXPECT_FALSE(nested.SetSiteFolder(Path("mysite")));
+    EXPECT_FALSE(nested.IsModified());
+    EXPECT_EQ(nested.Document().site, "../mysite");
+    EXPECT_TRUE(nested.SetSiteFolder(Path("other")));
+    EXPECT_EQ(nested.Document().site, Path("other"));
 }
 
 // The property sheet's result goes through the rules `set` applies: a value the page could not
@@ -467,6 +479,7 @@ TEST_F(StudioPageTest, SheetValuesTheSettingRulesRefuseAreNotTaken)
                           [](CTesseraExtension& object)
                           {
                               object.m_nFontSize = 14;
+                              object.m_nPadding = 100;
                               object.m_strFolderIcon = u"folder-opn";
                           });
         ADD_FAILURE() << "taken";
@@ -474,6 +487,7 @@ TEST_F(StudioPageTest, SheetValuesTheSettingRulesRefuseAreNotTaken)
     catch (const HostError& fault)
     {
         EXPECT_STREQ(fault.what(),
+                     "padding: 100 is out of range; it takes a whole number from 0 to 99\n"
                      "folder-icon: 'folder-opn' is not an icon of Font Awesome; did you mean folder-open?");
     }
     EXPECT_FALSE(page.IsModified());

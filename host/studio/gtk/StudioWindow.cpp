@@ -394,8 +394,11 @@ void StudioWindow::Publish()
     try
     {
         std::string described = DescribePublished(folder, m_page.Publish(folder));
-        ShowStatus(described.substr(0, described.find_last_not_of('\n') + 1));
-        m_page.SetSiteFolder(folder);
+        described.erase(described.find_last_not_of('\n') + 1);
+        if (m_page.SetSiteFolder(folder))
+            described +=
+                "; " + DescribeNewSiteFolder(m_page.IsUntitled() ? "the page" : m_page.Path(), folder);
+        ShowStatus(described);
     }
     catch (const std::exception& fault)
     {
