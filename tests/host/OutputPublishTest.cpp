@@ -184,7 +184,7 @@ TEST_F(HostTest, PublishCopiesTheResourcesTheListingsAskFor)
     ProgramRun run = RunBrindle({"publish", page, "--out", site, "--fontawesome", fonts});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
 
-    std::vector<std::string> expected = {"index.php"};
+    std::vector<std::string> expected = {"index.php", ".published-by-brindle"};
     std::string resources = RunBrindle({"output", page, "resources"}).out;
     for (size_t start = 0, end; (end = resources.find('\n', start)) != std::string::npos; start = end + 1)
     {
