@@ -349,8 +349,16 @@ const CommandInfo kCommands[] = {
      "deletes the selected listing. A DOC that does not exist yet starts as an empty page with\n"
      "the breakpoints 0 (768 px) and 1 (480 px), written at the first save. Without DOC, as the\n"
      "desktop's menu starts it, the page is untitled: the first save asks where to write it, and\n"
-     "nothing is written before.",
-     {},
+     "nothing is written before.\n"
+     "The view shows the live page, as visitors' browsers draw it over the site folder's real\n"
+     "files, where the site folder holds every listing's folder; else (or with View > Live page\n"
+     "off, Ctrl+L) each listing's sample as the module draws it. In the live page the first click\n"
+     "on a listing selects it and a click on the selected listing opens or closes the folder there;\n"
+     "the wheel scrolls a tree that overflows its box.\n"
+     "The width beside the breakpoint switch (or --width) shows the page as a window that wide gets\n"
+     "it, at the layout that applies there, which a move then changes; Open in browser then opens\n"
+     "the page in a frame of that width.",
+     {{"width", "N", "show the page as a window N px wide gets it (100 to 8192)"}},
      0,
      1,
      RunStudio},

@@ -131,7 +131,8 @@ return (function () use ($key, $pageFolder, $page, $document) {
         if (count($names) === 1 && is_file($pageFolder . '/' . $names[0])) {
             $types = array('ttf' => 'font/ttf', 'otf' => 'font/otf', 'woff' => 'font/woff',
                            'woff2' => 'font/woff2', 'svg' => 'image/svg+xml', 'css' => 'text/css',
-                           'js' => 'text/javascript', 'json' => 'application/json', 'png' => 'image/png');
+                           'js' => 'text/javascript', 'json' => 'application/json', 'png' => 'image/png',
+                           'html' => 'text/html; charset=utf-8');
             $extension = strtolower(pathinfo($names[0], PATHINFO_EXTENSION));
             header('Content-Type: ' . ($types[$extension] ?? 'application/octet-stream'));
             header('Content-Length: ' . filesize($pageFolder . '/' . $names[0]));
@@ -240,16 +241,17 @@ ServedSite::ServedSite(const Options& options)
 
 ServedSite::~ServedSite() = default;
 
-std::string ServedSite::Address() const
+std::string ServedSite::Address(const std::string& file) const
 {
-    return m_server->Address() + "?brindle-key=" + m_key;
+    return m_server->Address() + file + "?brindle-key=" + m_key;
 }
 
-std::string ServedSite::OpenerFile() const
+std::string ServedSite::OpenerFile(const std::string& file) const
 {
     const std::string path = m_private->Path() + "/open.html";
-    WriteFileAtomically(path, "<!DOCTYPE html>\n<html><head><meta http-equiv=\"refresh\" content=\"0; url=" +
-                                  Address() + "\"><title>Opening the page</title></head><body><a href=\"" +
-                                  Address() + "\">Open the page</a></body></html>\n");
+    WriteFileAtomically(
+        path, "<!DOCTYPE html>\n<html><head><meta http-equiv=\"refresh\" content=\"0; url=" + Address(file) +
+                  "\"><title>Opening the page</title></head><body><a href=\"" + Address(file) +
+                  "\">Open the page</a></body></html>\n");
     return path;
 }
