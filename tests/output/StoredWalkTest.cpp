@@ -103,7 +103,8 @@ protected:
         return stores;
     }
 
-    // Each stored entry's inode by name: a walk stored again is a new file.
+    // Each stored entry's inode by name: a walk stored again is a new file. A write still under
+    // way (its temporary ".new-" name, renamed when whole) is not an entry yet.
     std::map<std::string, ino_t> Entries() const
     {
         std::map<std::string, ino_t> entries;
@@ -111,7 +112,8 @@ protected:
             for (const fs::directory_entry& entry : fs::directory_iterator(store))
             {
                 struct stat file = {};
-                if (lstat(entry.path().c_str(), &file) == 0)
+                if (!entry.path().filename().string().starts_with(".new-") &&
+                    lstat(entry.path().c_str(), &file) == 0)
                     entries[entry.path().filename().string()] = file.st_ino;
             }
         return entries;
