@@ -1,6 +1,7 @@
 #include "ServedSite.h"
 
 #include "host/base/HostError.h"
+#include "host/base/PhpText.h"
 #include "host/document/DocumentFile.h"
 
 #include <cerrno>
@@ -155,20 +156,6 @@ return (function () use ($key, $pageFolder, $page, $document) {
     return is_file($file) && $ownFile($file) ? false : $notFound();
 })();
 )PHP";
-
-// A PHP single-quoted literal: only the backslash and the quote are special in it.
-std::string PhpQuoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char ch : text)
-    {
-        if (ch == '\\' || ch == '\'')
-            quoted += '\\';
-        quoted += ch;
-    }
-    return quoted + "'";
-}
-
 // 32 bytes from the system's random source, as hexadecimal digits. Throws HostError.
 std::string NewServerKey()
 {
@@ -198,10 +185,10 @@ std::string SiteRouterScript(const RouterSettings& settings)
 {
     std::string script =
         "<?php\n// Written by brindle for PHP's web server: it decides each request first.\n";
-    script += "$key = " + PhpQuoted(settings.key) + ";\n";
-    script += "$pageFolder = " + PhpQuoted(settings.pageFolder) + ";\n";
-    script += "$page = " + PhpQuoted(settings.page) + ";\n";
-    script += "$document = " + PhpQuoted(settings.document) + ";\n";
+    script += "$key = " + PhpSingleQuoted(settings.key) + ";\n";
+    script += "$pageFolder = " + PhpSingleQuoted(settings.pageFolder) + ";\n";
+    script += "$page = " + PhpSingleQuoted(settings.page) + ";\n";
+    script += "$document = " + PhpSingleQuoted(settings.document) + ";\n";
     return script + kRouterBody;
 }
 
@@ -237,7 +224,12 @@ ServedSite::ServedSite(const Options& options)
     const std::string routerPath = m_private->Path() + "/router.php";
     WriteFileAtomically(routerPath, SiteRouterScript(router));
 
+    // PHP's temporary folder, where the page keeps its walks, goes with the private folder.
+    const std::string temporary = m_private->Path() + "/tmp";
+    if (mkdir(temporary.c_str(), 0700) != 0)
+        throw HostError("cannot create " + temporary + ": " + std::strerror(errno));
     LoopbackPhpServer::Options server;
+    server.program.insert(server.program.end(), {"-d", "sys_temp_dir=" + temporary});
     for (const std::string& setting : options.phpSettings)
         server.program.insert(server.program.end(), {"-d", setting});
     server.arguments = {"-t", m_site, routerPath};

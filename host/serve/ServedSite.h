@@ -22,7 +22,7 @@
 // written into the site.
 //
 // The router (and the private page) lie in a private folder (mode 0700), removed when the object
-// goes or the process ends.
+// goes or the process ends; PHP's temporary folder, where the page keeps its walks, lies in it too.
 #pragma once
 
 #include "LoopbackPhpServer.h"
