@@ -32,5 +32,8 @@ std::string RestoreFoldersScript(const std::string& states);
 bool ScrollsInPage(const CTesseraExtension& object);
 // Scrolls the box under a page point by (dx, dy) pixels, as the wheel does in a browser.
 std::string ScrollBoxScript(POINT point, int dx, int dy);
-// The page's whole height in pixels, as the script's result.
-constexpr char kPageHeightScript[] = "document.documentElement.scrollHeight";
+// The page's whole height in pixels, as the result of a function body run once the page has drawn a
+// frame: the callback of the second animation frame runs after the first was painted.
+constexpr char kPageHeightOnceDrawnScript[] =
+    "return new Promise(done => requestAnimationFrame(() => requestAnimationFrame("
+    "() => done(document.documentElement.scrollHeight))));";

@@ -1,20 +1,25 @@
 // The studio's live page on an X server of the test's own, driven by real input: the page drawn by
 // the web engine under the design view's marks, compared with Chromium's drawing of the published
 // page at the same width; a folder opened and closed with a click; a drag that the page follows
-// and that the page served afterwards keeps.
+// and that the page served afterwards keeps. The studio runs with the display's scratch home, and the
+// real home gains nothing.
 #include "support/ChildProcess.h"
 #include "support/HeadlessChromium.h"
 #include "support/PhpServer.h"
 #include "support/RunProgram.h"
+#include "support/ScopedVariable.h"
 #include "support/ScratchFolder.h"
 #include "ui/XvfbDisplay.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <iterator>
+#include <set>
 #include <thread>
 
 namespace
@@ -113,11 +118,45 @@ constexpr char kBoxInFrame[] = R"JS((() => {
     return [r.left, r.top].map(Math.round).join(',') + ',' + Math.round(r.width) + 'x' + Math.round(r.height);
 })())JS";
 
+// The names in a home's cache and data folders, two levels deep: where the web engine, its sandbox
+// and GTK would leave files.
+std::set<std::string> HomeListing(const std::filesystem::path& home)
+{
+    std::set<std::string> names;
+    for (const char* folder : {".cache", ".local"})
+    {
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator
+                 entry(home / folder, std::filesystem::directory_options::skip_permission_denied, error),
+             end;
+             !error && entry != end; entry.increment(error))
+        {
+            names.insert(entry->path().lexically_relative(home).string());
+            if (entry.depth() >= 1)
+                entry.disable_recursion_pending();
+        }
+    }
+    return names;
+}
+
 class LivePageTest : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { display = new XvfbDisplay; }
-    static void TearDownTestSuite() { delete display; }
+    static void SetUpTestSuite()
+    {
+        const char* home = std::getenv("HOME");
+        ASSERT_NE(home, nullptr);
+        realHome = home;
+        homeBefore = HomeListing(realHome);
+        display = new XvfbDisplay;
+    }
+    static void TearDownTestSuite()
+    {
+        delete display;
+        std::vector<std::string> gained;
+        std::ranges::set_difference(HomeListing(realHome), homeBefore, std::back_inserter(gained));
+        EXPECT_TRUE(gained.empty()) << "the real home gained " << testing::PrintToString(gained);
+    }
 
     void SetUp() override
     {
@@ -232,12 +271,16 @@ protected:
     }
 
     static XvfbDisplay* display;
+    static std::filesystem::path realHome;
+    static std::set<std::string> homeBefore;
     ScratchFolder m_scratch;
     std::string m_oldPath;
     std::string m_page;
     std::string m_window;
 };
 XvfbDisplay* LivePageTest::display = nullptr;
+std::filesystem::path LivePageTest::realHome;
+std::set<std::string> LivePageTest::homeBefore;
 } // namespace
 
 // The box's ink in the studio agrees with Chromium's at each layout: the base layout, breakpoint 1
@@ -318,15 +361,17 @@ TEST_F(LivePageTest, AVisibleOverflowSpillsBelowTheBoxAndNothingIsLeftBehind)
     const std::vector<std::string> folders = {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"};
     std::vector<std::string> variables = folders;
     variables.push_back("XDG_RUNTIME_DIR");
-    for (const std::string& variable : variables)
+    std::unique_ptr<ChildProcess> studio;
     {
-        std::filesystem::create_directories(Path(variable));
-        std::filesystem::permissions(Path(variable), std::filesystem::perms::owner_all);
-        setenv(variable.c_str(), Path(variable).c_str(), 1);
+        std::vector<std::unique_ptr<ScopedVariable>> scoped;
+        for (const std::string& variable : variables)
+        {
+            std::filesystem::create_directories(Path(variable));
+            std::filesystem::permissions(Path(variable), std::filesystem::perms::owner_all);
+            scoped.push_back(std::make_unique<ScopedVariable>(variable.c_str(), Path(variable)));
+        }
+        studio = StartStudio();
     }
-    std::unique_ptr<ChildProcess> studio = StartStudio();
-    for (const std::string& variable : variables)
-        unsetenv(variable.c_str());
     // Eight rows of 24 px and the padding: some 110 px below the box.
     const RECT below = Offset({40, 145, 340, 240}, kPageOnScreen);
     const std::string shot = WaitForFrame("live-page-spill.png", below);
@@ -413,5 +458,38 @@ TEST_F(LivePageTest, TheWheelScrollsATreeThatOverflowsItsBox)
         WaitForFrame("live-page-scrolled.png", box, [&](const Picture& now) { return now.rgb != top.rgb; }),
         box);
     EXPECT_LT(InkAgreement(scrolled, top), 0.8) << "the tree moved up in its box";
+    Close(*studio);
+}
+
+// Until the live page has drawn, the view shows the sample: in every frame from the window's first
+// until the live page replaces the sample, the box shows a tree.
+TEST_F(LivePageTest, TheSampleShowsUntilTheLivePageHasDrawn)
+{
+    Brindle({"place", m_page, "--listing", "files", "--at", "40,40", "--size", "300x200"});
+    std::unique_ptr<ChildProcess> studio = StartStudio();
+    const RECT box = Inside(Offset({40, 40, 340, 240}, kPageOnScreen));
+    // The menu bar's words on its light ground: the window has drawn a frame (before, the screen
+    // is black or the window unpainted).
+    const RECT menu = {0, 0, 200, kMenuBarHeight};
+    auto drawn = [](const Picture& words)
+    { return words.Ink() > 0 && words.Ink() < words.width * words.height / 2; };
+    const std::string name = "live-page-first-frames.png";
+    const std::string path = std::string(BRINDLE_BINARY_DIR) + "/test-output/" + name;
+    std::string first, previous;
+    bool switched = false;
+    for (int attempt = 0; attempt < 200 && !switched; ++attempt)
+    {
+        display->Screenshot(name);
+        if (!drawn(Crop(path, menu)))
+            continue;
+        const Picture shown = Crop(path, box);
+        ASSERT_GT(shown.Ink(), 500) << "an empty box in " << path;
+        if (first.empty())
+            first = shown.rgb;
+        // The live page, once it differs from the sample and has settled.
+        switched = shown.rgb != first && shown.rgb == previous;
+        previous = shown.rgb;
+    }
+    EXPECT_TRUE(switched) << "the live page never replaced the sample: " << ReadFile(Path("studio.err"));
     Close(*studio);
 }

@@ -13,9 +13,22 @@
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 XvfbDisplay::XvfbDisplay()
 {
+    for (const auto& [variable, folder] : {std::pair{"HOME", ""},
+                                           {"XDG_RUNTIME_DIR", "runtime"},
+                                           {"XDG_CACHE_HOME", ".cache"},
+                                           {"XDG_DATA_HOME", ".local/share"},
+                                           {"XDG_CONFIG_HOME", ".config"}})
+    {
+        const std::filesystem::path path = m_home.Path() / folder;
+        std::filesystem::create_directories(path);
+        // Owner only, as a session's runtime folder is.
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        m_homeVariables.push_back(std::make_unique<ScopedVariable>(variable, path.string()));
+    }
     int ready[2];
     if (pipe(ready) != 0)
         throw std::runtime_error("pipe failed");

@@ -1,8 +1,12 @@
 // An X server of the test's own (Xvfb, display number chosen by the server) with GTK opened on
-// it and the GTK window backend installed; events are pumped by the test.
+// it and the GTK window backend installed; events are pumped by the test. While it lives, the test
+// and every program it starts have a scratch home and XDG folders of their own (runtime, cache,
+// data, config), so that GTK, the web engine and its sandbox write nothing into the real home.
 #pragma once
 
 #include "support/ChildProcess.h"
+#include "support/ScopedVariable.h"
+#include "support/ScratchFolder.h"
 
 #include "platform/window/WindowBackend.h"
 
@@ -40,6 +44,8 @@ public:
     void Screenshot(const std::string& name);
 
 private:
+    ScratchFolder m_home;
+    std::vector<std::unique_ptr<ScopedVariable>> m_homeVariables;
     std::unique_ptr<ChildProcess> m_server;
     std::unique_ptr<CWindowBackend> m_backend;
 };

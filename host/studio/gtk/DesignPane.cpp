@@ -122,7 +122,9 @@ void DesignPane::ShowLive()
         m_loaded = m_published;
         m_loading = true;
         m_styled = false;
-        SetState("Live page, loading", "Loading " + m_address.page);
+        SetState("Live page, loading",
+                 m_drawn ? "Loading " + m_address.page
+                         : "The sample is shown until the page at " + m_address.page + " has loaded");
         if (m_loadedAddress.empty())
             Load();
         else
@@ -159,8 +161,9 @@ void DesignPane::FitSize()
     m_holder.set_size_request(width, height);
     if (m_web)
         gtk_widget_set_size_request(GTK_WIDGET(m_web), m_page.PageWidth(), height - kPageOrigin.y);
-    // Below the page the view is the page's colour, wherever the window makes it taller.
-    if (m_live)
+    // Below the page the view is the page's colour, wherever the window makes it taller. Until the
+    // web view has drawn its first page the sample covers it, so the view is never empty.
+    if (m_live && m_drawn)
         m_area.PaintOverLivePage(height);
 }
 
@@ -219,15 +222,15 @@ void DesignPane::KeepFolderStatesAndLoad()
         this);
 }
 
-void DesignPane::AskPageHeight()
+void DesignPane::AskPageHeightOnceDrawn()
 {
-    webkit_web_view_evaluate_javascript(
-        m_web, kPageHeightScript, -1, nullptr, nullptr, m_cancel,
+    webkit_web_view_call_async_javascript_function(
+        m_web, kPageHeightOnceDrawnScript, -1, nullptr, nullptr, nullptr, m_cancel,
         [](GObject* view, GAsyncResult* result, gpointer data)
         {
             GError* error = nullptr;
             JSCValue* value =
-                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &error);
+                webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error);
             if (!value)
             {
                 // Cancelled when the pane went: it must not be touched then.
@@ -236,6 +239,7 @@ void DesignPane::AskPageHeight()
             }
             auto* pane = static_cast<DesignPane*>(data);
             pane->m_liveHeight = jsc_value_to_int32(value);
+            pane->m_drawn = true;
             g_object_unref(value);
             pane->FitSize();
         },
@@ -255,7 +259,7 @@ void DesignPane::OnLoadChanged(WebKitWebView*, int event, DesignPane* pane)
     // Edits made while it loaded.
     pane->Refresh();
     if (!pane->m_loading && pane->m_live)
-        pane->AskPageHeight();
+        pane->AskPageHeightOnceDrawn();
 }
 
 int DesignPane::OnLoadFailed(WebKitWebView*, int, char*, GError* error, DesignPane* pane)
@@ -276,6 +280,7 @@ void DesignPane::OnPageProcessEnded(WebKitWebView*, int, DesignPane* pane)
 void DesignPane::GiveUpLivePage(const std::string& why)
 {
     m_loading = false;
+    m_drawn = false;
     m_loaded.reset();
     m_loadedAddress.clear();
     m_preferLive = false;

@@ -47,7 +47,8 @@ private:
     void FitSize();
     void FollowPlaces();
     void Run(const std::string& script);
-    void AskPageHeight();
+    // Reads the page's height once it has drawn a frame, then shows it in place of the sample.
+    void AskPageHeightOnceDrawn();
     void Load();
     // Loads the page anew once its folders' states are read, to open them as they were.
     void KeepFolderStatesAndLoad();
@@ -61,6 +62,8 @@ private:
     bool m_preferLive = true;
     bool m_live = false;
     bool m_loading = false;
+    // The web view has drawn a loaded page; until then the sample is drawn over it.
+    bool m_drawn = false;
     // Wrappers placed by script since the page loaded.
     bool m_styled = false;
     LivePageAddress m_address;
