@@ -51,7 +51,7 @@ bool IsDirectoryEntry(const std::string& folder, const dirent& entry)
     if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK)
         return false;
     // The entry type is not known without a look at the entry (or at what a link points to).
-    struct stat info;
+    struct stat info = {};
     return stat((folder + "/" + entry.d_name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 } // namespace

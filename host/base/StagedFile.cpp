@@ -46,7 +46,7 @@ bool SameFile(const struct stat& a, const struct stat& b)
 
 bool StillNamed(int folder, const std::string& name, int fd)
 {
-    struct stat named, opened;
+    struct stat named = {}, opened = {};
     return fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && fstat(fd, &opened) == 0 &&
            SameFile(named, opened);
 }
@@ -133,7 +133,7 @@ int WriteWhole(int fd, mode_t mode, std::string_view bytes)
 // New files get the mode the umask allows; a replaced file keeps its own.
 mode_t ModeFor(int folder, const std::string& name)
 {
-    struct stat existing;
+    struct stat existing = {};
     if (fstatat(folder, name.c_str(), &existing, 0) == 0)
         return existing.st_mode & 07777;
     mode_t mask = umask(0);
@@ -163,13 +163,13 @@ int PutInPlace(int fd, int folder, const std::string& name, std::string_view byt
 
 void RemoveIfStale(int folder, const std::string& name)
 {
-    struct stat named;
+    struct stat named = {};
     if (fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
         named.st_uid != geteuid())
         return;
     FileDescriptor file(
         openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat opened;
+    struct stat opened = {};
     if (file.Fd() < 0 || fstat(file.Fd(), &opened) != 0 || !SameFile(opened, named))
         return;
     // A live writer holds its file locked until it is renamed.

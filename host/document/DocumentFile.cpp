@@ -42,7 +42,7 @@ int OpenForReading(const std::string& path, const FileKind& kind)
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throw HostError("cannot read " + path + ": " + Reason());
-    struct stat file;
+    struct stat file = {};
     std::string refusal = fstat(fd, &file) == 0 ? RefusalOf(file, kind) : Reason();
     if (!refusal.empty())
     {
@@ -123,7 +123,7 @@ std::string ReadFileBytes(const std::string& path, const FileKind& kind)
 
 void RequireReadableFile(const std::string& path, const FileKind& kind)
 {
-    struct stat file;
+    struct stat file = {};
     if (stat(path.c_str(), &file) != 0)
         throw HostError("cannot read " + path + ": " + Reason());
     std::string refusal = RefusalOf(file, kind);
@@ -141,7 +141,7 @@ std::string FollowLinks(const std::string& path)
     std::string followed = path;
     for (int hops = 0; hops < 40; ++hops)
     {
-        struct stat file;
+        struct stat file = {};
         if (lstat(followed.c_str(), &file) != 0 || !S_ISLNK(file.st_mode))
             return followed;
         std::string target(static_cast<size_t>(file.st_size) + 1, '\0');
@@ -182,7 +182,7 @@ LockedPageDocument::LockedPageDocument(const std::string& path) : m_path(FollowL
             throw HostError("cannot lock " + path + ": " + reason);
         }
         // Whoever held the lock may have renamed a new version over the file: lock that one then.
-        struct stat held, current;
+        struct stat held = {}, current = {};
         if (fstat(fd, &held) == 0 && stat(m_path.c_str(), &current) == 0 && held.st_dev == current.st_dev &&
             held.st_ino == current.st_ino)
         {

@@ -54,7 +54,7 @@ void RemoveOldStagingFolder(const std::filesystem::path& folder)
 {
     namespace fs = std::filesystem;
     const StagingName staged = {"", ""};
-    struct stat info;
+    struct stat info = {};
     if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid() ||
         (info.st_mode & 07777) != 0700)
         return;

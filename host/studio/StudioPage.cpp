@@ -45,7 +45,7 @@ std::string NewListingId(const PageDocument& document)
 
 std::optional<PageDocument> LoadIfThere(const std::string& path)
 {
-    struct stat file;
+    struct stat file = {};
     if (stat(path.c_str(), &file) != 0 && errno == ENOENT)
         return std::nullopt;
     return LoadPageDocument(path);

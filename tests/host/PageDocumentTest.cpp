@@ -176,11 +176,11 @@ TEST(PageDocumentTest, MalformedDocumentsNameTheLineAndTheFault)
 
 TEST(PageDocumentTest, IdentifiersAreALetterThenWordCharacters)
 {
-    for (std::string id :
+    for (const std::string& id :
          std::vector<std::string>{"a", "Z", "listing1", "a_b_9", "A1_", std::string(64, 'z')})
         EXPECT_TRUE(IsListingIdentifier(id)) << id;
-    for (std::string id : std::vector<std::string>{"", "1", "_a", "a-b", "a b", "a.b", "\xC3\xA9",
-                                                   "a\xC3\xA9", std::string(65, 'z')})
+    for (const std::string& id : std::vector<std::string>{"", "1", "_a", "a-b", "a b", "a.b", "\xC3\xA9",
+                                                          "a\xC3\xA9", std::string(65, 'z')})
         EXPECT_FALSE(IsListingIdentifier(id)) << id;
 }
 

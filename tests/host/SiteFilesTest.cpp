@@ -28,7 +28,7 @@ std::map<std::string, std::string> Snapshot(const std::string& folder)
     std::map<std::string, std::string> entries;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
     {
-        struct stat info;
+        struct stat info = {};
         lstat(entry.path().c_str(), &info);
         std::string description = std::to_string(info.st_mode) + " " + std::to_string(info.st_uid) + " ";
         if (S_ISREG(info.st_mode))
