@@ -1,6 +1,7 @@
 // GTK's settings without a session bus: kept in memory, quietly, unless the caller chose.
 #include "host/drawing/SessionSettings.h"
 
+#include "support/ScopedVariable.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,30 +12,6 @@
 
 namespace
 {
-// Sets or clears an environment variable for the scope, then puts the old value back.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char* name, std::optional<std::string> value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        Set(value);
-    }
-    ~ScopedVariable() { Set(m_old); }
-
-private:
-    void Set(const std::optional<std::string>& value)
-    {
-        if (value)
-            setenv(m_name, value->c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
-
 TEST(SessionSettingsTest, WithoutABusThatAnswersSettingsStayInMemory)
 {
     ScratchFolder runtime; // no bus socket in it

@@ -7,6 +7,7 @@
 #include "support/HeadlessChromium.h"
 #include "support/PhpServer.h"
 #include "support/RunProgram.h"
+#include "support/ScopedVariable.h"
 #include "support/ScratchFolder.h"
 #include "ui/NamedColors.h"
 #include "ui/XvfbDisplay.h"
@@ -504,9 +505,11 @@ TEST_F(StudioWindowTest, F12ServesTheUnsavedPageOverTheSiteAndWritesNothingThere
     const std::string site = FolderSnapshot(Path("site"));
     const std::string saved = ReadFile(page);
     std::filesystem::create_directories(Path("tmp"));
-    setenv("TMPDIR", Path("tmp").c_str(), 1);
-    std::unique_ptr<ChildProcess> studio = StartStudio();
-    unsetenv("TMPDIR");
+    std::unique_ptr<ChildProcess> studio;
+    {
+        ScopedVariable privateFolders("TMPDIR", Path("tmp"));
+        studio = StartStudio();
+    }
     std::string window = WaitForWindow("page.brindle - Brindle Studio");
     ASSERT_NE(window, "");
 

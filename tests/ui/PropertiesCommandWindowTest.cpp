@@ -8,6 +8,7 @@
 #include "platform/window/DialogUnits.h"
 #include "support/ChildProcess.h"
 #include "support/RunProgram.h"
+#include "support/ScopedVariable.h"
 #include "support/ScratchFolder.h"
 #include "ui/NamedColors.h"
 
@@ -108,30 +109,6 @@ protected:
     std::string window;
 };
 XvfbDisplay* PropertiesCommandWindowTest::display = nullptr;
-
-// Sets or clears an environment variable for the scope (and the commands started in it).
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char* name, std::optional<std::string> value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        Set(value);
-    }
-    ~ScopedVariable() { Set(m_old); }
-
-private:
-    void Set(const std::optional<std::string>& value)
-    {
-        if (value)
-            setenv(m_name, value->c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 std::vector<std::string> ShownWindowIds()
 {
