@@ -26,7 +26,7 @@ TEST_F(HostTest, WindowCommandsWithoutADisplayFailWithOneMessage)
 {
     std::string page = NewPage();
     const std::string before = Read(page);
-    for (std::string display : {std::string(), UnusedDisplay()})
+    for (const std::string& display : {std::string(), UnusedDisplay()})
         for (std::string command : {"properties", "studio"})
         {
             SCOPED_TRACE(command + " with DISPLAY=" + display);
