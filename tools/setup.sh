@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-    cmake g++ clang libclang-rt-14-dev pkg-config python3 util-linux findutils
+    cmake g++ clang clang-tidy shellcheck libclang-rt-14-dev pkg-config python3 util-linux findutils
     libgtest-dev libgmock-dev libbenchmark-dev
     libfreetype-dev libfontconfig-dev libcairo2-dev libpango1.0-dev libgtkmm-3.0-dev
     libpugixml-dev rapidjson-dev
