@@ -38,26 +38,28 @@ CString FileTypeList(const CString& setting)
 // Each listing has its own walker function (named after its identifier), so two listings with
 // different settings can share a page.
 //
-// The walk enters every real folder at most once: a folder reached again (a link loop, or a second
-// link to a folder already shown) is listed but not entered, so the work is bounded by the number of
-// distinct folders; folders are known by device and inode, which one stat gives at any depth.
-// Folders are told from files by glob(), which costs one stat per folder where is_dir() costs one
-// per entry (glob skips hidden names, so those few are tested one by one; a folder cut back to its
-// first names, or one whose long path would make glob's answer large, is tested entry by entry);
-// links are built from the encoded path of the folder, carried down; the output is buffered in
-// chunks whatever output_buffering says. Together these halve the time of a plain walker on
-// 100,000 files.
+// A folder is entered unless it is one of the folders the walk is inside (a link to an ancestor or
+// to itself, which would never end); a link to a folder shown elsewhere, such as latest -> 2024,
+// shows its files again. Folders are known by device and inode, which one stat gives at any depth,
+// and by real path where the file system gives inode 0. Folders are told from files by glob(),
+// which costs one stat per folder where is_dir() costs one per entry (glob skips hidden names, so
+// those few are tested one by one; a folder cut back to its first names, or one whose long path
+// would make glob's answer large, is tested entry by entry); links are built from the encoded path
+// of the folder, carried down; the output is buffered in chunks whatever output_buffering says.
+// Together these halve the time of a plain walker on 100,000 files.
 //
 // PHP ends a request after max_execution_time seconds of processor time, which never runs ahead of
 // the clock, and with a fatal error once it holds memory_limit. The walk stops when four fifths of
-// that time have passed on the clock since the request began, or when the memory it holds comes
-// within a quarter of the limit (at least 2 MiB): it looks before entering a folder and after every
-// 1,024 entries it reads. A folder is read entry by entry and keeps only the 10,000 first names in
-// byte order (sorted and cut back whenever 20,480 are held), so one huge folder neither runs out of
-// memory nor makes a page no browser could show; a folder with more entries shows those 10,000 and
-// stops the walk. When it stops, the walk closes its open lists and ends with an item saying that
-// the listing was cut short, so the rest of the page is still written. No limit means no end. (The
-// limit's suffix K, M or G multiplies by 1024 once per step down the switch, which falls through.)
+// that time have passed on the clock since the request began: it looks before entering a folder
+// and after every 1,024 entries it reads or writes, closes its open lists and ends the listing
+// with an item saying that it was cut short, so the rest of the page is still written. Memory is
+// looked at in the same places: a folder whose names would bring the memory in use within a
+// quarter of the limit (at least 2 MiB) keeps only its first names in byte order (sorted and
+// halved each time, never growing again), and a folder reached when memory is already that full
+// shows none; either folder's list ends with the cut-short item, and the walk goes on after it.
+// Every cut-short item starts "The listing was cut short: ", which tells a cut-short walk from a
+// whole one. No limit means no end. (The limit's suffix K, M or G multiplies by 1024 once per step
+// down the switch, which falls through.)
 //
 // The file system may change under the walk (folders vanish, links lead where PHP may not look), so
 // the walk's warnings are dropped: a folder that cannot be read is listed empty, and no diagnostic
@@ -81,25 +83,41 @@ constexpr char16_t kListingTemplate[] = uR"(<ul id="$ID$">
             $ceiling *= 1024;
       }
       $ceiling = $ceiling > 0 ? $ceiling - max($ceiling / 4, 2097152) : INF;
-      $stop = function () use ($deadline, $ceiling)
+      $late = function () use ($deadline)
       {
-         if (microtime(true) > $deadline)
-         {
-            return 'the folder took too long to read.';
-         }
-         return memory_get_usage(true) > $ceiling ? 'the folder is too large to show.' : '';
+         return microtime(true) > $deadline;
       };
-      $most = 10000;
-      $visited = array();
-      $walk = function ($dir, $href) use (&$walk, &$visited, $ext_to_show, $stop, $most)
+      // Sorting names makes a second table of them, up to 64 bytes a name.
+      $full = function ($names = 0) use ($ceiling)
+      {
+         return memory_get_usage() + 64 * $names > $ceiling;
+      };
+      $tooLarge = "<li>The listing was cut short: the folder is too large to show.</li>\r\n";
+      $key = function ($path)
+      {
+         $folder = stat($path);
+         if ($folder === false)
+         {
+            return '';
+         }
+         if ($folder['ino'] != 0)
+         {
+            return $folder['dev'] . ':' . $folder['ino'];
+         }
+         $real = realpath($path);
+         return $real === false ? '' : 'path:' . $real;
+      };
+      $ancestors = array();
+      // True when the time ran out, which ends the whole walk.
+      $walk = function ($dir, $href) use (&$walk, &$ancestors, $ext_to_show, $late, $full, $key, $tooLarge)
       {
          $handle = is_dir($dir) && is_readable($dir) ? opendir($dir) : false;
          if ($handle === false)
          {
-            return '';
+            return false;
          }
          $files = array();
-         $more = false;
+         $most = PHP_INT_MAX;
          while (($file = readdir($handle)) !== false)
          {
             if ($file === '.' || $file === '..')
@@ -109,26 +127,25 @@ constexpr char16_t kListingTemplate[] = uR"(<ul id="$ID$">
             $files[] = $file;
             if (count($files) % 1024 === 0)
             {
-               $reason = $stop();
-               if ($reason !== '')
+               if ($late())
                {
                   closedir($handle);
-                  return $reason;
+                  return true;
                }
-               if (count($files) >= 2 * $most)
+               if ($full(count($files)))
                {
                   sort($files, SORT_STRING);
+                  $most = min($most, intdiv(count($files), 2));
                   $files = array_slice($files, 0, $most);
-                  $more = true;
                }
             }
          }
          closedir($handle);
          sort($files, SORT_STRING);
+         $more = $most < PHP_INT_MAX;
          if (count($files) > $most)
          {
             $files = array_slice($files, 0, $most);
-            $more = true;
          }
          $folders = array();
          $globbed = !$more && count($files) * strlen($dir) < 1048576;
@@ -139,28 +156,39 @@ constexpr char16_t kListingTemplate[] = uR"(<ul id="$ID$">
                $folders[substr($folder, strrpos($folder, '/') + 1)] = true;
             }
          }
-         foreach ($files as $file)
+         foreach ($files as $index => $file)
          {
+            if ($index % 1024 === 1023 && $late())
+            {
+               return true;
+            }
             if (isset($folders[$file]) || ((!$globbed || $file[0] === '.') && is_dir($dir . '/' . $file)))
             {
-               $reason = $stop();
-               if ($reason !== '')
+               if ($late())
                {
-                  return $reason;
+                  return true;
                }
                echo "<li><a href=\"#\">" . htmlspecialchars($file) . "</a><ul{{nestedListClass}}>\r\n";
                $path = $dir . '/' . $file;
-               $folder = stat($path);
-               $reason = '';
-               if ($folder !== false && !isset($visited[$folder['dev'] . ':' . $folder['ino']]))
+               $folder = $key($path);
+               $stopped = false;
+               if ($folder !== '' && !isset($ancestors[$folder]))
                {
-                  $visited[$folder['dev'] . ':' . $folder['ino']] = true;
-                  $reason = $walk($path, $href . rawurlencode($file) . '/');
+                  if ($full())
+                  {
+                     echo $tooLarge;
+                  }
+                  else
+                  {
+                     $ancestors[$folder] = true;
+                     $stopped = $walk($path, $href . rawurlencode($file) . '/');
+                     unset($ancestors[$folder]);
+                  }
                }
                echo "</ul>\r\n</li>\r\n";
-               if ($reason !== '')
+               if ($stopped)
                {
-                  return $reason;
+                  return true;
                }
             }
             elseif (in_array(strtolower(pathinfo($file, PATHINFO_EXTENSION)), $ext_to_show, true))
@@ -168,19 +196,22 @@ constexpr char16_t kListingTemplate[] = uR"(<ul id="$ID$">
                echo "<li><a href=\"" . htmlspecialchars($href . rawurlencode($file)) . "\"{{target}}>" . htmlspecialchars($file) . "</a></li>\r\n";
             }
          }
-         return $more ? 'the folder is too large to show.' : '';
+         if ($more)
+         {
+            echo $tooLarge;
+         }
+         return false;
       };
       set_error_handler(function () { return true; }, E_WARNING);
-      $root = stat($dir);
-      if ($root !== false)
+      $root = $key($dir);
+      if ($root !== '')
       {
-         $visited[$root['dev'] . ':' . $root['ino']] = true;
+         $ancestors[$root] = true;
       }
       ob_start(null, 65536);
-      $reason = $walk($dir, implode('/', array_map('rawurlencode', explode('/', $dir))) . '/');
-      if ($reason !== '')
+      if ($walk($dir, implode('/', array_map('rawurlencode', explode('/', $dir))) . '/'))
       {
-         echo "<li>The listing was cut short: " . $reason . "</li>\r\n";
+         echo "<li>The listing was cut short: the folder took too long to read.</li>\r\n";
       }
       ob_end_flush();
       restore_error_handler();

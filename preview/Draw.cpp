@@ -4,6 +4,7 @@
 
 #include "extension/TesseraExtension.h"
 #include "iconfont/IconGlyph.h"
+#include "platform/Saturated.h"
 #include "platform/TextHelpers.h"
 #include "platform/draw/DeviceContext.h"
 
@@ -33,6 +34,8 @@ void DrawInFont(CDC& dc, CFont& font, COLORREF color, const CString& text, const
 // reaches far beyond what can be drawn.
 void AddGuideMarks(std::vector<RECT>& marks, const PreviewRow& row, const RECT& visible)
 {
+    if (row.nGuideX < visible.left || row.nGuideX >= visible.right)
+        return;
     std::int64_t y = row.nGuideTop;
     if (y < visible.top - 1)
         y += (visible.top - 1 - y + 3) / 4 * 4;
@@ -49,15 +52,23 @@ void CTesseraExtension::Draw(HDC dc, const RECT* bounds)
     const int dpi = dc->GetDeviceCaps(LOGPIXELSY);
 
     const RECT clip = dc->GetClipBox();
-    const RECT region = {rect.left - clip.left, rect.top - clip.top, rect.right - clip.left,
-                         rect.bottom - clip.top};
+    const RECT region = {
+        Saturated(std::int64_t{rect.left} - clip.left), Saturated(std::int64_t{rect.top} - clip.top),
+        Saturated(std::int64_t{rect.right} - clip.left), Saturated(std::int64_t{rect.bottom} - clip.top)};
     dc->SelectClipRgn(&region);
 
     const int W = m_nBorderWidth;
     if (W > 0)
     {
         dc->FrameRect(rect, m_clrBorder, W);
-        rect = {rect.left + W, rect.top + W, rect.right - W, rect.bottom - W};
+        rect = {Saturated(std::int64_t{rect.left} + W), Saturated(std::int64_t{rect.top} + W),
+                Saturated(std::int64_t{rect.right} - W), Saturated(std::int64_t{rect.bottom} - W)};
+    }
+    // A border as wide as half the listing leaves nothing inside it to draw.
+    if (rect.right <= rect.left || rect.bottom <= rect.top)
+    {
+        dc->SelectClipRgn(nullptr);
+        return;
     }
     if (m_clrBackground != CLR_NONE)
         dc->FillSolidRect(rect, m_clrBackground);

@@ -8,13 +8,15 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
-# Only the module, the host and the font folders beside it, and the help document that the
-# property sheet's Help opens; the build log is shown when it fails.
+# Only what building and serving need is installed, with the package manager's progress shown.
+# Then only the module, the host and the font folders beside it, and the help document that the
+# property sheet's Help opens, are built; the build log is shown when it fails.
 log="$(mktemp)"
 demo=""
 trap 'rm -f "$log"; [[ -z "$demo" ]] || rm -rf "$demo"' EXIT
 echo "demo: setting up and building brindle..."
-if ! tools/setup.sh brindle brindle_help >"$log" 2>&1; then
+tools/install_packages.sh demo
+if ! tools/setup.sh --demo brindle brindle_help >"$log" 2>&1; then
     cat "$log" >&2
     echo "demo: the setup failed (its log is above)" >&2
     exit 1

@@ -28,11 +28,19 @@ template <size_t N> void AddIconNames(CIconComboBox& folder, CIconComboBox& file
     }
 }
 
-// An icon picker shows the stored icon, or its first item when no name begins with it.
+// An icon picker shows the stored icon: the item of exactly that name, case counting, as the
+// published page looks icons up. When the icon font has none it shows no icon, not another one
+// whose name begins the same way ("file download" for "file"), which the page would not show
+// either. The member keeps the stored name until the user picks an item.
 void SelectIcon(CIconComboBox& icons, const CString& name)
 {
-    if (icons.SelectString(0, name) == CB_ERR)
-        icons.SetCurSel(0);
+    for (int index = 0; index < icons.GetCount(); ++index)
+        if (icons.GetLBText(index) == name)
+        {
+            icons.SetCurSel(index);
+            return;
+        }
+    icons.SetCurSel(-1);
 }
 } // namespace
 

@@ -13,6 +13,7 @@
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -38,6 +39,23 @@ std::string RandomPart()
     for (size_t i = 0; i < kRandomLength; ++i)
         part += kRandomCharacters[pick(generator)];
     return part;
+}
+
+// Marks the file as staged under name: the mark holds the name, so a file copied or renamed from a
+// leftover is not taken for one. Where the file system keeps no user attributes the file stays
+// unmarked, and a leftover of it is then left alone.
+void MarkStaged(int fd, const std::string& name)
+{
+    fsetxattr(fd, kStagingAttribute, name.data(), name.size(), 0);
+}
+
+// True when the file carries the mark of a staged file named name.
+bool MarkedStaged(int fd, const std::string& name)
+{
+    std::string mark(name.size() + 1, '\0');
+    ssize_t length = fgetxattr(fd, kStagingAttribute, mark.data(), mark.size());
+    return length >= 0 && static_cast<size_t>(length) == name.size() &&
+           mark.compare(0, name.size(), name) == 0;
 }
 
 bool SameFile(const struct stat& a, const struct stat& b)
@@ -74,6 +92,7 @@ FileDescriptor CreateStaged(int folder, const StagingName& staging, std::string&
         // A clean-up may have taken the name before the lock: then take another.
         if (flock(file.Fd(), LOCK_EX) == 0 && StillNamed(folder, name, file.Fd()))
         {
+            MarkStaged(fd, name);
             named = name;
             return file;
         }
@@ -104,6 +123,7 @@ bool NameUnnamed(int fd, int folder, const StagingName& staging, std::string& na
     for (int attempt = 0; attempt < kNameAttempts; ++attempt)
     {
         std::string name = staging.prefix + RandomPart() + staging.suffix;
+        MarkStaged(fd, name);
         if (LinkUnnamed(fd, folder, name))
         {
             named = name;
@@ -159,6 +179,10 @@ int PutInPlace(int fd, int folder, const std::string& name, std::string_view byt
     // Renamed, the staged name is gone; linked or failed, it goes now.
     if (!named.empty() && (error != 0 || !replace))
         unlinkat(folder, named.c_str(), 0);
+    // In place, the file is the user's like any other. Killed before this, it keeps a mark naming
+    // its staging name, which is not its name.
+    if (error == 0)
+        fremovexattr(fd, kStagingAttribute);
     return error;
 }
 
@@ -173,8 +197,11 @@ void RemoveIfStale(int folder, const std::string& name)
     struct stat opened = {};
     if (file.Fd() < 0 || fstat(file.Fd(), &opened) != 0 || !SameFile(opened, named))
         return;
-    // A live writer holds its file locked until it is renamed.
-    if (flock(file.Fd(), LOCK_EX | LOCK_NB) == 0 && StillNamed(folder, name, file.Fd()))
+    // Only a file a writer marked as staged under this very name: a user's file of a name that
+    // looks like a staging name carries no such mark. A live writer holds its file locked until
+    // it is renamed.
+    if (MarkedStaged(file.Fd(), name) && flock(file.Fd(), LOCK_EX | LOCK_NB) == 0 &&
+        StillNamed(folder, name, file.Fd()))
         unlinkat(folder, name.c_str(), 0);
 }
 } // namespace

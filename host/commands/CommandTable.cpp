@@ -77,7 +77,7 @@ const CommandInfo kCommands[] = {
      "reaches beyond the page's width), the listing is stacked instead: such listings stand one under\n"
      "the other, in reading order (top, then left), below the listings that keep their places, at\n"
      "the page's full width and their own height. A listing's own place is kept as given. A size\n"
-     "below the listing's minimum size is refused.",
+     "below the listing's minimum size is refused, and so is a place reaching beyond 1000000 px.",
      {{"listing", "ID", "the listing to place (required)"},
       {"breakpoint", "N", "a breakpoint of the page, or -1 for the base layout (the default)"},
       {"at", "LEFT,TOP", "the top left corner, each from 0 to 1000000 (required)"},
@@ -151,39 +151,60 @@ const CommandInfo kCommands[] = {
      3,
      RunOutput},
     {"publish",
-     "DOC [--out DIR]",
+     "DOC [--out DIR] [--page NAME]",
      "publish the page as DIR/index.php",
-     "Writes the published page DIR/index.php with every listing of the page, and copies the\n"
-     "files the listings ask to publish into DIR. DIR is created when missing. Says what it wrote\n"
-     "and how to serve it, and warns when a listing's folder, which the page reads relative to\n"
-     "DIR, is not there or lies outside DIR, when DOC lies inside DIR, where a web server may\n"
-     "hand it out, when a listing holds an icon font or an icon that the page cannot show\n"
-     "('brindle set' refuses them), when a listing's folder or file colour reads below a\n"
+     "Writes the published page DIR/index.php (or DIR/NAME) with every listing of the page, and\n"
+     "copies the files the listings ask to publish into DIR. DIR is created when missing. Says\n"
+     "what it wrote and how to serve it, and warns when a listing's folder, which the page reads\n"
+     "relative to DIR, is not there or lies outside DIR, when DOC lies inside DIR, where a web\n"
+     "server may hand it out, when a listing holds an icon font or an icon that the page cannot\n"
+     "show ('brindle set' refuses them), when a listing's folder or file colour reads below a\n"
      "contrast of 4.5:1 against its background, and when a layout's line height makes its links\n"
      "less than 24 px tall; each of these last names a value that would pass. Nothing else in\n"
      "DIR is changed or removed. A font library file that is not a regular file, or too large,\n"
      "counts as missing, with a warning. The page sends itself gzipped to browsers that accept it.\n"
-     "At each request a listing stops before PHP's time or memory limit runs out, and shows\n"
-     "only the first entries of a very large folder; it then ends with an entry saying that it\n"
-     "was cut short. Without --out DIR is the page's site folder (see 'new'); with it, the\n"
-     "document remembers DIR as its site folder.",
-     {{"out", "DIR", "the folder to publish into (default: the page's site folder)"}},
+     "At each request a listing stops before PHP's time limit runs out, ending with an entry\n"
+     "saying that it was cut short. A folder whose names would come near PHP's memory limit\n"
+     "shows only its first entries and ends with such an entry; the listing goes on after it.\n"
+     "A link to a folder shown elsewhere shows its files again; a link to a folder the listing\n"
+     "is inside is shown but not entered.\n"
+     "The page file replaces only a page publish wrote before (its first line says so): when\n"
+     "DIR already holds another file of that name, such as the site's own home page, or the\n"
+     "name is DOC itself, publish changes nothing and fails; --page NAME then publishes the page\n"
+     "as another file, such as files.php, and the document remembers the name.\n"
+     "Without --out DIR is the page's site folder (see 'new'); with it, the document remembers\n"
+     "DIR as its site folder. A site folder the document names is refused when it is the root\n"
+     "folder, your home folder, a system folder (/etc, /usr, /var, ...) or lies inside a hidden\n"
+     "folder, since a document from elsewhere could aim publish there; give such a folder with\n"
+     "--out to publish there deliberately.",
+     {{"out", "DIR", "the folder to publish into (default: the page's site folder)"},
+      {"page", "NAME",
+       "the page's file name, ending in .php (default: the one the document remembers, else index.php)"}},
      1,
      1,
      RunPublish},
     {"serve",
-     "DOC [--out DIR] [--port N] [--verbose]",
+     "DOC [--out DIR] [--page NAME] [--port N] [--verbose]",
      "serve the page with PHP on 127.0.0.1",
      "Serves the page with PHP's built-in web server (php-cli) on 127.0.0.1, at a free port\n"
      "unless --port gives one. Without --out the page runs over its site folder (see 'new') as\n"
      "it is now, its listings reading the site's real files, while nothing is written into the\n"
      "site: the page lies in a private temporary folder. With --out the page is first published\n"
      "into DIR as 'publish' does (DIR becomes the page's site folder), and DIR is served.\n"
-     "The address is printed once the server listens. The server hands out only what a site\n"
-     "needs: never a page document (*.brindle), a name starting with \".\", a FIFO, socket or\n"
-     "device, nor a folder without its own index. Ctrl+C, SIGTERM or SIGHUP stops the server\n"
-     "and the command; the server also ends when the command is killed.",
+     "A site folder the document names is refused as 'publish' refuses it; --out DIR serves\n"
+     "such a folder deliberately. The page answers at / and at its file name.\n"
+     "The address is printed once the server listens; it holds a key, and the server lets in\n"
+     "only the browser that opened it (kept in by a cookie): anyone else, other users of the\n"
+     "machine included, gets 403 Forbidden, and a request for another host name than 127.0.0.1\n"
+     "or localhost gets 421. The server hands out only the site's own files: never a page\n"
+     "document or an editor's copy of one (a name holding .brindle, such as page.brindle~ or\n"
+     "#page.brindle#), a name starting with \".\", a file whose real path, links followed, lies\n"
+     "outside the site, a FIFO, socket or device, nor a folder without its own index.\n"
+     "Ctrl+C, SIGTERM or SIGHUP stops the server and the command; the server also ends when the\n"
+     "command is killed.",
      {{"out", "DIR", "the folder to publish into and serve (default: serve over the site folder)"},
+      {"page", "NAME",
+       "the page's file name, ending in .php (default: the one the document remembers, else index.php)"},
       {"port", "N", "the port to serve on (default: a free one)"},
       {"verbose", "", "show PHP's own log (requests, warnings) on standard error"}},
      1,
@@ -251,10 +272,17 @@ const CommandInfo kCommands[] = {
      "browser (F12) serves the page as it is now, saved or not, over its site folder with PHP on\n"
      "127.0.0.1, as 'brindle serve DOC' does, and opens it; the status line says what each wrote,\n"
      "warned and serves. Save is enabled while there are unsaved changes.\n"
-     "Ctrl+S saves, Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, Delete deletes the selected\n"
-     "listing, Ctrl+W closes. A DOC that does not exist yet starts as an empty page with the\n"
-     "breakpoints 0 (768 px) and 1 (480 px), written at the first save. Without DOC it is\n"
-     "Untitled.brindle in the current folder, as the desktop's menu starts it.",
+     "Add places the new listing inside the page area shown, clear of the others where it can;\n"
+     "the status line warns of listings that overlap or reach past the page area at the layout\n"
+     "shown, tells when the web browser failed to start (with the address to open by hand) and\n"
+     "keeps to two lines, Details showing the rest.\n"
+     "The File menu has New (Ctrl+N), Open (Ctrl+O), Save (Ctrl+S) and Save As (Ctrl+Shift+S),\n"
+     "their choosers starting in the document's folder; unsaved changes are asked about before\n"
+     "New, Open and closing (Ctrl+W). Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, Delete\n"
+     "deletes the selected listing. A DOC that does not exist yet starts as an empty page with\n"
+     "the breakpoints 0 (768 px) and 1 (480 px), written at the first save. Without DOC, as the\n"
+     "desktop's menu starts it, the page is untitled: the first save asks where to write it, and\n"
+     "nothing is written before.",
      {},
      0,
      1,

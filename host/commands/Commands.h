@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ void RunPlace(const CommandLine& line);
 // Publishes the page of line's document into folder as publish does; the names written, the page
 // first.
 std::vector<std::string> PublishDocument(const CommandLine& line, const std::string& folder);
+// --page NAME when given; UsageError for a name no page can have.
+std::optional<std::string> PageOption(const CommandLine& line);
+// The document of operand 0 as publish and serve publish it: with --page's name when given.
+PageDocument LoadPublishedDocument(const CommandLine& line);
 void RunProperties(const CommandLine& line);
 void RunStudio(const CommandLine& line);
 

@@ -9,13 +9,10 @@
 
 namespace
 {
-// Places stay well inside the int range, so that no edge sum overflows.
-constexpr int kLargestCoordinate = 1000000;
-
-// "A<separator>B", each whole and from 0 to kLargestCoordinate.
+// "A<separator>B", each whole and from 0 to kLargestPageCoordinate.
 std::optional<SIZE> ParsePair(const std::string& text, char separator)
 {
-    const auto pair = ParseNumberPair(text, separator, 0, kLargestCoordinate);
+    const auto pair = ParseNumberPair(text, separator, 0, kLargestPageCoordinate);
     return pair ? std::optional(SIZE{pair->first, pair->second}) : std::nullopt;
 }
 
@@ -37,11 +34,14 @@ void RunPlace(const CommandLine& line)
     std::optional<SIZE> corner = ParsePair(at, ',');
     if (!corner)
         throw HostError("--at: '" + at + "' is not LEFT,TOP in whole pixels from 0 to " +
-                        std::to_string(kLargestCoordinate));
+                        std::to_string(kLargestPageCoordinate));
     std::optional<SIZE> extent = ParsePair(size, 'x');
     if (!extent)
         throw HostError("--size: '" + size + "' is not WxH in whole pixels from 0 to " +
-                        std::to_string(kLargestCoordinate));
+                        std::to_string(kLargestPageCoordinate));
+    if (corner->cx + extent->cx > kLargestPageCoordinate || corner->cy + extent->cy > kLargestPageCoordinate)
+        throw HostError("--at " + at + " --size " + size + " reaches beyond " +
+                        std::to_string(kLargestPageCoordinate) + " px, the largest place on a page");
     const int breakpoint = ParseBreakpoint(line);
 
     Host host(HostOptionsOf(line));

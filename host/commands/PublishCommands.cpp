@@ -80,11 +80,28 @@ void RunOutput(const CommandLine& line)
     }
 }
 
+std::optional<std::string> PageOption(const CommandLine& line)
+{
+    std::optional<std::string> page = line.Value("page");
+    if (page)
+        if (std::string fault = PageFileNameFault(*page); !fault.empty())
+            throw UsageError("--page: " + fault);
+    return page;
+}
+
+PageDocument LoadPublishedDocument(const CommandLine& line)
+{
+    PageDocument document = LoadPageDocument(line.operands[0]);
+    if (std::optional<std::string> page = PageOption(line))
+        document.page = *page == kDefaultPageFileName ? std::string() : *page;
+    return document;
+}
+
 std::vector<std::string> PublishDocument(const CommandLine& line, const std::string& folder)
 {
     const std::string& path = line.operands[0];
     Host host(HostOptionsOf(line));
-    PageDocument document = LoadPageDocument(path);
+    PageDocument document = LoadPublishedDocument(line);
     return PublishPage(host, path, document, folder);
 }
 
@@ -92,13 +109,19 @@ void RunPublish(const CommandLine& line)
 {
     const std::string& path = line.operands[0];
     std::optional<std::string> folder = line.Value("out");
+    PageOption(line);
     if (!folder)
-        folder = SiteFolderOf(path, LoadPageDocument(path));
+    {
+        PageDocument document = LoadPageDocument(path);
+        folder = TrustedSiteFolderOf(path, document, "publish",
+                                     "give the folder yourself: brindle publish " + path + " --out " +
+                                         SiteFolderOf(path, document));
+    }
     std::vector<std::string> written = PublishDocument(line, *folder);
     WarnAboutDocumentInFolder(line.operands[0], *folder, WarnOnStandardError);
-    if (line.Has("out"))
-        RememberSiteFolder(path, *folder);
+    RememberPublishTarget(path, line.Value("out"), line.Value("page"));
     WriteOut(DescribePublished(*folder, written));
+    const std::string at = written.front() == kDefaultPageFileName ? "" : ", at /" + written.front();
     WriteOut("To serve it: brindle serve " + line.operands[0] + " --out " + *folder +
-             " (or any web server that runs PHP, such as php -S 127.0.0.1:8080 -t " + *folder + ")\n");
+             " (or any web server that runs PHP, such as php -S 127.0.0.1:8080 -t " + *folder + at + ")\n");
 }

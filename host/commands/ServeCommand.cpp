@@ -74,11 +74,13 @@ void RunServe(const CommandLine& line)
     ServedSite::Options options;
     options.port = ParsePort(line);
     options.logDescriptor = line.Has("verbose") ? STDERR_FILENO : -1;
+    options.document = path;
     std::optional<std::string> out = line.Value("out");
     if (out)
     {
         std::vector<std::string> written = PublishDocument(line, *out);
-        RememberSiteFolder(path, *out);
+        RememberPublishTarget(path, out, line.Value("page"));
+        options.page = written.front();
         std::fputs(DescribePublished(*out, written).c_str(), stdout);
         options.site = *out;
     }
@@ -92,19 +94,25 @@ void RunServe(const CommandLine& line)
     {
         // The page as the document holds it now, run over the site's real files.
         Host host(HostOptionsOf(line));
-        PageDocument document = LoadPageDocument(path);
-        options.site = SiteFolderOf(path, document);
+        PageDocument document = LoadPublishedDocument(line);
+        options.page = PageFileNameOf(document);
+        options.site =
+            TrustedSiteFolderOf(path, document, "serve",
+                                "give the folder yourself: brindle serve " + path + " --out " +
+                                    SiteFolderOf(path, document) + " (which publishes the page there first)");
         options.privatePage = true;
         served = Serve(options);
         PublishPage(host, path, document, served->PageFolder(), WarnOnStandardError, served->Site());
     }
     LoopbackPhpServer& server = served->Server();
 
+    // The address with its key, for the owner alone: the server lets in only a browser that
+    // opened it.
     if (out)
-        std::printf("Serving %s at %s (Ctrl+C stops it)\n", path.c_str(), server.Address().c_str());
+        std::printf("Serving %s at %s (Ctrl+C stops it)\n", path.c_str(), served->Address().c_str());
     else
         std::printf("Serving %s over its site folder %s at %s (Ctrl+C stops it)\n", path.c_str(),
-                    options.site.c_str(), server.Address().c_str());
+                    options.site.c_str(), served->Address().c_str());
     std::fflush(stdout);
     while (true)
     {

@@ -3,6 +3,8 @@
 #include "host/base/Numbers.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -98,14 +100,23 @@ void ParseLanguage(const std::vector<std::string_view>& fields, int line, bool& 
     given = true;
 }
 
+constexpr const char* kPlaceFault =
+    "a listing's place is LEFT TOP RIGHT BOTTOM in whole pixels, left of the right and above the bottom";
+
 ListingPlace ParseRectangle(std::span<const std::string_view> fields, int line)
 {
     std::optional<int> left = ParseInt32(fields[0]), top = ParseInt32(fields[1]),
                        right = ParseInt32(fields[2]), bottom = ParseInt32(fields[3]);
-    if (!left || !top || !right || !bottom || *left >= *right || *top >= *bottom)
-        throw MalformedDocument(line, "a listing's place is LEFT TOP RIGHT BOTTOM in whole pixels, left of "
-                                      "the right and above the bottom");
-    return ListingPlace{*left, *top, *right, *bottom};
+    if (!left || !top || !right || !bottom)
+        throw MalformedDocument(line, kPlaceFault);
+    const ListingPlace place{*left, *top, *right, *bottom};
+    // Older brindles could store places at the end of the int range, empty ones too; such a
+    // document still opens, its places moved inside the range. Within it a place keeps the rule.
+    if (!IsWithinPageRange(place))
+        return WithinPageRange(place);
+    if (place.left >= place.right || place.top >= place.bottom)
+        throw MalformedDocument(line, kPlaceFault);
+    return place;
 }
 
 std::optional<ListingPlace> ParsePlace(std::span<const std::string_view> fields, int line)
@@ -154,6 +165,17 @@ void ParseSite(std::string_view entry, int line, PageDocument& document)
     document.site = path;
 }
 
+void ParsePage(const std::vector<std::string_view>& fields, int line, PageDocument& document)
+{
+    if (fields.size() != 2)
+        throw MalformedDocument(line, "a page line needs the page's file name alone");
+    if (!document.page.empty())
+        throw MalformedDocument(line, "the page's file name is given twice");
+    if (std::string fault = PageFileNameFault(fields[1]); !fault.empty())
+        throw MalformedDocument(line, fault);
+    document.page = fields[1];
+}
+
 // ids holds the identifiers read so far, so that a document of many listings reads in linear time.
 void ParseListing(const std::vector<std::string_view>& fields, int line, PageDocument& document,
                   std::unordered_set<std::string>& ids)
@@ -169,6 +191,31 @@ void ParseListing(const std::vector<std::string_view>& fields, int line, PageDoc
     document.listings.push_back({id, std::move(record), ParsePlace(std::span(fields).subspan(3), line)});
 }
 } // namespace
+
+bool IsWithinPageRange(const ListingPlace& place)
+{
+    auto inRange = [](int edge) { return edge >= 0 && edge <= kLargestPageCoordinate; };
+    return inRange(place.left) && inRange(place.top) && inRange(place.right) && inRange(place.bottom);
+}
+
+namespace
+{
+// One axis of WithinPageRange: the start and end edges, the end exclusive.
+std::pair<int, int> SpanWithinRange(int start, int end)
+{
+    const std::int64_t length =
+        std::clamp<std::int64_t>(std::int64_t{end} - start, 1, kLargestPageCoordinate);
+    const std::int64_t from = std::clamp<std::int64_t>(start, 0, kLargestPageCoordinate - length);
+    return {static_cast<int>(from), static_cast<int>(from + length)};
+}
+} // namespace
+
+ListingPlace WithinPageRange(const ListingPlace& place)
+{
+    auto [left, right] = SpanWithinRange(place.left, place.right);
+    auto [top, bottom] = SpanWithinRange(place.top, place.bottom);
+    return {left, top, right, bottom};
+}
 
 PageDocument PageDocument::New()
 {
@@ -242,12 +289,45 @@ std::pair<const PageListing*, const PageListing*> FindIdentifiersDifferingInCase
     return {nullptr, nullptr};
 }
 
+std::string PageFileNameFault(std::string_view name)
+{
+    constexpr size_t kLongest = 64;
+    const std::string quoted = "'" + std::string(name.substr(0, kLongest)) + "'";
+    auto plain = [](char ch)
+    {
+        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+               ch == '-' || ch == '_' || ch == '.';
+    };
+    if (name.empty() || name.size() > kLongest || !std::all_of(name.begin(), name.end(), plain))
+        return "the page's file name " + quoted +
+               " is not a plain file name of at most 64 letters, digits, "
+               "'-', '_' or '.'";
+    if (name.starts_with('.'))
+        return "the page's file name " + quoted + " starts with '.', which web servers hide";
+    if (!name.ends_with(".php") || name.size() == 4)
+        return "the page's file name " + quoted +
+               " does not end in .php; a web server would send its PHP "
+               "as text instead of running it";
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char ch) { return std::tolower(ch); });
+    if (lower.find(".brindle") != std::string::npos)
+        return "the page's file name " + quoted + " holds '.brindle', which servers keep for page documents";
+    return {};
+}
+
+std::string PageFileNameOf(const PageDocument& document)
+{
+    return document.page.empty() ? std::string(kDefaultPageFileName) : document.page;
+}
+
 std::string FormatPageDocument(const PageDocument& document)
 {
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
     std::string text = std::string(kMagic) + " " + std::to_string(kFormatVersion) + "\n";
     if (!document.site.empty())
         text += "site " + document.site + "\n";
+    if (!document.page.empty())
+        text += "page " + document.page + "\n";
     for (const PageBreakpoint& breakpoint : document.breakpoints)
         text += "breakpoint " + std::to_string(breakpoint.index) + " " + std::to_string(breakpoint.maxWidth) +
                 "\n";
@@ -294,6 +374,8 @@ PageDocument ParsePageDocument(std::string_view text)
         std::vector<std::string_view> fields = SplitFields(entry);
         if (fields[0] == "site")
             ParseSite(entry, line, document);
+        else if (fields[0] == "page")
+            ParsePage(fields, line, document);
         else if (fields[0] == "breakpoint")
             ParseBreakpoint(fields, line, document);
         else if (fields[0] == "listing")

@@ -5,10 +5,14 @@
 //   brindle-page 1
 //   site PATH                       (optional: the folder the page is published into; the rest of
 //                                   the line, relative to the document's folder unless absolute)
+//   page NAME                       (optional: the published page's file name in the site folder
+//                                   when it is not index.php)
 //   breakpoint INDEX MAX-WIDTH      (the page's media queries, "max-width: MAX-WIDTHpx")
 //   language TAG                    (the page's language; written only when it is not "en")
 //   listing ID RECORD-HEX [LEFT TOP RIGHT BOTTOM]
 //                                   (in page order; the place at the base layout, when it has one)
+//                                   (a place with an edge outside 0..kLargestPageCoordinate, as
+//                                   older brindles could write, is read moved inside that range)
 //   place ID BREAKPOINT LEFT TOP RIGHT BOTTOM
 //                                   (the listing's own place at a page breakpoint, right after
 //                                   the listing's entry)
@@ -16,7 +20,7 @@
 // Places were added later, the base one as four optional fields of the listing entry and those of
 // breakpoints as entries of their own, so documents written before them still read the same: their
 // listings simply have no place yet. Likewise a document without a site line is published into
-// its own folder. The language line came
+// its own folder, and one without a page line as index.php. The language line came
 // later too: a document without one is in English.
 #pragma once
 
@@ -49,6 +53,14 @@ struct ListingPlace
     friend bool operator==(const ListingPlace&, const ListingPlace&) = default;
 };
 
+// Every edge of a place lies within 0..kLargestPageCoordinate: far beyond any page, and small
+// enough that sums of edges, sizes and gaps stay well inside the int range.
+constexpr int kLargestPageCoordinate = 1000000;
+bool IsWithinPageRange(const ListingPlace& place);
+// The place moved inside the page's range, keeping its size where that fits (at least 1 px, at
+// most the whole range); a place within the range and not empty is returned as it is.
+ListingPlace WithinPageRange(const ListingPlace& place);
+
 struct PageListing
 {
     std::string id;
@@ -67,6 +79,8 @@ struct PageDocument
 {
     // The site folder as stored: empty for the document's own folder (see SiteFolder.h).
     std::string site;
+    // The published page's file name as stored: empty for kDefaultPageFileName.
+    std::string page;
     std::vector<PageBreakpoint> breakpoints;
     std::vector<PageListing> listings;
     std::string language = std::string(kDefaultPageLanguage); // a language tag
@@ -93,6 +107,16 @@ constexpr size_t kLongestListingIdentifier = 64;
 bool IsListingIdentifier(std::string_view id);
 // Why id is not a listing identifier, for messages; empty when it is one.
 std::string ListingIdentifierFault(std::string_view id);
+
+// The published page's file name when the document names none.
+inline constexpr std::string_view kDefaultPageFileName = "index.php";
+// Why name cannot be a published page's file name, for messages; empty when it can: a plain file
+// name (letters, digits, "-", "_", "."; not starting with "."), at most 64 characters, ending in
+// ".php" so that every web server runs it rather than sending its source, and not a document's
+// name (no ".brindle" in it), which servers refuse.
+std::string PageFileNameFault(std::string_view name);
+// The document's page file name, kDefaultPageFileName when it stores none.
+std::string PageFileNameOf(const PageDocument& document);
 
 // The first two listings whose identifiers differ only in case; null when there are none. PHP
 // function names ignore case, so a published page cannot hold both listings' functions.

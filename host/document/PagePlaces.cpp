@@ -1,8 +1,6 @@
 #include "PagePlaces.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 namespace
 {
@@ -10,24 +8,20 @@ namespace
 constexpr SIZE kNewListingSize = {300, 200};
 constexpr int kPlacementGap = 20;
 
-// Edges of hand-edited documents may lie anywhere in the int range: sums are taken in 64 bits and
-// kept within it.
-int Saturated(std::int64_t value)
-{
-    return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
+// Every place here is within the page's range (WithinPageRange), as are the sizes added to its
+// edges, so that no sum leaves the int range; a place so made that reaches beyond the range is
+// moved back inside it.
 ListingPlace AtLeast(ListingPlace place, SIZE minimum)
 {
-    place.right = std::max(place.right, Saturated(std::int64_t{place.left} + minimum.cx));
-    place.bottom = std::max(place.bottom, Saturated(std::int64_t{place.top} + minimum.cy));
-    return place;
+    place = WithinPageRange(place);
+    place.right = std::max(place.right, place.left + std::clamp(minimum.cx, 0, kLargestPageCoordinate));
+    place.bottom = std::max(place.bottom, place.top + std::clamp(minimum.cy, 0, kLargestPageCoordinate));
+    return WithinPageRange(place);
 }
 
 bool Fits(const ListingPlace& place, int width)
 {
-    return place.left >= 0 && place.right <= width;
+    return place.right <= width;
 }
 
 const PageBreakpoint* FindBreakpoint(const PageDocument& document, int index)
@@ -65,9 +59,9 @@ ListingPlace NextFreePlace(const PageDocument& document)
     int left = kPlacementGap;
     for (const PageListing& listing : document.listings)
         if (listing.place)
-            left = std::max(left, Saturated(std::int64_t{listing.place->right} + kPlacementGap));
-    return {left, kPlacementGap, Saturated(std::int64_t{left} + kNewListingSize.cx),
-            kPlacementGap + kNewListingSize.cy};
+            left = std::max(left, WithinPageRange(*listing.place).right + kPlacementGap);
+    return WithinPageRange(
+        {left, kPlacementGap, left + kNewListingSize.cx, kPlacementGap + kNewListingSize.cy});
 }
 
 namespace
@@ -82,12 +76,12 @@ std::vector<ListingPlace> BasePlaces(const PageDocument& document)
     {
         if (listing.place)
         {
-            places.push_back(*listing.place);
+            places.push_back(WithinPageRange(*listing.place));
             continue;
         }
         places.push_back(next);
-        const int left = Saturated(std::int64_t{next.right} + kPlacementGap);
-        next = {left, next.top, Saturated(std::int64_t{left} + kNewListingSize.cx), next.bottom};
+        const int left = next.right + kPlacementGap;
+        next = WithinPageRange({left, next.top, left + kNewListingSize.cx, next.bottom});
     }
     return places;
 }
@@ -146,9 +140,7 @@ std::vector<LayoutPlace> PlacesAt(const PageDocument& document, int layout,
         for (size_t index : unfit)
         {
             const ListingPlace& taken = places[index].place;
-            const int height = Saturated(std::int64_t{taken.bottom} - taken.top);
-            ListingPlace stacked =
-                AtLeast({0, top, width, Saturated(std::int64_t{top} + height)}, minimum(index));
+            ListingPlace stacked = AtLeast({0, top, width, top + taken.bottom - taken.top}, minimum(index));
             places[index] = {stacked, PlaceOrigin::Stacked};
             top = stacked.bottom;
         }

@@ -3,10 +3,11 @@
 //
 // - A listing's own place at a layout is kept as it is (grown to the object's minimum size).
 // - A breakpoint without the listing's own place takes the next wider layout's place.
-// - A place so taken that does not fit the narrower page (its right edge beyond the page's width,
-//   or its left edge before 0) is stacked instead: such listings, in reading order (top, then left,
+// - A place so taken that does not fit the narrower page (its right edge beyond the page's width)
+//   is stacked instead: such listings, in reading order (top, then left,
 //   then page order), stand one under the other below every listing that does stand at its place,
 //   at the page's full width and at their own height.
+// - Every place lies within the page's range (WithinPageRange), moved inside it where it did not.
 // - A listing without any place yet (documents written before places) gets one at the base
 //   layout beside the others, at the top.
 #pragma once

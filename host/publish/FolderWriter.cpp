@@ -11,7 +11,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace
 {
@@ -47,32 +46,6 @@ bool IsPublishStaging(std::string_view name)
            (extension.empty() || IsPlainExtension(extension));
 }
 
-// Earlier versions staged each file in a folder ".brindle-publish-XXXXXX" (mkdtemp, 0700) under a
-// name "XXXXXX" (mkstemp). Such a folder is removed only when it and all it holds are exactly that,
-// owned by this user; any other content keeps it.
-void RemoveOldStagingFolder(const std::filesystem::path& folder)
-{
-    namespace fs = std::filesystem;
-    const StagingName staged = {"", ""};
-    struct stat info = {};
-    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid() ||
-        (info.st_mode & 07777) != 0700)
-        return;
-    std::error_code error;
-    std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-    {
-        if (lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid() ||
-            !staged.Matches(entry.path().filename().string()))
-            return;
-        files.push_back(entry.path());
-    }
-    if (error)
-        return;
-    for (const fs::path& file : files)
-        unlink(file.c_str());
-    rmdir(folder.c_str());
-}
 } // namespace
 
 FolderWriter::FolderWriter(const std::string& folder) : m_folder(folder)
@@ -86,10 +59,6 @@ FolderWriter::FolderWriter(const std::string& folder) : m_folder(folder)
     if (m_lock.Fd() < 0 || flock(m_lock.Fd(), LOCK_EX) != 0)
         throw HostError("cannot publish into " + folder + ": " + std::strerror(errno));
     RemoveStaleStagedFiles(folder, IsPublishStaging);
-    const StagingName oldStagingFolder = {kPublishPrefix, ""};
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-        if (oldStagingFolder.Matches(entry.path().filename().string()))
-            RemoveOldStagingFolder(entry.path());
 }
 
 void FolderWriter::Write(const std::string& name, std::string_view bytes)

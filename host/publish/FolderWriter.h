@@ -11,8 +11,8 @@ class FolderWriter
 {
 public:
     // Creates the folder when missing and locks it against other publishes into it. Removes what
-    // publishes stopped midway left of their own: staged files no writer holds, and the staging
-    // folders earlier versions made. Nothing else in the folder is touched. Throws HostError.
+    // publishes stopped midway left of their own: staged files, marked as such, that no writer
+    // holds (see StagedFile.h). Nothing else in the folder is touched. Throws HostError.
     explicit FolderWriter(const std::string& folder);
 
     // Writes the file whole under no name, or a hidden staging name that keeps the file's

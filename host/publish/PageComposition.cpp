@@ -53,7 +53,7 @@ std::string ComposePublishedPage(const std::string& title, const std::string& la
     std::vector<std::string> ids;
     for (const PublishedListing& listing : listings)
         ids.push_back(listing.id);
-    std::string page = CompressionPrologue();
+    std::string page = std::string(kPublishedPageMark) + CompressionPrologue();
     auto line = [&](const std::string& text) { page += text + kEol; };
     line("<!DOCTYPE html>");
     line("<html lang=\"" + EscapeHtmlText(language) + "\">");

@@ -5,7 +5,14 @@
 #include "host/document/PageDocument.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The first line of every published page, by which publish knows a page file as its own and
+// replaces it: a user's file never begins so by accident. PHP drops the line break after "?>", so
+// the line adds nothing to what visitors get.
+inline constexpr std::string_view kPublishedPageMark =
+    "<?php // brindle-published-page: written by brindle publish, which replaces it ?>\r\n";
 
 // The texts of one listing with "$ID$" already replaced.
 struct PublishedListing
@@ -17,7 +24,8 @@ struct PublishedListing
     std::vector<std::string> breakpointCss; // one per page breakpoint, in the page's order
 };
 
-// The style sheets go into one style element in the head, each breakpoint's rules inside its
+// The page starts with kPublishedPageMark. The style sheets go into one style element in the head, each
+// breakpoint's rules inside its
 // "@media (max-width: Npx)" block (widest first, so narrower screens override), then the page's
 // layout rules (layoutCss), then the host's rules for visitors; then the head scripts; each
 // listing's markup stands in its wrapper element <div id="tq_ID">, the wrappers in the page area

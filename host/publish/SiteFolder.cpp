@@ -4,8 +4,14 @@
 #include "host/document/DocumentFile.h"
 #include "host/listing/SettingValues.h"
 
+#include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <pwd.h>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -21,7 +27,75 @@ std::filesystem::path Normal(const std::filesystem::path& path)
     std::filesystem::path normal = std::filesystem::absolute(path).lexically_normal();
     return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
 }
+
+// Folders whose whole tree belongs to the system: programs, settings, devices, the kernel's views,
+// the administrator's home, and the parts of /var that hold the system's own data.
+constexpr std::array<std::string_view, 21> kSystemTrees = {
+    "/bin",     "/boot",    "/dev",       "/etc",       "/lib",      "/lib32",       "/lib64",
+    "/libx32",  "/proc",    "/root",      "/run",       "/sbin",     "/sys",         "/usr",
+    "/var/lib", "/var/log", "/var/cache", "/var/spool", "/var/mail", "/var/backups", "/var/run"};
+// Folders that hold others' folders: a site may lie inside them (/var/www, /srv/site), never be them.
+constexpr std::array<std::string_view, 6> kSystemFolders = {"/home", "/var", "/srv",
+                                                            "/opt",  "/mnt", "/media"};
+
+std::filesystem::path RealPath(const std::filesystem::path& path)
+{
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    std::filesystem::path real = std::filesystem::weakly_canonical(absolute, error);
+    return Normal(error ? absolute : real);
+}
+
+bool IsHomeFolder(const std::filesystem::path& folder)
+{
+    std::vector<std::string> homes;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        homes.emplace_back(home);
+    if (const passwd* user = getpwuid(geteuid()); user && user->pw_dir)
+        homes.emplace_back(user->pw_dir);
+    for (const std::string& home : homes)
+        if (RealPath(home) == folder)
+            return true;
+    return false;
+}
 } // namespace
+
+std::string SiteFolderRefusal(const std::string& folder)
+{
+    const std::filesystem::path real = RealPath(folder.empty() ? "." : folder);
+    const std::string text = real.string();
+    if (real == real.root_path())
+        return "the root folder";
+    if (IsHomeFolder(real))
+        return "your home folder";
+    for (std::string_view tree : kSystemTrees)
+        if (text == tree || (text.starts_with(tree) && text[tree.size()] == '/'))
+            return "the system folder " + std::string(tree);
+    for (std::string_view system : kSystemFolders)
+        if (text == system)
+            return "the system folder " + text;
+    std::filesystem::path reached = real.root_path();
+    for (const std::filesystem::path& name : real.relative_path())
+    {
+        reached /= name;
+        if (name.string().starts_with('.'))
+            return (reached == real ? "the hidden folder " : "inside the hidden folder ") + reached.string();
+    }
+    return {};
+}
+
+std::string TrustedSiteFolderOf(const std::string& documentPath, const PageDocument& document,
+                                const std::string& verb, const std::string& deliberately)
+{
+    std::string folder = SiteFolderOf(documentPath, document);
+    std::string refusal = SiteFolderRefusal(folder);
+    if (refusal.empty())
+        return folder;
+    std::string named = document.site.empty() ? "lies in " + folder + ", its site folder by default,"
+                                              : "names " + folder + " as its site folder,";
+    throw HostError(documentPath + " " + named + " which is " + refusal + "; brindle does not " + verb +
+                    " there on a document's word. To " + verb + " there deliberately, " + deliberately);
+}
 
 std::string SiteFolderOf(const std::string& documentPath, const PageDocument& document)
 {
@@ -47,20 +121,32 @@ std::string StoredSiteFolder(const std::string& documentPath, const std::string&
     return site.string();
 }
 
-void RememberSiteFolder(const std::string& documentPath, const std::string& folder)
+void RememberPublishTarget(const std::string& documentPath, const std::optional<std::string>& folder,
+                           const std::optional<std::string>& page)
 {
     try
     {
-        std::string stored = StoredSiteFolder(documentPath, folder);
-        if (stored == LoadPageDocument(documentPath).site)
+        std::optional<std::string> site;
+        if (folder)
+            site = StoredSiteFolder(documentPath, *folder);
+        // The default name is stored as none, so documents stay as older versions wrote them.
+        std::optional<std::string> name;
+        if (page)
+            name = *page == kDefaultPageFileName ? std::string() : *page;
+        PageDocument stored = LoadPageDocument(documentPath);
+        if ((!site || *site == stored.site) && (!name || *name == stored.page))
             return;
         LockedPageDocument locked(documentPath);
-        locked.document.site = stored;
+        locked.document.site = site.value_or(locked.document.site);
+        locked.document.page = name.value_or(locked.document.page);
         locked.Save();
     }
     catch (const HostError& fault)
     {
-        std::fprintf(stderr, "brindle: warning: %s; %s is not remembered as the page's site folder\n",
-                     fault.what(), folder.c_str());
+        std::string what = folder && page ? *folder + " and " + *page +
+                                                " are not remembered as the page's site folder and file name"
+                           : folder ? *folder + " is not remembered as the page's site folder"
+                                    : page.value_or("") + " is not remembered as the page's file name";
+        std::fprintf(stderr, "brindle: warning: %s; %s\n", fault.what(), what.c_str());
     }
 }

@@ -5,6 +5,7 @@
 
 #include "host/document/PageDocument.h"
 
+#include <optional>
 #include <string>
 
 // The site folder to use: the stored path taken relative to the document's folder unless it is
@@ -18,6 +19,22 @@ std::string SiteFolderOf(const std::string& documentPath, const PageDocument& do
 // document's lines cannot hold.
 std::string StoredSiteFolder(const std::string& documentPath, const std::string& folder);
 
-// Stores folder as the document's site folder when it is another one; the rest of the document
-// stays as it is on disk. A failure is a warning: the page was published all the same.
-void RememberSiteFolder(const std::string& documentPath, const std::string& folder);
+// Why folder is no place to publish or serve into on a document's word alone, as "the root
+// folder", "your home folder", "the system folder /etc" or "inside the hidden folder /home/u/.ssh";
+// empty when it is an ordinary folder. Judged by the folder's real path, links resolved, so a
+// document from elsewhere cannot aim publish at the user's secrets or the system's files.
+std::string SiteFolderRefusal(const std::string& folder);
+
+// The document's site folder (SiteFolderOf) when it is one to use on the document's word; else
+// throws HostError naming the folder, why, and how to use it deliberately: deliberately is the
+// rest of the sentence "To VERB there deliberately, ...", such as "give it yourself: brindle
+// publish DOC --out DIR". A folder the user gives (--out, the studio's folder chooser) needs no
+// such check.
+std::string TrustedSiteFolderOf(const std::string& documentPath, const PageDocument& document,
+                                const std::string& verb, const std::string& deliberately);
+
+// Stores folder as the document's site folder and page as its page file name, each when given and
+// another one; the rest of the document stays as it is on disk. A failure is a warning: the page
+// was published all the same.
+void RememberPublishTarget(const std::string& documentPath, const std::optional<std::string>& folder,
+                           const std::optional<std::string>& page);

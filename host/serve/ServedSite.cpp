@@ -6,45 +6,128 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <sys/random.h>
 #include <sys/stat.h>
 
 namespace
 {
 // Returns true when it answered the request itself, false to let PHP's server serve the path.
-// Names are checked as the server will look them up: percent-decoded.
+// Names are checked as the server will look them up: percent-decoded. Requests it answers itself
+// are left out of PHP's log, so the key in the owner's address never shows there.
 constexpr char kRouterBody[] = R"PHP(
-return (function () use ($pageFolder) {
+return (function () use ($key, $pageFolder, $page, $document) {
     $site = $_SERVER['DOCUMENT_ROOT'];
-    $path = rawurldecode(explode('?', $_SERVER['REQUEST_URI'], 2)[0]);
-    $notFound = function () {
-        http_response_code(404);
+    $port = $_SERVER['SERVER_PORT'];
+    $answer = function ($status, $text) {
+        // PHP's server has no reason phrase of its own for 421.
+        if ($status === 421) {
+            header('HTTP/1.1 421 Misdirected Request');
+        } else {
+            http_response_code($status);
+        }
         header('Content-Type: text/plain; charset=utf-8');
-        echo "Not found\n";
+        echo $text;
         return true;
     };
+    $notFound = function () use ($answer) {
+        return $answer(404, "Not found\n");
+    };
+    // Only requests for this server by its own name: a page elsewhere that points its own name at
+    // 127.0.0.1 sends that name.
+    $host = $_SERVER['HTTP_HOST'] ?? '';
+    if ($host !== '127.0.0.1:' . $port && strcasecmp($host, 'localhost:' . $port) !== 0) {
+        return $answer(421, "Misdirected request: this server answers only http://127.0.0.1:$port/\n");
+    }
+
+    // Only the owner's browser: it opens the address with the key once and keeps the key as a
+    // cookie of this server's own, which other sites' pages cannot make it send.
+    list($rawPath, $query) = array_pad(explode('?', $_SERVER['REQUEST_URI'], 2), 2, '');
+    $cookie = 'brindle-key-' . $port;
+    $given = null;
+    $rest = array();
+    foreach (explode('&', $query) as $pair) {
+        if (strncmp($pair, 'brindle-key=', 12) === 0) {
+            $given = rawurldecode(substr($pair, 12));
+        } elseif ($pair !== '') {
+            $rest[] = $pair;
+        }
+    }
+    $forbidden = "Forbidden: this server lets in only the browser that opened the address brindle printed\n";
+    if ($given !== null) {
+        if (!hash_equals($key, $given)) {
+            return $answer(403, $forbidden);
+        }
+        setcookie($cookie, $key, array('path' => '/', 'httponly' => true, 'samesite' => 'Strict'));
+        // On to the address without the key, from a page of this server's, so that the cookie
+        // goes along however the browser came here.
+        $clean = htmlspecialchars('/' . ltrim($rawPath, '/\\') . ($rest ? '?' . implode('&', $rest) : ''),
+                                  ENT_QUOTES);
+        header('Content-Type: text/html; charset=utf-8');
+        header('Cache-Control: no-store');
+        header('Referrer-Policy: no-referrer');
+        echo "<!DOCTYPE html>\n<html><head><meta http-equiv=\"refresh\" content=\"0; url=$clean\">" .
+             "<title>Opening the page</title></head><body><a href=\"$clean\">Open the page</a></body></html>\n";
+        return true;
+    }
+    $held = $_COOKIE[$cookie] ?? '';
+    if (!is_string($held) || !hash_equals($key, $held)) {
+        return $answer(403, $forbidden);
+    }
+
+    $path = rawurldecode($rawPath);
     if (strpos($path, "\0") !== false) {
         return $notFound();
     }
+    // Dot-names (dot-files, and the staging names of publish and save) and the page document or
+    // an editor's copy of it (page.brindle~, page.brindle.bak, #page.brindle#).
+    $refused = function ($name) {
+        return $name[0] === '.' || stripos($name, '.brindle') !== false;
+    };
     $names = array_values(array_filter(explode('/', $path), 'strlen'));
     foreach ($names as $name) {
-        if ($name[0] === '.' || strcasecmp(substr($name, -8), '.brindle') === 0) {
+        if ($refused($name)) {
             return $notFound();
         }
     }
-    if ($pageFolder !== '') {
-        if ($names === array() || $names === array('index.php')) {
-            // PHP's server changes the working folder to each script's own; the page reads the
-            // site relative to its root.
-            chdir($site);
-            // The page is published anew while the server runs; the opcode cache would keep the
-            // last version for up to its revalidation time.
-            if (function_exists('opcache_invalidate')) {
-                opcache_invalidate($pageFolder . '/index.php', true);
-            }
-            include $pageFolder . '/index.php';
-            return true;
+    // The site's own files only: the real path, links resolved, lies inside the site, passes the
+    // same name checks and is not the document under another name.
+    $siteReal = realpath($site);
+    $documentFile = $document === '' ? false : @stat($document);
+    $ownFile = function ($file) use ($siteReal, $documentFile, $refused) {
+        $real = realpath($file);
+        if ($real === false || $siteReal === false) {
+            return false;
         }
-        if (count($names) === 1 && $names[0] !== 'index.php' && is_file($pageFolder . '/' . $names[0])) {
+        $prefix = rtrim($siteReal, '/') . '/';
+        if ($real !== $siteReal && strncmp($real, $prefix, strlen($prefix)) !== 0) {
+            return false;
+        }
+        foreach (explode('/', substr($real, strlen($prefix))) as $name) {
+            if ($name !== '' && $refused($name)) {
+                return false;
+            }
+        }
+        $info = @stat($real);
+        return !($documentFile && $info && $info['dev'] === $documentFile['dev'] &&
+                 $info['ino'] === $documentFile['ino']);
+    };
+    $run = function ($script) use ($site) {
+        // PHP's server changes the working folder to each script's own; the page reads the site
+        // relative to its root.
+        chdir($site);
+        // The page is published anew while the server runs; the opcode cache would keep the last
+        // version for up to its revalidation time.
+        if (function_exists('opcache_invalidate')) {
+            opcache_invalidate($script, true);
+        }
+        include $script;
+        return true;
+    };
+    if ($pageFolder !== '') {
+        if ($names === array() || $names === array($page)) {
+            return $run($pageFolder . '/' . $page);
+        }
+        if (count($names) === 1 && is_file($pageFolder . '/' . $names[0])) {
             $types = array('ttf' => 'font/ttf', 'otf' => 'font/otf', 'woff' => 'font/woff',
                            'woff2' => 'font/woff2', 'svg' => 'image/svg+xml', 'css' => 'text/css',
                            'js' => 'text/javascript', 'json' => 'application/json', 'png' => 'image/png');
@@ -54,12 +137,21 @@ return (function () use ($pageFolder) {
             readfile($pageFolder . '/' . $names[0]);
             return true;
         }
+    } elseif ($names === array() && $page !== 'index.php') {
+        $file = $site . '/' . $page;
+        return is_file($file) && $ownFile($file) ? $run($file) : $notFound();
     }
     $file = $site . '/' . implode('/', $names);
     if (is_dir($file)) {
-        return is_file($file . '/index.php') || is_file($file . '/index.html') ? false : $notFound();
+        // The index PHP's server would send, checked as any file.
+        foreach (array('index.php', 'index.html') as $index) {
+            if (is_file($file . '/' . $index)) {
+                return $ownFile($file) && $ownFile($file . '/' . $index) ? false : $notFound();
+            }
+        }
+        return $notFound();
     }
-    return is_file($file) ? false : $notFound();
+    return is_file($file) && $ownFile($file) ? false : $notFound();
 })();
 )PHP";
 
@@ -75,13 +167,40 @@ std::string PhpQuoted(const std::string& text)
     }
     return quoted + "'";
 }
+
+// 32 bytes from the system's random source, as hexadecimal digits. Throws HostError.
+std::string NewServerKey()
+{
+    unsigned char bytes[32];
+    for (size_t got = 0; got < sizeof bytes;)
+    {
+        ssize_t count = getrandom(bytes + got, sizeof bytes - got, 0);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            throw HostError(std::string("cannot make the server's key: ") + std::strerror(errno));
+        got += static_cast<size_t>(count);
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string key;
+    for (unsigned char byte : bytes)
+    {
+        key += kHex[byte >> 4];
+        key += kHex[byte & 15];
+    }
+    return key;
+}
+
 } // namespace
 
-std::string SiteRouterScript(const std::string& pageFolder)
+std::string SiteRouterScript(const RouterSettings& settings)
 {
     std::string script =
         "<?php\n// Written by brindle for PHP's web server: it decides each request first.\n";
-    script += "$pageFolder = " + PhpQuoted(pageFolder) + ";\n";
+    script += "$key = " + PhpQuoted(settings.key) + ";\n";
+    script += "$pageFolder = " + PhpQuoted(settings.pageFolder) + ";\n";
+    script += "$page = " + PhpQuoted(settings.page) + ";\n";
+    script += "$document = " + PhpQuoted(settings.document) + ";\n";
     return script + kRouterBody;
 }
 
@@ -95,7 +214,8 @@ std::string AbsoluteSiteFolder(const std::string& site)
     return folder;
 }
 
-ServedSite::ServedSite(const Options& options) : m_site(AbsoluteSiteFolder(options.site))
+ServedSite::ServedSite(const Options& options)
+    : m_site(AbsoluteSiteFolder(options.site)), m_key(NewServerKey())
 {
     std::error_code error;
     if (!std::filesystem::is_directory(m_site, error))
@@ -108,13 +228,18 @@ ServedSite::ServedSite(const Options& options) : m_site(AbsoluteSiteFolder(optio
         if (mkdir(m_pageFolder.c_str(), 0700) != 0)
             throw HostError("cannot create " + m_pageFolder + ": " + std::strerror(errno));
     }
-    const std::string router = m_private->Path() + "/router.php";
-    WriteFileAtomically(router, SiteRouterScript(m_pageFolder));
+    // The key lies only in the router, in the private folder no other user can open.
+    RouterSettings router{m_key, m_pageFolder, options.page, {}};
+    std::error_code missing;
+    if (!options.document.empty())
+        router.document = std::filesystem::canonical(options.document, missing).string();
+    const std::string routerPath = m_private->Path() + "/router.php";
+    WriteFileAtomically(routerPath, SiteRouterScript(router));
 
     LoopbackPhpServer::Options server;
     for (const std::string& setting : options.phpSettings)
         server.program.insert(server.program.end(), {"-d", setting});
-    server.arguments = {"-t", m_site, router};
+    server.arguments = {"-t", m_site, routerPath};
     server.workingFolder = m_site;
     server.logDescriptor = options.logDescriptor;
     server.port = options.port;
@@ -122,3 +247,17 @@ ServedSite::ServedSite(const Options& options) : m_site(AbsoluteSiteFolder(optio
 }
 
 ServedSite::~ServedSite() = default;
+
+std::string ServedSite::Address() const
+{
+    return m_server->Address() + "?brindle-key=" + m_key;
+}
+
+std::string ServedSite::OpenerFile() const
+{
+    const std::string path = m_private->Path() + "/open.html";
+    WriteFileAtomically(path, "<!DOCTYPE html>\n<html><head><meta http-equiv=\"refresh\" content=\"0; url=" +
+                                  Address() + "\"><title>Opening the page</title></head><body><a href=\"" +
+                                  Address() + "\">Open the page</a></body></html>\n");
+    return path;
+}

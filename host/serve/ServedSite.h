@@ -1,8 +1,17 @@
-// A site served on 127.0.0.1 by PHP's web server for its author, for serve and the studio's
-// browser preview. The site folder is the server's document root and working folder; a router
-// script decides each request before the server does and hands out only what a site needs:
-// - never a page document (*.brindle), nor any path with a name starting with "." (dot-files, and
-//   the temporary names of publish and save, which all start with ".brindle-"), answered 404;
+// A site served on 127.0.0.1 by PHP's web server for its author, for serve, the studio's browser
+// preview and its live view. The site folder is the server's document root and working folder; a
+// router script decides each request before the server does:
+// - it answers only requests for 127.0.0.1:PORT or localhost:PORT (421 for any other Host, as a
+//   page whose name was pointed at 127.0.0.1 sends);
+// - it lets in only its owner (403 for anyone else, other users of the machine included): the
+//   owner's browser opens Address() once, which holds a random key; the answer keeps the key as
+//   a cookie (HttpOnly, SameSite=Strict, Path=/) and goes on to the address without it. The key
+//   is compared in constant time and lies only in the router, in the private folder;
+// - it hands out only the site's own files: never a page document or an editor's copy of one
+//   (a name holding ".brindle": page.brindle~, page.brindle.bak, #page.brindle#), nor any path with
+//   a name starting with "." (dot-files, and the temporary names of publish and save, which all
+//   start with ".brindle-"), nor a file whose real path, links resolved, lies outside the site or
+//   has such a name, nor the served document under any name, answered 404;
 // - only regular files and folders (a FIFO, which the server would open and wait on for every
 //   visitor, a socket or a device answers 404); a folder only when it has its own index, and no
 //   missing path falls back to the site's index.php.
@@ -18,6 +27,7 @@
 
 #include "LoopbackPhpServer.h"
 #include "TemporaryFolder.h"
+#include "host/document/PageDocument.h"
 
 #include <memory>
 #include <string>
@@ -30,6 +40,8 @@ public:
     {
         std::string site; // an existing folder
         bool privatePage = false;
+        std::string page = std::string(kDefaultPageFileName); // the page's file name, answered at "/" too
+        std::string document;                 // the page document, never handed out; empty for none
         std::vector<std::string> phpSettings; // NAME=VALUE, each given to PHP with -d
         int port = 0;                         // 0 for a free one
         int logDescriptor = -1;               // PHP's log; -1 for nowhere
@@ -41,6 +53,14 @@ public:
     ServedSite(const ServedSite&) = delete;
     ServedSite& operator=(const ServedSite&) = delete;
 
+    // The owner's address, with the key: the browser that opens it is let in from then on.
+    // Printed to the owner only; it is never logged.
+    std::string Address() const;
+    // An HTML file in the private folder (readable by this user only) that leads a browser to
+    // Address(): for opening the page through another program without the key in its arguments,
+    // which every user of the machine can read.
+    std::string OpenerFile() const;
+
     // The folder to publish the private page into; empty without one.
     const std::string& PageFolder() const { return m_pageFolder; }
     // The site folder as the server knows it: absolute.
@@ -49,6 +69,7 @@ public:
 
 private:
     std::string m_site;
+    std::string m_key;
     // Declared before the server, so that the server stops before its folder goes.
     std::unique_ptr<TemporaryFolder> m_private;
     std::string m_pageFolder;
@@ -58,5 +79,13 @@ private:
 // A site folder as the server knows it: absolute, without "." or ".." names or a trailing "/".
 std::string AbsoluteSiteFolder(const std::string& site);
 
-// The router script; pageFolder is the private page's folder, or empty to serve the site's own.
-std::string SiteRouterScript(const std::string& pageFolder);
+struct RouterSettings
+{
+    std::string key;
+    std::string pageFolder; // the private page's folder, or empty to serve the site's own
+    std::string page;       // the page's file name
+    std::string document;   // the page document's real path, or empty
+};
+
+// The router script.
+std::string SiteRouterScript(const RouterSettings& settings);

@@ -1,8 +1,9 @@
 // Open in browser: the page as it is now (saved or not) served over its site folder on 127.0.0.1
-// and opened with xdg-open. The page runs from a private folder with the site as its working
-// folder, so its listings read the site's real files while nothing is written into the site. The
-// server runs until the preview goes (when the studio window closes), or until the site folder
-// changes.
+// and opened with xdg-open, whose end the window watches for (ReapOpeners) to say whether the
+// browser started; the server lets in only the browser it opened (see ServedSite.h). The page runs
+// from a private folder with the site as its working folder, so its listings read the site's real
+// files while nothing is written into the site. The server runs until the preview goes (when the
+// studio window closes), or until the site folder changes.
 #pragma once
 
 #include "SpawnedProgram.h"
@@ -20,10 +21,30 @@ public:
     BrowserPreview& operator=(const BrowserPreview&) = delete;
 
     // Publishes the page privately and opens it; a server started before serves the new version.
-    // Returns the address. Throws HostError.
+    // Returns the address without its key, to show. Throws HostError.
     std::string Show(StudioPage& page);
 
+    // An opener that has ended: the address it was given and its exit status (0: the browser has
+    // the page).
+    struct OpenerEnd
+    {
+        std::string address;
+        int exitStatus;
+    };
+    // Reaps the openers that have ended, so none is left a zombie, and says how each ended.
+    std::vector<OpenerEnd> ReapOpeners();
+    bool OpenersRunning() const { return !m_openers.empty(); }
+
 private:
+    struct Opener
+    {
+        std::string address;
+        std::unique_ptr<SpawnedProgram> program;
+    };
     std::unique_ptr<ServedSite> m_served;
-    std::vector<std::unique_ptr<SpawnedProgram>> m_openers;
+    std::vector<Opener> m_openers;
 };
+
+// What the status line says of an opener's end: the page opened, or the browser that failed to
+// start with its exit status and the address to open by hand.
+std::string DescribeOpenerEnd(const BrowserPreview::OpenerEnd& end);

@@ -30,7 +30,8 @@ bool DesignInteraction::Release(POINT point)
     Drag(point);
     DragState drag = *m_drag;
     m_drag.reset();
-    if (SameRect(drag.frame, drag.startFrame))
+    // An undo during the drag may have taken the listing away.
+    if (drag.listing >= m_page.ListingCount() || SameRect(drag.frame, drag.startFrame))
         return false;
     m_page.MoveListing(drag.listing, drag.frame);
     return true;

@@ -14,6 +14,8 @@ public:
     void Drag(POINT point);
     // True when the drag moved or resized the listing.
     bool Release(POINT point);
+    // Forgets a drag under way: another page took the window, and its listing is gone.
+    void Cancel() { m_drag.reset(); }
 
     // Moves the selected listing by the arrow's step, one undo step, stopping at the page's top and
     // left edges; false when nothing is selected or nothing moved. Not during a drag.

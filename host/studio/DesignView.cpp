@@ -86,6 +86,15 @@ void PaintLabel(CDC& dc, const RECT& frame, const CString& text, bool selected)
     dc.DrawText(text, {tag.left + kLabelPadding, tag.top, tag.right - 1, tag.bottom},
                 DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
 }
+
+// Whether anything of a listing drawn at frame, its label above it included, falls inside the
+// view's clip: a repaint draws only those, so that a page of thousands of listings repaints as fast
+// as a page of a few.
+bool Touches(const RECT& frame, const RECT& view)
+{
+    return frame.left < view.right && view.left < frame.right && frame.top - kLabelHeight < view.bottom &&
+           view.top < frame.bottom;
+}
 } // namespace
 
 CString ListingLabel(HostedListing& listing)
@@ -106,6 +115,8 @@ void PaintDesignView(StudioPage& page, const DesignInteraction& interaction, cai
     for (size_t index = 0; index < page.ListingCount(); ++index)
     {
         RECT frame = PageToView(interaction.Frame(index));
+        if (!Touches(frame, view))
+            continue;
         // The object clips its own drawing to the frame; the outline is the view's, around it.
         page.Listing(index).Object().Draw(&dc, &frame);
         if (page.Selection() != index)
@@ -119,8 +130,8 @@ void PaintDesignView(StudioPage& page, const DesignInteraction& interaction, cai
     dc.SetBkMode(TRANSPARENT);
     if (showLabels)
         for (size_t index = 0; index < page.ListingCount(); ++index)
-            PaintLabel(dc, PageToView(interaction.Frame(index)), ListingLabel(page.Listing(index)),
-                       page.Selection() == index);
+            if (RECT frame = PageToView(interaction.Frame(index)); Touches(frame, view))
+                PaintLabel(dc, frame, ListingLabel(page.Listing(index)), page.Selection() == index);
     if (std::optional<size_t> selected = page.Selection())
         PaintSelection(dc, PageToView(interaction.Frame(*selected)));
     PaintRulers(dc, view, page.PageWidth());

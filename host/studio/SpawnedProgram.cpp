@@ -42,8 +42,11 @@ bool SpawnedProgram::Running()
     if (m_pid < 0)
         return false;
     int status;
-    if (waitpid(m_pid, &status, WNOHANG) == 0)
+    pid_t ended = waitpid(m_pid, &status, WNOHANG);
+    if (ended == 0)
         return true;
+    if (ended == m_pid)
+        m_exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     m_pid = -1;
     return false;
 }

@@ -2,6 +2,7 @@
 // in them can change what runs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -17,9 +18,12 @@ public:
     SpawnedProgram(const SpawnedProgram&) = delete;
     SpawnedProgram& operator=(const SpawnedProgram&) = delete;
 
-    // False once it has ended (it is then reaped).
+    // False once it has ended; it is then reaped, and ExitStatus says how it ended.
     bool Running();
+    // Its exit status once Running found it ended; 128 + the signal's number when a signal ended it.
+    std::optional<int> ExitStatus() const { return m_exitStatus; }
 
 private:
     pid_t m_pid = -1;
+    std::optional<int> m_exitStatus;
 };

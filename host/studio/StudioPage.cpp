@@ -1,5 +1,6 @@
 #include "StudioPage.h"
 
+#include "ArrangementGuidance.h"
 #include "DesignGeometry.h"
 
 #include "host/base/HostError.h"
@@ -9,11 +10,13 @@
 #include "host/listing/SettingRules.h"
 #include "host/publish/PublishPage.h"
 #include "host/publish/SiteFolder.h"
+#include "host/serve/ServedSite.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
+#include <utility>
 
 namespace
 {
@@ -45,6 +48,8 @@ std::string NewListingId(const PageDocument& document)
 
 std::optional<PageDocument> LoadIfThere(const std::string& path)
 {
+    if (path.empty())
+        return std::nullopt;
     struct stat file = {};
     if (stat(path.c_str(), &file) != 0 && errno == ENOENT)
         return std::nullopt;
@@ -58,8 +63,39 @@ StudioPage::StudioPage(Host& host, std::string path)
       m_history(WithBasePlaces(m_onDisk.value_or(PageDocument::New())))
 {
     // Every listing's object knows the same font library; a new one serves when the page has none.
-    AddIconFontFiles(m_host.Open(NewListingId(Document()), nullptr, m_path)->Object(), m_host.Members());
+    AddIconFontFiles(m_host.Open(NewListingId(Document()), nullptr, Name())->Object(), m_host.Members());
     OpenListings();
+}
+
+void StudioPage::Open(const std::string& path)
+{
+    std::optional<PageDocument> onDisk = LoadIfThere(path);
+    EditHistory history(WithBasePlaces(onDisk.value_or(PageDocument::New())));
+    std::string oldPath = std::exchange(m_path, path);
+    std::optional<PageDocument> oldOnDisk = std::exchange(m_onDisk, std::move(onDisk));
+    EditHistory oldHistory = std::exchange(m_history, std::move(history));
+    const int oldBreakpoint = std::exchange(m_breakpoint, kBaseLayout);
+    const std::optional<size_t> oldSelection = std::exchange(m_selection, std::nullopt);
+    try
+    {
+        OpenListings();
+    }
+    catch (const HostError&)
+    {
+        // A record the module refuses: back to the page that was open.
+        m_path = std::move(oldPath);
+        m_onDisk = std::move(oldOnDisk);
+        m_history = std::move(oldHistory);
+        m_breakpoint = oldBreakpoint;
+        m_selection = oldSelection;
+        OpenListings();
+        throw;
+    }
+}
+
+std::string StudioPage::Name() const
+{
+    return IsUntitled() ? "Untitled" : m_path;
 }
 
 RECT StudioPage::Place(size_t index) const
@@ -69,7 +105,8 @@ RECT StudioPage::Place(size_t index) const
 
 int StudioPage::PageWidth() const
 {
-    return LayoutWidth(Document(), m_breakpoint);
+    // No place reaches further, and the view's sums stay within the int range.
+    return std::min(LayoutWidth(Document(), m_breakpoint), kLargestPageCoordinate);
 }
 
 SIZE StudioPage::MinimumSize(size_t index)
@@ -95,12 +132,44 @@ void StudioPage::SwitchBreakpoint(int breakpoint)
     PlaceListings();
 }
 
+std::string StudioPage::LayoutName() const
+{
+    return m_breakpoint == kBaseLayout
+               ? "base layout"
+               : "at most " + std::to_string(LayoutWidth(Document(), m_breakpoint)) + " px";
+}
+
+std::vector<std::string> StudioPage::ArrangementWarnings() const
+{
+    std::vector<std::string> ids;
+    std::vector<RECT> places;
+    for (size_t index = 0; index < m_listings.size(); ++index)
+    {
+        ids.push_back(m_listings[index]->Id());
+        places.push_back(Place(index));
+    }
+    return ::ArrangementWarnings(ids, places, PageWidth(), LayoutName());
+}
+
 size_t StudioPage::AddListing()
 {
     PageDocument after = Document();
     std::string id = NewListingId(after);
-    std::unique_ptr<HostedListing> listing = m_host.Open(id, nullptr, m_path);
-    after.listings.push_back({id, StoreAtBaseLayout(*listing), NextFreePlace(after)});
+    std::unique_ptr<HostedListing> listing = m_host.Open(id, nullptr, Name());
+    // Clear of the others' base places, inside the page area shown, which is no wider than the
+    // base layout's: so the place is the listing's own there and taken unchanged down to here.
+    std::vector<SIZE> minimumSizes;
+    for (size_t index = 0; index < m_listings.size(); ++index)
+        minimumSizes.push_back(MinimumSize(index));
+    std::vector<RECT> basePlaces;
+    for (const LayoutPlace& base : PlacesAt(after, kBaseLayout, minimumSizes))
+        basePlaces.push_back(ToRect(base.place));
+    const ListingPlace sized = NextFreePlace(after);
+    const RECT place =
+        PlaceForNewListing(basePlaces, PageWidth(), {sized.right - sized.left, sized.bottom - sized.top});
+    after.listings.push_back(
+        {id, StoreAtBaseLayout(*listing),
+         WithinPageRange(ListingPlace{place.left, place.top, place.right, place.bottom})});
     Record(std::move(after));
     m_selection = m_listings.size() - 1;
     return *m_selection;
@@ -110,8 +179,11 @@ void StudioPage::MoveListing(size_t index, const RECT& place)
 {
     SIZE minimum = MinimumSize(index);
     RECT current = Place(index);
-    ListingPlace moved{place.left, place.top, std::max(place.right, place.left + minimum.cx),
-                       std::max(place.bottom, place.top + minimum.cy)};
+    // Kept within the page's range, as every stored place is.
+    ListingPlace moved = WithinPageRange(ListingPlace{place.left, place.top, place.right, place.bottom});
+    moved.right = std::max(moved.right, moved.left + minimum.cx);
+    moved.bottom = std::max(moved.bottom, moved.top + minimum.cy);
+    moved = WithinPageRange(moved);
     if (moved == ListingPlace{current.left, current.top, current.right, current.bottom})
         return;
     PageDocument after = Document();
@@ -167,6 +239,8 @@ void StudioPage::Redo()
 
 void StudioPage::Save()
 {
+    if (IsUntitled())
+        throw HostError("the page is untitled: Save As gives it a file");
     if (Document().listings.empty())
         throw HostError("cannot save " + m_path + ": a page document holds at least one listing");
     if (!m_onDisk)
@@ -187,11 +261,34 @@ void StudioPage::Save()
     m_history.MarkSaved();
 }
 
+void StudioPage::SaveAs(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!IsUntitled() && fs::equivalent(path, m_path, error))
+        return Save();
+    if (Document().listings.empty())
+        throw HostError("cannot save " + path + ": a page document holds at least one listing");
+    PageDocument saved = Document();
+    if (!saved.site.empty())
+        saved.site = StoredSiteFolder(path, SiteFolder());
+    if (fs::exists(fs::symlink_status(path, error)))
+        WriteFileAtomically(FollowLinks(path), FormatPageDocument(saved));
+    else
+        SaveNewPageDocument(path, saved);
+    m_path = path;
+    if (saved != Document())
+        Record(saved);
+    m_onDisk = std::move(saved);
+    m_history.MarkSaved();
+}
+
 std::vector<std::string> StudioPage::Publish(const std::string& folder, const std::string& servedFrom)
 {
     PageDocument document = Document();
-    std::vector<std::string> written = PublishPage(m_host, m_path, document, folder, m_warn, servedFrom);
-    WarnAboutDocumentInFolder(m_path, folder, m_warn);
+    std::vector<std::string> written = PublishPage(m_host, Name(), document, folder, m_warn, servedFrom);
+    if (!IsUntitled())
+        WarnAboutDocumentInFolder(m_path, folder, m_warn);
     return written;
 }
 
@@ -200,8 +297,18 @@ std::string StudioPage::SiteFolder() const
     return SiteFolderOf(m_path, Document());
 }
 
+std::string StudioPage::TrustedSiteFolder() const
+{
+    std::string site = SiteFolder();
+    if (!m_chosenSite.empty() && AbsoluteSiteFolder(site) == m_chosenSite)
+        return site;
+    return TrustedSiteFolderOf(m_path, Document(), "serve",
+                               "choose it with Publish, which asks for the folder, then open the page again");
+}
+
 void StudioPage::SetSiteFolder(const std::string& folder)
 {
+    m_chosenSite = AbsoluteSiteFolder(folder);
     std::string stored = StoredSiteFolder(m_path, folder);
     if (stored == Document().site)
         return;
@@ -218,7 +325,7 @@ void StudioPage::OpenListings()
     const PageDocument& document = Document();
     for (const PageListing& stored : document.listings)
     {
-        auto listing = OpenListing(m_host, m_path, stored);
+        auto listing = OpenListing(m_host, Name(), stored);
         listing->Object().LoadBreakpointData(m_breakpoint, 0);
         m_listings.push_back(std::move(listing));
     }
@@ -257,7 +364,12 @@ void StudioPage::Record(PageDocument after)
 std::string StudioTitle(const std::string& path, bool modified)
 {
     std::string title = modified ? "*" : "";
-    title += std::filesystem::path(path).filename().string();
+    title += path.empty() ? "Untitled" : std::filesystem::path(path).filename().string();
     title += " - Brindle Studio";
     return title;
+}
+
+std::string WithDocumentExtension(const std::string& path)
+{
+    return std::filesystem::path(path).has_extension() ? path : path + ".brindle";
 }

@@ -18,13 +18,21 @@ class StudioPage
 {
 public:
     // Opens the document at path, or a new page with the default breakpoints and no listing when
-    // there is no file there. Listings without a place get one beside the others. Makes the icon
-    // fonts drawable. Throws HostError.
+    // there is no file there or the path is empty (an untitled page, which has no file until Save
+    // As gives it one). Listings without a place get one beside the others. Makes the icon fonts
+    // drawable. Throws HostError.
     StudioPage(Host& host, std::string path);
     StudioPage(const StudioPage&) = delete;
     StudioPage& operator=(const StudioPage&) = delete;
 
+    // Another document in place of this one, as the constructor opens it: a new untitled page for
+    // an empty path. The history starts anew at the base layout. Throws HostError, and the page
+    // stays as it was.
+    void Open(const std::string& path);
+
+    // Empty while the page is untitled.
     const std::string& Path() const { return m_path; }
+    bool IsUntitled() const { return m_path.empty(); }
     // The page as saving would write it: every record stored at the base layout.
     const PageDocument& Document() const { return m_history.Current(); }
     size_t ListingCount() const { return m_listings.size(); }
@@ -32,7 +40,7 @@ public:
     // The listing's place at the layout shown: its own there, or the one it takes (PagePlaces.h).
     RECT Place(size_t index) const;
     PlaceOrigin Origin(size_t index) const { return m_places[index].origin; }
-    // The width of the page area of the layout shown.
+    // The width of the page area of the layout shown, at most kLargestPageCoordinate.
     int PageWidth() const;
     SIZE MinimumSize(size_t index);
     // The topmost listing under the point: the last in page order, as it is drawn last.
@@ -44,9 +52,14 @@ public:
     // kBaseLayout or a breakpoint of the page; every listing is told with LoadBreakpointData.
     int Breakpoint() const { return m_breakpoint; }
     void SwitchBreakpoint(int breakpoint);
+    // The layout shown: "base layout" or "at most 480 px".
+    std::string LayoutName() const;
+    // What ArrangementWarnings finds in the places at the layout shown.
+    std::vector<std::string> ArrangementWarnings() const;
 
-    // Edits, each an undo step. AddListing places the new listing beside the others, selects it
-    // and returns its index.
+    // Edits, each an undo step. AddListing places the new listing inside the page area of the
+    // layout shown, clear of the others there where it can (ArrangementGuidance.h), selects it and
+    // returns its index. The place is its base place: it fits every narrower layout's page area.
     size_t AddListing();
     // Stores the listing's place at the layout shown (its own place at a breakpoint). No step when
     // the place does not change; the place is never smaller than GetMinimumSize.
@@ -66,8 +79,12 @@ public:
     // Writes the document atomically, under the document's lock as the commands change it. Throws
     // HostError: a page without listings is refused, as documents hold at least one; so is a file
     // changed on disk since the studio read or last saved it (by `brindle set`, say), which saving
-    // would overwrite.
+    // would overwrite, and an untitled page, which needs SaveAs.
     void Save();
+    // Writes the page to path, which it then is the document of; the file it came from stays as
+    // it is. A file already at path is replaced whole (the studio asked first). A site folder the
+    // document names is kept: stored anew for the new place. Throws HostError as Save does.
+    void SaveAs(const std::string& path);
 
     // Publishes the page as saving would write it into the folder, titled with the document's
     // name: the same code as `brindle publish`; servedFrom as PublishPage takes it. The names
@@ -78,10 +95,17 @@ public:
 
     // The folder the page is published into (see host/SiteFolder.h).
     std::string SiteFolder() const;
-    // An edit when the folder is another one; saving stores it in the document. Throws HostError.
+    // The site folder for Open in browser: the one chosen with Publish in this session, or the
+    // document's when it is one to use on the document's word (TrustedSiteFolderOf). Throws
+    // HostError.
+    std::string TrustedSiteFolder() const;
+    // An edit when the folder is another one; saving stores it in the document. The folder is the
+    // user's choice (the folder chooser's). Throws HostError.
     void SetSiteFolder(const std::string& folder);
 
 private:
+    // The page's name in messages and the published page's title.
+    std::string Name() const;
     void OpenListings();
     void PlaceListings();
     std::vector<BYTE> StoreAtBaseLayout(HostedListing& listing);
@@ -97,8 +121,13 @@ private:
     std::vector<LayoutPlace> m_places;
     std::optional<size_t> m_selection;
     int m_breakpoint = kBaseLayout;
+    std::string m_chosenSite; // absolute; empty until Publish chose one
     PublishWarnings m_warn = WarnOnStandardError;
 };
 
-// "NAME - Brindle Studio", with "*" before the name while there are unsaved changes.
+// "NAME - Brindle Studio", with "*" before the name while there are unsaved changes; the name of
+// an untitled page (an empty path) is "Untitled".
 std::string StudioTitle(const std::string& path, bool modified);
+
+// The name Save As writes: the chosen one, with ".brindle" added when it has no extension.
+std::string WithDocumentExtension(const std::string& path);

@@ -1,7 +1,10 @@
 #include "DeviceContext.h"
 
+#include "platform/Saturated.h"
+
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -25,9 +28,16 @@ bool IsEmpty(const RECT& rect)
     return rect.right <= rect.left || rect.bottom <= rect.top;
 }
 
+// Cairo keeps coordinates as 24.8 fixed-point numbers, which wrap beyond about 8 million: edges
+// are cut to half that, far beyond any surface, so that rectangles far out on the plane keep
+// their place relative to what is drawn.
+constexpr double kFarthestEdge = 4194304;
+
 void AddRect(cairo_t* cr, const RECT& rect)
 {
-    cairo_rectangle(cr, rect.left, rect.top, double(rect.right) - rect.left, double(rect.bottom) - rect.top);
+    auto cut = [](int edge) { return std::clamp<double>(edge, -kFarthestEdge, kFarthestEdge); };
+    const double left = cut(rect.left), top = cut(rect.top);
+    cairo_rectangle(cr, left, top, cut(rect.right) - left, cut(rect.bottom) - top);
 }
 
 // The anti-aliasing that a font's quality asks for, as an index of CDC::m_layouts: 0 leaves the
@@ -123,7 +133,9 @@ void CDC::FrameRect(const RECT& rect, COLORREF color, int width)
 {
     if (IsEmpty(rect) || width <= 0)
         return;
-    const RECT inner = {rect.left + width, rect.top + width, rect.right - width, rect.bottom - width};
+    const RECT inner = {Saturated(std::int64_t{rect.left} + width), Saturated(std::int64_t{rect.top} + width),
+                        Saturated(std::int64_t{rect.right} - width),
+                        Saturated(std::int64_t{rect.bottom} - width)};
     cairo_save(m_cr);
     cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
     AddRect(m_cr, rect);
@@ -168,7 +180,7 @@ void CDC::DrawFocusRect(const RECT& rect)
     const int right = rect.right - 1;
     auto dot = [&](int x, int y)
     {
-        if ((x - rect.left + y - rect.top) % 2 == 0)
+        if ((std::int64_t{x} - rect.left + y - rect.top) % 2 == 0)
             AddPixel(m_cr, x, y);
     };
     for (int x = rect.left; x <= right; ++x)
@@ -283,10 +295,11 @@ int CDC::DrawText(const CString& text, const RECT& rect, UINT format)
     AddRect(m_cr, rect);
     cairo_clip(m_cr);
     if (m_nBkMode == OPAQUE)
-        FillSolidRect({x, y, x + extent.cx, y + extent.cy}, m_clrBackground);
+        FillSolidRect({x, y, Saturated(std::int64_t{x} + extent.cx), Saturated(std::int64_t{y} + extent.cy)},
+                      m_clrBackground);
     // The baseline goes one ascent below the top of the cell, on a whole pixel.
     const double baseline = double(pango_layout_get_baseline(m_pLayout)) / PANGO_SCALE;
-    cairo_move_to(m_cr, x, y + CurrentFont().m_nAscent - baseline);
+    cairo_move_to(m_cr, x, double(y) + CurrentFont().m_nAscent - baseline);
     SetSource(m_cr, m_clrText);
     pango_cairo_show_layout(m_cr, m_pLayout);
     cairo_restore(m_cr);

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <csignal>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -34,23 +33,19 @@ Demo StartDemo(const std::string& outputPath, const std::string& errorPath, cons
     return {std::make_unique<ChildProcess>(options), outputPath, errorPath};
 }
 
-// The port the demo serves on, once it says so; 0 when it ends first.
-int AwaitAddress(Demo& demo)
+// The address the demo serves on, once it says so; port 0 when it ends first.
+ServedAddress AwaitAddress(Demo& demo)
 {
-    static const std::regex kServing(
-        "\nServing .* at http://127\\.0\\.0\\.1:([0-9]+)/ \\(Ctrl\\+C stops it\\)\n");
     for (auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
          std::chrono::steady_clock::now() < deadline;)
     {
-        std::smatch match;
-        std::string output = ReadFile(demo.outputPath);
-        if (std::regex_search(output, match, kServing))
-            return std::stoi(match[1]);
+        if (ServedAddress address = FindServedAddress(ReadFile(demo.outputPath)); address.port != 0)
+            return address;
         if (!demo.process->Running())
-            return 0;
+            return {};
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return 0;
+    return {};
 }
 } // namespace
 
@@ -58,8 +53,9 @@ TEST_F(HostTest, DemosRunSideBySideOnFreePortsAndATakenPortIsRefusedClearly)
 {
     Demo first = StartDemo(Path("first.out"), Path("first.err"), "");
     Demo second = StartDemo(Path("second.out"), Path("second.err"), "");
-    int firstPort = AwaitAddress(first);
-    int secondPort = AwaitAddress(second);
+    ServedAddress firstAddress = AwaitAddress(first);
+    ServedAddress secondAddress = AwaitAddress(second);
+    const int firstPort = firstAddress.port, secondPort = secondAddress.port;
     ASSERT_NE(firstPort, 0) << ReadFile(first.errorPath);
     ASSERT_NE(secondPort, 0) << ReadFile(second.errorPath);
     EXPECT_NE(firstPort, secondPort);
@@ -68,9 +64,9 @@ TEST_F(HostTest, DemosRunSideBySideOnFreePortsAndATakenPortIsRefusedClearly)
         "demo: serving on a free port; set PORT to choose one (PORT=8080 bash tools/demo.sh)\n"
         "Published ";
     EXPECT_EQ(ReadFile(first.outputPath).substr(0, start.size()), start);
-    for (int port : {firstPort, secondPort})
+    for (const ServedAddress& address : {firstAddress, secondAddress})
     {
-        HttpResponse page = HttpGet(port, "/");
+        HttpResponse page = HttpGet(address.port, "/", address.CookieHeader());
         EXPECT_EQ(page.status, 200);
         EXPECT_NE(page.body.find(">readme.pdf</a>"), std::string::npos);
     }

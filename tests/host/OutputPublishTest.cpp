@@ -77,18 +77,23 @@ TEST_F(HostTest, ReadingCommandsWorkOnAReadOnlyDocumentAndLeaveItAsItIs)
     std::filesystem::permissions(site, std::filesystem::perms::all);
 
     // Root may write a read-only file, so the commands then run as a user who cannot, from a copy
-    // of the command's folder that this user may read (the build folder may lie in one it cannot).
+    // of the command's folder that this user may read (the build folder may lie in one it cannot),
+    // laid out as in the build folder: lib/brindle leads to bin/.
     ScratchFolder commandFolder;
     const bool root = geteuid() == 0;
     if (root)
-        std::filesystem::copy(std::filesystem::path(BrindlePath()).parent_path(), commandFolder.Path(),
-                              std::filesystem::copy_options::recursive);
+    {
+        std::filesystem::copy(std::filesystem::path(BrindlePath()).parent_path(),
+                              commandFolder.Path() / "bin", std::filesystem::copy_options::recursive);
+        std::filesystem::create_directory(commandFolder.Path() / "lib");
+        std::filesystem::create_directory_symlink("../bin", commandFolder.Path() / "lib/brindle");
+    }
     auto runAsReader = [&](std::vector<std::string> arguments)
     {
         if (!root)
             return RunBrindle(arguments);
         arguments.insert(arguments.begin(), {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
-                                             (commandFolder.Path() / "brindle").string()});
+                                             (commandFolder.Path() / "bin/brindle").string()});
         return RunProgram("setpriv", arguments);
     };
     const std::vector<std::string> commands[] = {
@@ -130,7 +135,9 @@ TEST_F(HostTest, PublishedPageHoldsEveryListingAndRunsInPhp)
     ASSERT_EQ(run.exitStatus, 0) << run.err;
 
     std::string published = Read(site + "/index.php");
-    EXPECT_TRUE(published.starts_with("<?php\r\n")) << "the compression prologue";
+    // The mark by which publish knows the page as its own, then the compression prologue.
+    EXPECT_TRUE(published.starts_with(
+        "<?php // brindle-published-page: written by brindle publish, which replaces it ?>\r\n<?php\r\n"));
     EXPECT_NE(published.find("?>\r\n<!DOCTYPE html>\r\n<html lang=\"en\">\r\n"), std::string::npos);
     EXPECT_EQ(published.find("$ID$"), std::string::npos);
     EXPECT_NE(published.find("<title>page</title>\r\n"), std::string::npos);

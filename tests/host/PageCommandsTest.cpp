@@ -76,6 +76,9 @@ TEST_F(HostTest, PlaceSetsAPlaceAtALayoutAndRefusesWhatIsNoPlace)
         {{"--listing", "docs", "--at", "0,0", "--size", "1000001x300"},
          1,
          "brindle: --size: '1000001x300' is not WxH in whole pixels from 0 to 1000000\n"},
+        {{"--listing", "docs", "--at", "999900,0", "--size", "300x300"},
+         1,
+         "brindle: --at 999900,0 --size 300x300 reaches beyond 1000000 px, the largest place on a page\n"},
         {{"--listing", "docs", "--breakpoint", "7", "--at", "0,0", "--size", "300x300"},
          1,
          "brindle: " + page +
@@ -99,6 +102,35 @@ TEST_F(HostTest, PlaceSetsAPlaceAtALayoutAndRefusesWhatIsNoPlace)
         EXPECT_EQ(refused.err, c.message);
     }
     EXPECT_EQ(Read(page), placed);
+}
+
+TEST_F(HostTest, PlacesAtTheEndOfTheIntRangeAreReadAndStoredWithinThePage)
+{
+    // A place an older brindle stored at the end of the int range, and one beside it that it
+    // stored empty there; then a listing without a place, which is placed beside them.
+    std::string page = NewPage();
+    std::string text = Read(page);
+    const std::string listing = text.substr(text.find("listing listing1 "));
+    const std::string record = listing.substr(17, listing.find('\n') - 17);
+    Write(page, text.substr(0, text.find("listing ")) + "listing a " + record +
+                    " 2147483642 20 2147483647 220\n" + "listing b " + record +
+                    " 2147483647 20 2147483647 220\nlisting c " + record + "\n");
+
+    ProgramRun placed = RunBrindle(
+        {"place", page, "--listing", "a", "--breakpoint", "1", "--at", "0,0", "--size", "300x200"});
+    ASSERT_EQ(placed.exitStatus, 0) << placed.err;
+    std::string stored = Read(page);
+    EXPECT_NE(stored.find(" 999995 20 1000000 220\nplace a 1 0 0 300 200\n"), std::string::npos) << stored;
+    EXPECT_NE(stored.find(" 999999 20 1000000 220\nlisting c "), std::string::npos) << stored;
+    EXPECT_TRUE(stored.ends_with(" 999700 20 1000000 220\n")) << stored;
+    for (std::vector<std::string> command :
+         {std::vector<std::string>{"list", page}, {"output", page, "html"}})
+    {
+        ProgramRun run = RunBrindle(command);
+        EXPECT_EQ(run.exitStatus, 0) << command[0] << ": " << run.err;
+    }
+    EXPECT_NE(RunBrindle({"list", page}).out.find("  base layout: at 999900,20 size 100x200, its own\n"),
+              std::string::npos);
 }
 
 TEST_F(HostTest, RemoveTakesOneListingOutOfThePage)

@@ -18,7 +18,7 @@ TEST(PublishedPageTest, TextsStandInTheirPlacesWithTheWidestMediaQueryFirstAndTh
     // The host's own pieces, whose effect the browser tests show, stand around the listings' texts.
     const std::vector<std::string> ids = {"a", "b"};
     EXPECT_EQ(ComposePublishedPage("My <page> & \"more\"", "de-CH", breakpoints, listings, "#layout{}\r\n"),
-              CompressionPrologue() +
+              std::string(kPublishedPageMark) + CompressionPrologue() +
                   "<!DOCTYPE html>\r\n"
                   "<html lang=\"de-CH\">\r\n"
                   "<head>\r\n"

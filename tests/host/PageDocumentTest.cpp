@@ -28,15 +28,30 @@ TEST(PageDocumentTest, TextFormRoundTrips)
 TEST(PageDocumentTest, PlacesFollowTheRecordAndDocumentsWithoutThemStillRead)
 {
     PageDocument document = PageDocument::New();
-    document.listings.push_back({"placed", {0x64}, ListingPlace{-5, 10, 395, 310}});
+    document.listings.push_back({"placed", {0x64}, ListingPlace{5, 10, 395, 310}});
     document.listings.push_back({"unplaced", {0x01}});
     std::string text = FormatPageDocument(document);
     EXPECT_EQ(text, "brindle-page 1\n"
                     "breakpoint 0 768\n"
                     "breakpoint 1 480\n"
-                    "listing placed 64 -5 10 395 310\n"
+                    "listing placed 64 5 10 395 310\n"
                     "listing unplaced 01\n");
     EXPECT_EQ(ParsePageDocument(text), document);
+}
+
+TEST(PageDocumentTest, PlacesOutsideThePageRangeAreReadMovedInside)
+{
+    // As older brindles could store them: near the end of the int range, empty there, before 0.
+    PageDocument document = ParsePageDocument("brindle-page 1\nbreakpoint 0 768\n"
+                                              "listing a 00 2147483642 20 2147483647 220\n"
+                                              "place a 0 -2147483648 -10 -2147483000 1000000\n"
+                                              "listing b 00 2147483647 20 2147483647 220\n"
+                                              "listing c 00 -5 0 -1 0\n");
+    EXPECT_EQ(document.listings[0].place, (ListingPlace{999995, 20, 1000000, 220}));
+    EXPECT_EQ(document.listings[0].breakpointPlaces.at(0), (ListingPlace{0, 0, 648, 1000000}));
+    EXPECT_EQ(document.listings[1].place, (ListingPlace{999999, 20, 1000000, 220}));
+    EXPECT_EQ(document.listings[2].place, (ListingPlace{0, 0, 4, 1}));
+    EXPECT_EQ(ParsePageDocument(FormatPageDocument(document)), document);
 }
 
 TEST(PageDocumentTest, BreakpointPlacesFollowTheirListing)

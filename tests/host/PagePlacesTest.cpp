@@ -69,11 +69,11 @@ TEST(PagePlacesTest, EachBreakpointTakesTheWiderPlaceOrItsOwnAndStacksWhatDoesNo
          1,
          {{0, 400, 480, 550}, {0, 0, 300, 400}},
          {PlaceOrigin::Stacked, PlaceOrigin::Own}},
-        {"a place left of the page does not fit either",
+        {"a place left of the page is moved onto it, keeping its size",
          {Listing("a", ListingPlace{-20, 0, 200, 100})},
          0,
-         {{0, 0, 768, 100}},
-         {PlaceOrigin::Stacked}},
+         {{0, 0, 220, 100}},
+         {PlaceOrigin::Taken}},
         {"places smaller than the minimum size grow to it, stacked ones too",
          {Listing("a", ListingPlace{0, 0, 40, 30}), Listing("b", ListingPlace{700, 0, 800, 20})},
          0,
@@ -100,13 +100,32 @@ TEST(PagePlacesTest, EachBreakpointTakesTheWiderPlaceOrItsOwnAndStacksWhatDoesNo
     }
 }
 
-TEST(PagePlacesTest, EdgesAtTheEndOfTheIntRangeDoNotOverflow)
+TEST(PagePlacesTest, EveryPlaceStaysWithinThePageWhateverTheDocumentHolds)
 {
-    PageDocument document = PageDocument::New();
-    document.listings = {Listing("a", ListingPlace{2147483600, 2147483600, 2147483646, 2147483647})};
-    std::vector<LayoutPlace> at = PlacesAt(document, 1, {SIZE{100, 100}});
-    EXPECT_EQ(at[0].place.right, 480);
-    EXPECT_EQ(at[0].place.top, 0);
-    EXPECT_GE(at[0].place.bottom, 100);
-    EXPECT_EQ(PlacesAt(document, kBaseLayout, {SIZE{100, 100}})[0].place.right, 2147483647);
+    // Places at the ends of the int range, many listings without a place (placed ever further
+    // right), tall ones stacked on a page narrower than all of them, and a huge minimum size.
+    PageDocument document = PageDocument::New({2147483647, 480, 1});
+    document.listings = {Listing("a", ListingPlace{2147483600, 2147483600, 2147483646, 2147483647}),
+                         Listing("b", ListingPlace{-2147483647 - 1, 0, 2147483647, 2147483647})};
+    for (int index = 0; index < 8000; ++index)
+        document.listings.push_back(
+            Listing("n" + std::to_string(index),
+                    index % 2 ? std::nullopt : std::optional(ListingPlace{600, 0, 900, 900000})));
+    std::vector<SIZE> minimum(document.listings.size(), SIZE{100, 100});
+    minimum[1] = {2147483647, 2147483647};
+    for (int layout : {kBaseLayout, 0, 1, 2})
+    {
+        SCOPED_TRACE(layout);
+        for (const LayoutPlace& at : PlacesAt(document, layout, minimum))
+        {
+            const ListingPlace& place = at.place;
+            ASSERT_TRUE(IsWithinPageRange(place) && place.left < place.right && place.top < place.bottom)
+                << place.left << " " << place.top << " " << place.right << " " << place.bottom;
+        }
+    }
+    EXPECT_EQ(PlacesAt(document, kBaseLayout, minimum)[0].place,
+              (ListingPlace{999900, 999900, 1000000, 1000000}));
+    // Each one is stored as it is shown, and reads back so.
+    PageDocument placed = WithBasePlaces(document);
+    EXPECT_EQ(ParsePageDocument(FormatPageDocument(placed)), placed);
 }

@@ -22,23 +22,19 @@
 
 namespace
 {
-// The port of the "Serving ..." line once the command has printed it; 0 when it ends first.
-int AwaitAddress(ChildProcess& serve, const std::string& outputPath)
+// The address of the "Serving ..." line once the command has printed it; port 0 when it ends first.
+ServedAddress AwaitAddress(ChildProcess& serve, const std::string& outputPath)
 {
-    static const std::regex kServing(
-        "Serving .* at http://127\\.0\\.0\\.1:([0-9]+)/ \\(Ctrl\\+C stops it\\)\n");
     for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
          std::chrono::steady_clock::now() < deadline;)
     {
-        std::smatch match;
-        std::string output = ReadFile(outputPath);
-        if (std::regex_search(output, match, kServing))
-            return std::stoi(match[1]);
+        if (ServedAddress address = FindServedAddress(ReadFile(outputPath)); address.port != 0)
+            return address;
         if (!serve.Running())
-            return 0;
+            return {};
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return 0;
+    return {};
 }
 
 // Processes whose command line names the address.
@@ -93,6 +89,17 @@ struct Serving
 {
     std::unique_ptr<ChildProcess> process;
     int port = 0;
+    ServedAddress address;
+    // The owner's browser's request: with the key as its cookie.
+    HttpResponse Get(const std::string& target) const
+    {
+        return HttpGet(port, target, address.CookieHeader());
+    }
+    // The address as serve prints it.
+    std::string Printed() const
+    {
+        return "http://127.0.0.1:" + std::to_string(port) + "/?brindle-key=" + address.key;
+    }
 };
 
 class ServeTest : public HostTest
@@ -119,8 +126,9 @@ protected:
         options.outputPath = Path("out");
         options.errorPath = Path("err");
         Write(Path("out"), "");
-        Serving serving{std::make_unique<ChildProcess>(options), 0};
-        serving.port = AwaitAddress(*serving.process, Path("out"));
+        Serving serving{std::make_unique<ChildProcess>(options), 0, {}};
+        serving.address = AwaitAddress(*serving.process, Path("out"));
+        serving.port = serving.address.port;
         EXPECT_NE(serving.port, 0) << Read(Path("err"));
         return serving;
     }
@@ -150,9 +158,8 @@ TEST_F(ServeTest, ServeAnswersOnThePrintedAddressAndItsServerEndsWithItHoweverIt
         ASSERT_NE(serve.port, 0);
         EXPECT_EQ(Read(Path("out")), "Published " + Path("site") +
                                          "/index.php and 1 file it needs: fontawesome-webfont.ttf\nServing " +
-                                         page + " at http://127.0.0.1:" + std::to_string(serve.port) +
-                                         "/ (Ctrl+C stops it)\n");
-        HttpResponse response = HttpGet(serve.port, "/");
+                                         page + " at " + serve.Printed() + " (Ctrl+C stops it)\n");
+        HttpResponse response = serve.Get("/");
         EXPECT_EQ(response.status, 200);
         EXPECT_NE(response.body.find(">report.pdf</a>"), std::string::npos) << response.body;
 
@@ -168,7 +175,7 @@ TEST_F(ServeTest, ServeAnswersOnThePrintedAddressAndItsServerEndsWithItHoweverIt
     kill(serve.process->Pid(), SIGHUP);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_TRUE(serve.process->Running());
-    EXPECT_EQ(HttpGet(serve.port, "/").status, 200);
+    EXPECT_EQ(serve.Get("/").status, 200);
     EXPECT_EQ(serve.process->Stop(), 0);
     EXPECT_TRUE(AwaitNothingLeft(serve.port));
 }
@@ -195,6 +202,18 @@ TEST_F(ServeTest, TheServerHandsOutOnlyWhatASiteNeeds)
     ASSERT_LT(socketPath.size(), sizeof socketAddress.sun_path);
     socketPath.copy(socketAddress.sun_path, socketPath.size());
     ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&socketAddress), sizeof socketAddress), 0);
+    // Links out of the site, to the document or into a hidden folder, and copies of the document.
+    WriteFile(Path("outside/index.html"), "outside");
+    WriteFile(Path("site/.git/config"), "secret");
+    std::filesystem::create_symlink("/etc/passwd", Path("site/files/passwd.txt"));
+    std::filesystem::create_directory_symlink("../../outside", Path("site/files/outside"));
+    std::filesystem::create_symlink("../page.brindle", Path("site/files/page.txt"));
+    std::filesystem::create_directory_symlink("../.git", Path("site/files/git"));
+    std::filesystem::create_symlink("../old/index.html", Path("site/files/old.html"));
+    std::filesystem::create_hard_link(page, Path("site/files/copy.txt"));
+    for (std::string copy :
+         {"page.brindle~", "page.brindle.bak", "page.brindle.orig", "#page.brindle#", ".page.brindle.swp"})
+        WriteFile(Path("site/" + copy), "a copy");
 
     const struct
     {
@@ -218,6 +237,18 @@ TEST_F(ServeTest, TheServerHandsOutOnlyWhatASiteNeeds)
         {"/files/socket.pdf", 404},
         {"/files/", 404},
         {"/nope.pdf", 404},
+        {"/files/passwd.txt", 404},
+        {"/files/outside/", 404},
+        {"/files/outside/index.html", 404},
+        {"/files/page.txt", 404},
+        {"/files/git/config", 404},
+        {"/files/copy.txt", 404},
+        {"/files/old.html", 200},
+        {"/page.brindle~", 404},
+        {"/page.brindle.bak", 404},
+        {"/page.brindle.orig", 404},
+        {"/%23page.brindle%23", 404},
+        {"/.page.brindle.swp", 404},
     };
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{page}, std::vector<std::string>{page, "--out", Path("site")}})
@@ -228,20 +259,102 @@ TEST_F(ServeTest, TheServerHandsOutOnlyWhatASiteNeeds)
         for (const auto& c : cases)
         {
             SCOPED_TRACE(c.target);
-            HttpResponse response = HttpGet(serve.port, c.target);
+            HttpResponse response = serve.Get(c.target);
             EXPECT_EQ(response.status, c.status);
             if (c.status == 404)
             {
                 EXPECT_EQ(response.body, "Not found\n");
             }
         }
-        EXPECT_NE(HttpGet(serve.port, "/").body.find(">pipe.pdf</a>"), std::string::npos);
-        EXPECT_EQ(HttpGet(serve.port, "/files/report.pdf").body, "pdf");
-        EXPECT_EQ(HttpGet(serve.port, "/old/").body, "old page");
+        EXPECT_NE(serve.Get("/").body.find(">pipe.pdf</a>"), std::string::npos);
+        EXPECT_EQ(serve.Get("/files/report.pdf").body, "pdf");
+        EXPECT_EQ(serve.Get("/old/").body, "old page");
         EXPECT_EQ(serve.process->Stop(), 0);
         EXPECT_TRUE(AwaitNothingLeft(serve.port));
     }
     close(listener);
+}
+
+// Only the owner's browser gets anything of the site: another user of the machine, without the
+// key, gets 403 also for the owner's own 0600 file, which the server could read; a request by
+// another host name (a page elsewhere pointing its name at 127.0.0.1) gets 421. The key in the
+// printed address becomes a cookie the page's scripts cannot read, and the browser goes on to the
+// address without it; PHP's log never shows it.
+TEST_F(ServeTest, TheServerLetsInOnlyItsOwnersBrowserByItsOwnName)
+{
+    const std::string page = NewReadablePage();
+    WriteFile(Path("site/files/secret.txt"), "the owner's secret");
+    chmod(Path("site/files/secret.txt").c_str(), 0600);
+    Serving serve = StartServe({page, "--out", Path("site"), "--verbose"});
+    ASSERT_NE(serve.port, 0);
+    const std::string port = std::to_string(serve.port);
+    const std::string forbidden =
+        "Forbidden: this server lets in only the browser that opened the address brindle printed\n";
+
+    const struct
+    {
+        std::string target, headers;
+        int status;
+    } cases[] = {
+        {"/files/secret.txt", "", 403},
+        {"/files/secret.txt", "Cookie: brindle-key-" + port + "=" + std::string(64, '0') + "\r\n", 403},
+        {"/files/secret.txt?brindle-key=" + serve.address.key.substr(1), "", 403},
+        {"/files/secret.txt", serve.address.CookieHeader(), 200},
+        {"/files/secret.txt", serve.address.CookieHeader() + "Host: localhost:" + port + "\r\n", 200},
+        {"/files/secret.txt", serve.address.CookieHeader() + "Host: rebound.example:" + port + "\r\n", 421},
+        {"/files/secret.txt", serve.address.CookieHeader() + "Host: 127.0.0.1\r\n", 421},
+        {"/files/secret.txt", serve.address.CookieHeader() + "Host: 127.0.0.1:1\r\n", 421},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.target + " " + c.headers);
+        HttpResponse response = HttpGet(serve.port, c.target, c.headers);
+        EXPECT_EQ(response.status, c.status) << response.headers;
+        if (c.status == 421)
+        {
+            EXPECT_TRUE(response.headers.starts_with("HTTP/1.1 421 Misdirected Request\r\n"))
+                << response.headers;
+        }
+        EXPECT_EQ(response.body, c.status == 200   ? "the owner's secret"
+                                 : c.status == 403 ? forbidden
+                                                   : "Misdirected request: this server answers only "
+                                                     "http://127.0.0.1:" +
+                                                         port + "/\n");
+    }
+
+    // Another user of the machine, with the address but not the key.
+    ProgramRun stranger = RunProgram(
+        "setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "php", "-r",
+                    "$c = stream_context_create(['http' => ['ignore_errors' => true]]);"
+                    "$b = file_get_contents($argv[1], false, $c); echo $http_response_header[0], '|', $b;",
+                    "http://127.0.0.1:" + port + "/files/secret.txt"});
+    ASSERT_EQ(stranger.exitStatus, 0) << stranger.err;
+    EXPECT_EQ(stranger.out, "HTTP/1.1 403 Forbidden|" + forbidden);
+    stranger = RunProgram("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "php", "-r",
+                                      "echo @file_get_contents($argv[1]) === false ? 'refused' : 'served';",
+                                      "http://127.0.0.1:" + port + "/"});
+    EXPECT_EQ(stranger.out, "refused");
+
+    // The owner's first request: the cookie, and on to the address without the key, other
+    // parameters kept.
+    HttpResponse first = HttpGet(serve.port, "/files/?view=1&brindle-key=" + serve.address.key + "&x");
+    EXPECT_EQ(first.status, 200);
+    EXPECT_NE(first.headers.find("\r\nSet-Cookie: brindle-key-" + port + "=" + serve.address.key +
+                                 "; path=/; HttpOnly; SameSite=Strict\r\n"),
+              std::string::npos)
+        << first.headers;
+    EXPECT_NE(first.body.find("<meta http-equiv=\"refresh\" content=\"0; url=/files/?view=1&amp;x\">"),
+              std::string::npos)
+        << first.body;
+    {
+        HeadlessChromium browser;
+        browser.Navigate(serve.Printed(), 2);
+        EXPECT_EQ(browser.Evaluate("location.href + ' [' + document.cookie + ']'"),
+                  "http://127.0.0.1:" + port + "/ []");
+        EXPECT_EQ(browser.Evaluate("fetch('files/secret.txt').then(r => r.text())"), "the owner's secret");
+    }
+    EXPECT_EQ(serve.process->Stop(), 0);
+    EXPECT_EQ(Read(Path("err")).find(serve.address.key), std::string::npos) << Read(Path("err"));
 }
 
 // serve says only its own lines; PHP's log, which --verbose shows, holds no line of the readiness
@@ -258,12 +371,11 @@ TEST_F(ServeTest, ServeSaysItsOwnLinesAndVerboseShowsPhpsLogWithoutTheReadinessC
             arguments.push_back("--verbose");
         Serving serve = StartServe(arguments);
         ASSERT_NE(serve.port, 0);
-        const std::string address = "http://127.0.0.1:" + std::to_string(serve.port);
-        EXPECT_EQ(HttpGet(serve.port, "/files/report.pdf").status, 200);
+        EXPECT_EQ(serve.Get("/files/report.pdf").status, 200);
         EXPECT_EQ(serve.process->Stop(), 0);
         const std::string site = std::filesystem::path(page).parent_path().string();
-        EXPECT_EQ(Read(Path("out")), "Serving " + page + " over its site folder " + site + " at " + address +
-                                         "/ (Ctrl+C stops it)\n");
+        EXPECT_EQ(Read(Path("out")), "Serving " + page + " over its site folder " + site + " at " +
+                                         serve.Printed() + " (Ctrl+C stops it)\n");
         const std::string log = Read(Path("err"));
         const std::string time = "\\[[^\\]\n]*\\] ", client = time + "127\\.0\\.0\\.1:[0-9]+ ";
         const std::regex phpLog(time + "PHP [0-9.]+ Development Server \\(http://127\\.0\\.0\\.1:" +
@@ -315,12 +427,14 @@ TEST_F(ServeTest, ServeWithoutOutRunsThePageOverTheSiteAndWritesNothingThere)
 
     Serving serve = StartServe({page});
     ASSERT_NE(serve.port, 0);
-    EXPECT_EQ(Read(Path("out")), "Serving " + page + " over its site folder " + Path("site") +
-                                     " at http://127.0.0.1:" + std::to_string(serve.port) +
-                                     "/ (Ctrl+C stops it)\n");
+    EXPECT_EQ(Read(Path("out")), "Serving " + page + " over its site folder " + Path("site") + " at " +
+                                     serve.Printed() + " (Ctrl+C stops it)\n");
     {
+        // The printed address, then the page without the key, the key kept as a cookie.
         HeadlessChromium browser;
-        browser.Navigate("http://127.0.0.1:" + std::to_string(serve.port) + "/");
+        browser.Navigate(serve.Printed(), 2);
+        EXPECT_EQ(browser.Evaluate("location.href + ' ' + document.cookie"),
+                  "http://127.0.0.1:" + std::to_string(serve.port) + "/ ");
         EXPECT_EQ(browser.Evaluate("[...document.querySelectorAll('#listing1 a')].map(a => a.textContent)"
                                    ".join(' ')"),
                   "docs notes.txt report.pdf");
@@ -330,7 +444,7 @@ TEST_F(ServeTest, ServeWithoutOutRunsThePageOverTheSiteAndWritesNothingThere)
         for (const std::string& error : browser.Errors())
             EXPECT_NE(error.find("/favicon.ico\""), std::string::npos) << error;
     }
-    EXPECT_NE(HttpGet(serve.port, "/fontawesome-webfont.ttf").headers.find("Content-Type: font/ttf"),
+    EXPECT_NE(serve.Get("/fontawesome-webfont.ttf").headers.find("Content-Type: font/ttf"),
               std::string::npos);
     EXPECT_EQ(serve.process->Stop(), 0);
     EXPECT_TRUE(AwaitNothingLeft(serve.port));

@@ -9,12 +9,14 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
@@ -178,39 +180,142 @@ TEST_F(HostTest, PublishAndServeKeepEveryFileOfTheSiteByteIdentical)
     EXPECT_EQ(after, before);
 }
 
+// publish replaces only a page it wrote: the site's own index.php, a link there and the page
+// document itself are refused with what is there and how to go on, and nothing is written.
+// --page publishes as another file, which the document remembers and serve answers at "/".
+TEST_F(HostTest, PublishReplacesOnlyItsOwnPageAndPageNamesAnotherFile)
+{
+    const std::string page = NewPage();
+    const std::string site = Path("site");
+    WriteFile(site + "/index.php", "<?php echo 'the home page';\n");
+    WriteFile(Path("linked/index.php"), "<?php echo 'elsewhere';\n");
+    const std::string ownDocument = Path("own/index.php");
+    fs::create_directories(Path("own"));
+    ASSERT_EQ(RunBrindle({"new", ownDocument}).exitStatus, 0);
+    fs::create_directories(Path("link-site"));
+    fs::create_symlink("../linked/index.php", Path("link-site/index.php"));
+    const std::string moveAway = "move index.php away";
+    const struct
+    {
+        std::string document, folder, there, otherwise;
+    } cases[] = {
+        {page, site, "a file brindle did not write (it begins \"<?php echo 'the home page';\")", moveAway},
+        {ownDocument, Path("own"), "the page document " + ownDocument + " itself",
+         "into another folder with --out DIR"},
+        {page, Path("link-site"), "a symbolic link brindle did not make", moveAway},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.folder);
+        const std::map<std::string, std::string> before = Snapshot(c.folder);
+        const std::string document = Read(c.document);
+        std::vector<std::string> arguments = {"publish", c.document};
+        if (c.document == page)
+            arguments.insert(arguments.end(), {"--out", c.folder});
+        ProgramRun run = RunBrindle(arguments);
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.err, "brindle: cannot publish into " + c.folder + ": " + c.folder + "/index.php is " +
+                               c.there +
+                               ", which publish never replaces; nothing was changed. To go on, publish the "
+                               "page as another file with --page NAME (such as 'brindle publish " +
+                               c.document + " --page files.php'), or " + c.otherwise + "\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(Snapshot(c.folder), before);
+        EXPECT_EQ(Read(c.document), document);
+    }
+
+    // As another file: remembered, published there again, and served at "/" beside the site's own.
+    ProgramRun run = RunBrindle({"publish", page, "--out", site, "--page", "files.php"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
+              "Published " + site + "/files.php and 1 file it needs: fontawesome-webfont.ttf");
+    EXPECT_NE(Read(page).find("\nsite site\npage files.php\n"), std::string::npos) << Read(page);
+    EXPECT_EQ(Read(site + "/index.php"), "<?php echo 'the home page';\n");
+    fs::remove(site + "/files.php");
+    ASSERT_EQ(RunBrindle({"publish", page}).exitStatus, 0);
+    ASSERT_TRUE(Exists(site + "/files.php"));
+    ASSERT_EQ(RunBrindle({"publish", page}).exitStatus, 0);
+    ChildProcess::Options options;
+    options.arguments = {BrindlePath(), "serve", page, "--out", site};
+    options.outputPath = Path("serve.out");
+    WriteFile(options.outputPath, "");
+    ChildProcess serve(options);
+    ServedAddress address;
+    for (int wait = 0; wait < 2000 && serve.Running() && address.port == 0; ++wait)
+    {
+        address = FindServedAddress(ReadFile(options.outputPath));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_NE(address.port, 0);
+    EXPECT_NE(HttpGet(address.port, "/", address.CookieHeader()).body.find("<ul id=\"listing1\">"),
+              std::string::npos);
+    EXPECT_EQ(HttpGet(address.port, "/index.php", address.CookieHeader()).body, "the home page");
+    kill(serve.Pid(), SIGINT);
+    EXPECT_EQ(serve.Wait(), 0);
+
+    // Names no page may have.
+    for (std::string name : {"files.html", "../files.php", "docs/files.php", ".files.php", ".php",
+                             "page.brindle.php", "files php.php"})
+    {
+        run = RunBrindle({"publish", page, "--page", name});
+        EXPECT_EQ(run.exitStatus, 2) << name;
+        EXPECT_EQ(run.err.rfind("brindle: --page: the page's file name '" + name + "' ", 0), 0u) << run.err;
+    }
+}
+
+// A leftover is known by the mark its writer gave it, never by its name: user files whose names
+// look like staging names stay, whatever they hold.
 TEST_F(HostTest, StaleStagedFilesGoOnlyWhenTheyAreTheirWritersOwnAndNoWriterHoldsThem)
 {
     std::string page = NewPage();
     const std::string site = Path("site");
+    enum Mark
+    {
+        kNone,
+        kOwnName,   // as a publish or save killed midway leaves it
+        kOtherName, // a leftover copied or renamed by the user
+    };
     struct Case
     {
         std::string name;
+        Mark mark;
         bool removed;
     } cases[] = {
         // What a publish or a save killed midway leaves.
-        {"site/.brindle-publish-Ab12Cd.php", true},
-        {"site/.brindle-publish-Xy34Zw.ttf", true},
-        {"site/.brindle-publish-Qr56St", true},
-        {".brindle-save-page.brindle-Ab12Cd", true},
+        {"site/.brindle-publish-Ab12Cd.php", kOwnName, true},
+        {"site/.brindle-publish-Xy34Zw.ttf", kOwnName, true},
+        {"site/.brindle-publish-Qr56St", kOwnName, true},
+        {".brindle-save-page.brindle-Ab12Cd", kOwnName, true},
         // Held by a live writer.
-        {"site/.brindle-publish-Lk56Mn.php", false},
-        {".brindle-save-page.brindle-Lk56Mn", false},
+        {"site/.brindle-publish-Lk56Mn.php", kOwnName, false},
+        {".brindle-save-page.brindle-Lk56Mn", kOwnName, false},
+        // Names a user gives that fit the pattern, unmarked or marked for another name.
+        {"site/.brindle-publish-backup.tar", kNone, false},
+        {"site/.brindle-publish-config.json", kNone, false},
+        {"site/.brindle-publish-Ef34Gh.php", kNone, false},
+        {".brindle-save-page.brindle-Cd56Ef", kNone, false},
+        {"site/.brindle-publish-Ij78Kl.php", kOtherName, false},
         // Not of the kind the write makes, or not a staging name.
-        {".brindle-save-other.brindle-Ab12Cd", false},
-        {"site/.brindle-save-page.brindle-Ab12Cd", false},
-        {".brindle-publish-Ab12Cd.php", false},
-        {"site/.brindle-publish-Ab12C.php", false},
-        {"site/.brindle-publish-Ab12Cd.php.txt", false},
-        {"site/.brindle-publish-keep-me", false},
-        {".page.brindle.Ab12Cd", false},
-        // A staging folder of earlier versions, and a folder of the same name with a user's file.
-        {"site/.brindle-publish-Zx9Yw8/Qw12Er", true},
-        {"site/.brindle-publish-Mn0Pq1/notes.txt", false},
+        {".brindle-save-other.brindle-Ab12Cd", kOwnName, false},
+        {"site/.brindle-save-page.brindle-Ab12Cd", kOwnName, false},
+        {".brindle-publish-Ab12Cd.php", kOwnName, false},
+        {"site/.brindle-publish-Ab12C.php", kOwnName, false},
+        {"site/.brindle-publish-Ab12Cd.php.txt", kOwnName, false},
+        {"site/.brindle-publish-keep-me", kOwnName, false},
+        {".page.brindle.Ab12Cd", kOwnName, false},
+        // Folders of that name, whatever they hold.
+        {"site/.brindle-publish-Zx9Yw8/Qw12Er", kNone, false},
+        {"site/.brindle-publish-Mn0Pq1/notes.txt", kNone, false},
     };
     for (const Case& c : cases)
+    {
         WriteFile(Path(c.name), "stale");
-    fs::permissions(site + "/.brindle-publish-Zx9Yw8", fs::perms::owner_all);
-    fs::permissions(site + "/.brindle-publish-Mn0Pq1", fs::perms::owner_all);
+        const std::string name = fs::path(c.name).filename().string();
+        const std::string mark = c.mark == kOwnName ? name : "." + name.substr(1, name.size() - 2) + "x";
+        if (c.mark != kNone)
+            ASSERT_EQ(setxattr(Path(c.name).c_str(), "user.brindle.staging", mark.data(), mark.size(), 0), 0)
+                << c.name << ": " << std::strerror(errno);
+    }
     HeldFile publishing(site + "/.brindle-publish-Lk56Mn.php"),
         saving(Path(".brindle-save-page.brindle-Lk56Mn"));
     // Of another user, and not a regular file.
@@ -219,14 +324,22 @@ TEST_F(HostTest, StaleStagedFilesGoOnlyWhenTheyAreTheirWritersOwnAndNoWriterHold
     if (chown(Path(kept[0]).c_str(), 65534, 65534) != 0)
         kept.erase(kept.begin());
     fs::create_directory(Path(kept.back()));
+    // A page document of such a name, changed and published.
+    const std::string lookAlike = site + "/.brindle-publish-mypage.txt";
+    ASSERT_EQ(RunBrindle({"new", lookAlike}).exitStatus, 0);
 
     ASSERT_EQ(RunBrindle({"publish", page, "--out", site}).exitStatus, 0);
     ASSERT_EQ(RunBrindle({"set", page, "font-size=12"}).exitStatus, 0);
+    ASSERT_EQ(RunBrindle({"set", lookAlike, "font-size=12"}).exitStatus, 0);
+    ASSERT_EQ(RunBrindle({"publish", lookAlike, "--out", Path("other")}).exitStatus, 0);
     for (const Case& c : cases)
         EXPECT_EQ(Exists(Path(c.name)), !c.removed) << c.name;
-    EXPECT_FALSE(Exists(site + "/.brindle-publish-Zx9Yw8"));
     for (const std::string& name : kept)
         EXPECT_TRUE(Exists(Path(name))) << name;
+    EXPECT_TRUE(Exists(lookAlike));
+    // What the writes put in place carries no mark.
+    for (const std::string& written : {site + "/index.php", page})
+        EXPECT_EQ(getxattr(written.c_str(), "user.brindle.staging", nullptr, 0), -1) << written;
 }
 
 TEST_F(HostTest, AFailedPublishLeavesTheOldPageAndNoPartOfTheNewOne)
@@ -252,6 +365,11 @@ TEST_F(HostTest, KilledPublishesNeverLeaveAPageSourceAServerHandsOut)
     fs::create_directories(site + "/files");
     ASSERT_EQ(RunBrindle({"set", page, "folder=./files/"}).exitStatus, 0);
     RandomKiller killer(TimeOf({"publish", page, "--out", site}) * 5 / 4);
+    // The user's own files of names like the leftovers', which no kill or clean-up may touch.
+    const std::vector<std::string> userFiles = {".brindle-publish-backup.tar",
+                                                ".brindle-publish-config.json"};
+    for (const std::string& name : userFiles)
+        WriteFile(site + "/" + name, "the user's " + name);
     SameUserPhpServer server(site);
     int leftBehind = 0;
     for (int kill = 0; kill < kKills; ++kill)
@@ -263,7 +381,8 @@ TEST_F(HostTest, KilledPublishesNeverLeaveAPageSourceAServerHandsOut)
             if (!entry.is_regular_file())
                 continue;
             std::string relative = entry.path().string().substr(site.size() + 1);
-            left |= relative.starts_with(".brindle-");
+            left |= relative.starts_with(".brindle-") && relative.find("-backup.") == std::string::npos &&
+                    relative.find("-config.") == std::string::npos;
             HttpResponse response = HttpGet(server.Port(), UrlPath(relative));
             EXPECT_EQ(response.body.find("<?php"), std::string::npos) << "kill " << kill << ": " << relative;
             if (relative == "index.php")
@@ -275,8 +394,10 @@ TEST_F(HostTest, KilledPublishesNeverLeaveAPageSourceAServerHandsOut)
         leftBehind += left;
     }
     ASSERT_EQ(RunBrindle({"publish", page, "--out", site}).exitStatus, 0);
-    EXPECT_EQ(NamesStartingWith(site, ".brindle-"), std::vector<std::string>{})
+    EXPECT_EQ(NamesStartingWith(site, ".brindle-"), userFiles)
         << leftBehind << " of " << kKills << " kills left files behind";
+    for (const std::string& name : userFiles)
+        EXPECT_EQ(Read(site + "/" + name), "the user's " + name);
 }
 
 TEST_F(HostTest, KilledSavesLeaveTheDocumentWholeAndTheNextSaveRemovesWhatTheyLeft)

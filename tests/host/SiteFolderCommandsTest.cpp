@@ -1,8 +1,13 @@
 // The site folder a document remembers: set by new --site and publish --out, used by publish
-// without --out; documents that never had one stay as they are.
+// without --out unless it is no folder to publish into on a document's word; documents that never
+// had one stay as they are.
 #include "HostFixture.h"
 
+#include "host/document/DocumentFile.h"
+#include "host/publish/SiteFolder.h"
+
 #include <filesystem>
+#include <iterator>
 
 TEST_F(HostTest, PublishUsesTheDocumentsSiteFolderAndPublishOutRemembersIt)
 {
@@ -59,4 +64,62 @@ TEST_F(HostTest, NewSiteStoresTheFolderRelativeToTheDocumentUnlessAbsoluteOutsid
     EXPECT_EQ(run.err, "brindle: the site folder 'line\\x0Abreak' holds a line break, which a page document "
                        "cannot store\n");
     EXPECT_FALSE(Exists(Path("other.brindle")));
+}
+
+// A site folder a document names is only a suggestion: a document from elsewhere naming the root
+// folder, the home folder, a system folder or a hidden folder (also through a link, or by lying in
+// one) makes neither publish nor serve write or serve there. The folder given with --out is the
+// user's own choice.
+TEST_F(HostTest, ADocumentsSiteFolderIsRefusedWhereNoDocumentShouldAimAndOutTakesItDeliberately)
+{
+    WriteFile(Path(".keys/id_rsa"), "the private key");
+    WriteFile(Path("home/notes.txt"), "notes");
+    std::filesystem::create_directory_symlink(".keys", Path("keys"));
+    const struct
+    {
+        std::string document, site, refusal;
+    } cases[] = {
+        {"downloads/page.brindle", "../.keys", "the hidden folder " + Path(".keys")},
+        {"downloads/page.brindle", "../keys/", "the hidden folder " + Path(".keys")},
+        {"downloads/page.brindle", "/", "the root folder"},
+        {"downloads/page.brindle", "/etc", "the system folder /etc"},
+        {"downloads/page.brindle", "/usr/share/doc", "the system folder /usr"},
+        {"downloads/page.brindle", "/var", "the system folder /var"},
+        {"downloads/page.brindle", "../home", "your home folder"},
+        {".cache/mail/page.brindle", "", "inside the hidden folder " + Path(".cache")},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.document + " site " + c.site);
+        const std::string page = Path(c.document);
+        std::filesystem::remove_all(std::filesystem::path(page).parent_path());
+        std::filesystem::create_directories(std::filesystem::path(page).parent_path());
+        ASSERT_EQ(RunBrindle({"new", page}).exitStatus, 0);
+        if (!c.site.empty())
+            Write(page, "brindle-page 1\nsite " + c.site + "\n" + Read(page).substr(15));
+        const std::string folder = SiteFolderOf(page, LoadPageDocument(page));
+        for (const std::string command : {"publish", "serve"})
+        {
+            ProgramRun run = RunProgram("env", {"HOME=" + Path("home"), BrindlePath(), command, page});
+            EXPECT_EQ(run.exitStatus, 1);
+            const std::string named = c.site.empty() ? "lies in " + folder + ", its site folder by default,"
+                                                     : "names " + folder + " as its site folder,";
+            EXPECT_EQ(run.err, "brindle: " + page + " " + named + " which is " + c.refusal +
+                                   "; brindle does not " + command + " there on a document's word. To " +
+                                   command + " there deliberately, give the folder yourself: brindle " +
+                                   command + " " + page + " --out " + folder +
+                                   (command == "serve" ? " (which publishes the page there first)" : "") +
+                                   "\n");
+            EXPECT_EQ(run.out, "");
+        }
+    }
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{".cache", ".keys", "downloads", "home", "keys"}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path(".keys")), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("home")), {}), 1);
+
+    // Given by the user, the same folder is taken.
+    const std::string page = Path("downloads/page.brindle");
+    ProgramRun run = RunBrindle({"publish", page, "--out", Path(".keys")});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_TRUE(Exists(Path(".keys/index.php")));
 }

@@ -251,6 +251,22 @@ TEST_F(StudioPageTest, ListingsOfOlderDocumentsGetPlacesSideBySide)
     EXPECT_EQ(Text(page.Place(2)), "660,20,960,220");
 }
 
+TEST_F(StudioPageTest, APageAsWideAsTheIntRangeIsShownAndAddedToWithinThePagesRange)
+{
+    PageDocument wide = PageDocument::New({2147483647});
+    wide.listings.push_back(
+        {"a", m_host.Open("a", nullptr, "")->Store(), ListingPlace{0, 0, 1000000, 1000000}});
+    SaveNewPageDocument(Path("wide.brindle"), wide);
+
+    StudioPage page(m_host, Path("wide.brindle"));
+    EXPECT_EQ(page.PageWidth(), 1000000);
+    page.AddListing();
+    EXPECT_EQ(Text(page.Place(1)), "20,999800,320,1000000");
+    page.SwitchBreakpoint(0);
+    EXPECT_EQ(page.PageWidth(), 1000000);
+    EXPECT_EQ(page.LayoutName(), "at most 2147483647 px");
+}
+
 TEST_F(StudioPageTest, DragsMoveAndResizeTheListingAsOneStepEach)
 {
     StudioPage page(m_host, Path("page.brindle"));
@@ -478,4 +494,145 @@ TEST_F(StudioPageTest, PublishPassesOnReadabilityWarningsWhateverBreakpointIsSho
                   "listing '" + id +
                   "': line-height 20 at breakpoint 1 (max-width 480 px) makes link targets 20 px tall, "
                   "below the 24 px they need; line-height=24 would pass"});
+}
+
+// An untitled page has no file: saving needs Save As, which writes the typed name only. Later saves
+// go to that file; the page's site folder stays the folder it named.
+TEST_F(StudioPageTest, AnUntitledPageIsWrittenOnlyBySaveAs)
+{
+    StudioPage page(m_host, "");
+    EXPECT_TRUE(page.IsUntitled());
+    EXPECT_EQ(StudioTitle(page.Path(), false), "Untitled - Brindle Studio");
+    page.AddListing();
+    EXPECT_THROW(page.Save(), HostError);
+    EXPECT_TRUE(page.IsModified());
+    page.SetSiteFolder(Path("site"));
+
+    std::filesystem::create_directory(Path("work"));
+    page.SaveAs(Path("work/mine.brindle"));
+    EXPECT_FALSE(page.IsModified());
+    EXPECT_EQ(page.Path(), Path("work/mine.brindle"));
+    EXPECT_EQ(page.SiteFolder(), Path("site"));
+    const PageDocument saved = LoadPageDocument(Path("work/mine.brindle"));
+    EXPECT_EQ(saved.listings.size(), 1u);
+    EXPECT_EQ(saved.site, Path("site")) << "outside the document's folder: kept absolute";
+    page.AddListing();
+    page.Save();
+    EXPECT_EQ(LoadPageDocument(Path("work/mine.brindle")).listings.size(), 2u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_scratch.Path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "only work/ was written";
+}
+
+// Save As writes the page under the new name and leaves the file it came from as it was; a file
+// already at the new name (the chooser asked) is replaced whole.
+TEST_F(StudioPageTest, SaveAsLeavesTheOriginalAndReplacesAChosenFile)
+{
+    {
+        StudioPage first(m_host, Path("page.brindle"));
+        first.AddListing();
+        first.Save();
+    }
+    const std::string original = ReadFile(Path("page.brindle"));
+    WriteFile(Path("other.txt"), "not a page");
+    for (const char* name : {"copy.brindle", "other.txt"})
+    {
+        StudioPage page(m_host, Path("page.brindle"));
+        page.AddListing();
+        page.SaveAs(Path(name));
+        EXPECT_EQ(ReadFile(Path("page.brindle")), original) << name;
+        EXPECT_EQ(LoadPageDocument(Path(name)).listings.size(), 2u) << name;
+        EXPECT_FALSE(page.IsModified()) << name;
+        EXPECT_EQ(StudioTitle(page.Path(), page.IsModified()), std::string(name) + " - Brindle Studio");
+    }
+    EXPECT_EQ(WithDocumentExtension("/a/copy"), "/a/copy.brindle");
+    EXPECT_EQ(WithDocumentExtension("/a/copy.page"), "/a/copy.page");
+}
+
+// Open and New put another document in the page's place, shown at the base layout with nothing
+// selected and a history of its own; a document that cannot be read leaves the page as it was.
+TEST_F(StudioPageTest, OpenReplacesThePageOrLeavesItAsItWas)
+{
+    StudioPage other(m_host, Path("other.brindle"));
+    other.AddListing();
+    other.AddListing();
+    other.Save();
+    WriteFile(Path("broken.brindle"), "not a page document\n");
+
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    page.SwitchBreakpoint(1);
+    EXPECT_THROW(page.Open(Path("broken.brindle")), HostError);
+    EXPECT_EQ(page.Path(), Path("page.brindle"));
+    EXPECT_EQ(page.ListingCount(), 1u);
+    EXPECT_EQ(page.Breakpoint(), 1);
+    EXPECT_TRUE(page.CanUndo());
+
+    page.Open(Path("other.brindle"));
+    EXPECT_EQ(page.Path(), Path("other.brindle"));
+    EXPECT_EQ(page.ListingCount(), 2u);
+    EXPECT_EQ(page.Breakpoint(), kBaseLayout);
+    EXPECT_EQ(page.Selection(), std::nullopt);
+    EXPECT_FALSE(page.CanUndo());
+    EXPECT_FALSE(page.IsModified());
+
+    page.Open("");
+    EXPECT_TRUE(page.IsUntitled());
+    EXPECT_EQ(page.ListingCount(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(Path("page.brindle")));
+}
+
+// The layout's name, as the property sheet's title and the warnings give it, and the warnings at
+// the layout shown: a listing added at 480 px stands inside that page area.
+TEST_F(StudioPageTest, WarningsAndTheLayoutNameFollowTheLayoutShown)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    page.AddListing();
+    EXPECT_EQ(page.LayoutName(), "base layout");
+    EXPECT_EQ(page.ArrangementWarnings(), std::vector<std::string>{});
+    page.MoveListing(1, {200, 100, 500, 300});
+    EXPECT_EQ(page.ArrangementWarnings(),
+              std::vector<std::string>{"listing1 and listing2 overlap (base layout)"});
+
+    page.SwitchBreakpoint(1);
+    EXPECT_EQ(page.LayoutName(), "at most 480 px");
+    page.MoveListing(0, {300, 20, 600, 220});
+    EXPECT_EQ(page.ArrangementWarnings(),
+              std::vector<std::string>{
+                  "listing1 reaches past the right edge of the page area (480 px, at most 480 px)"});
+    const size_t added = page.AddListing();
+    EXPECT_LE(page.Place(added).right, 480);
+}
+
+// A drag whose listing went while the button was held (an undo of its Add, or another page opened)
+// ends without a move rather than moving a listing that is not there.
+TEST_F(StudioPageTest, ADragWhoseListingWentEndsWithoutAMove)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    DesignInteraction mouse(page);
+    mouse.Press({100, 100});
+    mouse.Drag({130, 90});
+    page.Undo();
+    EXPECT_FALSE(mouse.Release({130, 90}));
+    EXPECT_EQ(page.ListingCount(), 0u);
+    EXPECT_TRUE(page.CanRedo()) << "no new step";
+}
+
+// Open in browser takes the document's site folder only where publish would; a folder chosen
+// with Publish is the user's own.
+TEST_F(StudioPageTest, OpenInBrowserRefusesASiteFolderTheDocumentAimsAtTheRootUntilPublishChoosesIt)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    page.Save();
+    EXPECT_EQ(page.TrustedSiteFolder(), m_scratch.Path().string());
+    WriteFile(Path("page.brindle"), "brindle-page 1\nsite /\n" + ReadFile(Path("page.brindle")).substr(15));
+
+    StudioPage stranger(m_host, Path("page.brindle"));
+    EXPECT_THROW(stranger.TrustedSiteFolder(), HostError);
+    stranger.SetSiteFolder("/");
+    EXPECT_EQ(stranger.TrustedSiteFolder(), "/");
 }

@@ -19,18 +19,21 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <rapidjson/document.h>
+#include <regex>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
 namespace
 {
-// No window manager: the window sits at 0,0 and the design view starts below the toolbar; the page
-// area starts inside the view's rulers. Points on the page are places' coordinates.
-constexpr int kViewTop = 42;
+// No window manager: the window sits at 0,0 and the design view starts below the menu bar and the
+// toolbar; the page area starts inside the view's rulers. Points on the page are places'
+// coordinates.
+constexpr int kMenuBarHeight = 25;
+constexpr int kViewTop = kMenuBarHeight + 42;
 constexpr int kRulers = 20;
 constexpr POINT kPageOnScreen = {kRulers, kViewTop + kRulers};
-constexpr int kAddButtonX = 65, kSaveButtonX = 497, kPublishButtonX = 818, kToolbarY = 20;
+constexpr int kAddButtonX = 65, kSaveButtonX = 497, kPublishButtonX = 818, kToolbarY = kMenuBarHeight + 20;
 // The property sheet's Style page and its OK button, in dialog units.
 constexpr int kPageLeft = 7, kPageTop = 20;
 constexpr RECT kOkButton = {192, 297, 50, 14};
@@ -59,7 +62,7 @@ protected:
 
     void SetUp() override
     {
-        // xdg-open is this script: it notes the address it was given instead of opening a browser.
+        // xdg-open is this script: it notes what it was given to open instead of opening a browser.
         std::filesystem::create_directories(Path("bin"));
         WriteFile(Path("bin/xdg-open"), "#!/bin/sh\nprintf '%s' \"$1\" > \"" + Path("opened") + "\"\n");
         std::filesystem::permissions(Path("bin/xdg-open"), std::filesystem::perms::owner_all);
@@ -67,6 +70,22 @@ protected:
         setenv("PATH", (Path("bin") + ":" + m_oldPath).c_str(), 1);
     }
     void TearDown() override { setenv("PATH", m_oldPath.c_str(), 1); }
+
+    // What Open in browser handed xdg-open, once it has: a file of the studio's own that leads a
+    // browser to the server's address with its key, never the key itself, which every user could
+    // read in a program's arguments. The file's address by its port; 0 when none came.
+    int AwaitOpened(std::string& opened)
+    {
+        for (int wait = 0; wait < 100 && !std::filesystem::exists(Path("opened")); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        opened = ReadFile(Path("opened"));
+        EXPECT_EQ(opened.find("brindle-key"), std::string::npos) << opened;
+        std::smatch match;
+        static const std::regex kAddress("url=http://127\\.0\\.0\\.1:([0-9]+)/\\?brindle-key=[0-9a-f]{64}\"");
+        const std::string leads = ReadFile(opened);
+        EXPECT_TRUE(std::regex_search(leads, match, kAddress)) << leads;
+        return match.empty() ? 0 : std::stoi(match[1]);
+    }
 
     std::string Path(const std::string& name) const { return (m_scratch.Path() / name).string(); }
 
@@ -121,11 +140,11 @@ protected:
         Settle();
     }
     // Opens the sheet of the listing under the point with a double-click and shows its Style page;
-    // the sheet's position on the screen.
-    POINT OpenStyleSheet(POINT onPage)
+    // the sheet's position on the screen. The sheet's title names the listing and the layout.
+    POINT OpenStyleSheet(POINT onPage, const std::string& title)
     {
         ClickOnPage(onPage, 2);
-        std::string sheet = WaitForWindow("Brindle");
+        std::string sheet = WaitForWindow(title);
         EXPECT_NE(sheet, "") << ReadFile(Path("studio.err"));
         POINT origin = XvfbDisplay::WindowOrigin(sheet);
         // A window just shown may not take a click yet.
@@ -149,14 +168,14 @@ protected:
     }
     // Clicks OK until the sheet closes, a few times at most: on a busy machine a click can come
     // while a closing list still holds the pointer, and is lost.
-    void ClickOk(POINT sheet)
+    void ClickOk(POINT sheet, const std::string& title)
     {
         POINT ok = At(sheet, kOkButton, false);
         bool closed = false;
         for (int attempt = 0; attempt < 3 && !closed; ++attempt)
         {
             Click(ok.x, ok.y);
-            for (int wait = 0; wait < 20 && !(closed = !IsShown("Brindle")); ++wait)
+            for (int wait = 0; wait < 20 && !(closed = !IsShown(title)); ++wait)
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         EXPECT_TRUE(closed) << "the sheet closed";
@@ -254,7 +273,7 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
 
     // listing2's background, at the base layout. While the sheet is open the studio takes no
     // input: the click on Add adds nothing.
-    POINT sheet = OpenStyleSheet({490, 120});
+    POINT sheet = OpenStyleSheet({490, 120}, "listing2 \u2014 base layout");
     display->Screenshot("studio-property-sheet.png");
     Click(kAddButtonX, kToolbarY);
     POINT background = At(sheet, kBackgroundButton);
@@ -266,19 +285,19 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
     Click(sheet.x + button.left + 2 + (kIndianRed % 14) * 18 + 9,
           sheet.y + button.top + buttonHeight + 2 + (kIndianRed / 14) * 18 + 9);
     ASSERT_TRUE(display->WaitForShownWindows(windows)) << "the colour popup did not close";
-    ClickOk(sheet);
+    ClickOk(sheet, "listing2 \u2014 base layout");
 
     // listing2's font size at breakpoint 1: the list's entry two below 10, 12.
     // Breakpoint 1's page is 480 px wide: listing2 does not fit there and stands stacked under
     // listing1, at the page's width.
     ChooseBreakpoint(window, 2);
-    sheet = OpenStyleSheet({400, 500});
+    sheet = OpenStyleSheet({400, 500}, "listing2 \u2014 at most 480 px");
     POINT fontSize = At(sheet, kFontSizeList);
     ASSERT_TRUE(display->ClickToOpen(fontSize)) << "the font size list did not open";
     display->XDoTool({"key", "Down", "Down", "Return"});
     ASSERT_TRUE(display->WaitForShownWindows(windows)) << "the font size list did not close";
     display->Screenshot("studio-property-sheet-breakpoint-1.png");
-    ClickOk(sheet);
+    ClickOk(sheet, "listing2 \u2014 at most 480 px");
     display->Screenshot("studio-breakpoint-1-edited.png");
     Key(window, "ctrl+s");
     EXPECT_NE(WaitForWindow("page.brindle - Brindle Studio"), "");
@@ -309,11 +328,9 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
 
     // Open in browser: the page published and served on 127.0.0.1, the address handed to xdg-open.
     Click(900, kToolbarY);
-    for (int wait = 0; wait < 100 && !std::filesystem::exists(Path("opened")); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const std::string address = ReadFile(Path("opened"));
-    ASSERT_EQ(address.rfind("http://127.0.0.1:", 0), 0u) << address;
-    const int port = std::stoi(address.substr(17));
+    std::string opened;
+    const int port = AwaitOpened(opened);
+    ASSERT_NE(port, 0);
     display->Screenshot("studio-open-in-browser-status.png");
     {
         // The background of each listing's box, and the font size of an entry: the listings' folder
@@ -325,7 +342,8 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
             "fontSize)"
             ".join(' / ')";
         HeadlessChromium browser;
-        browser.Navigate(address);
+        // The file, the address with the key, then the page.
+        browser.Navigate("file://" + opened, 3);
         EXPECT_EQ(
             browser.Evaluate("[...document.querySelectorAll('.tq-page > div')].map(d => d.id).join(' ')"),
             "tq_listing1 tq_listing2");
@@ -517,13 +535,12 @@ TEST_F(StudioWindowTest, F12ServesTheUnsavedPageOverTheSiteAndWritesNothingThere
     EXPECT_NE(WaitForWindow("\\*page.brindle - Brindle Studio"), "");
     Click(700, kViewTop + 500);
     Key(window, "F12");
-    for (int wait = 0; wait < 100 && !std::filesystem::exists(Path("opened")); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const std::string address = ReadFile(Path("opened"));
-    ASSERT_EQ(address.rfind("http://127.0.0.1:", 0), 0u) << address;
+    std::string opened;
+    const int port = AwaitOpened(opened);
+    ASSERT_NE(port, 0);
     {
         HeadlessChromium browser;
-        browser.Navigate(address);
+        browser.Navigate("file://" + opened, 3);
         EXPECT_EQ(browser.Evaluate("[...document.querySelectorAll('[id^=tq_]')].map(d => d.id).join(' ')"),
                   "tq_files tq_listing1");
         EXPECT_EQ(
@@ -537,7 +554,7 @@ TEST_F(StudioWindowTest, F12ServesTheUnsavedPageOverTheSiteAndWritesNothingThere
     ASSERT_NE(question, "");
     Key(question, "alt+c");
     EXPECT_EQ(studio->Wait(), 0) << ReadFile(Path("studio.err"));
-    EXPECT_FALSE(Accepts(std::stoi(address.substr(17))));
+    EXPECT_FALSE(Accepts(port));
     EXPECT_EQ(FolderSnapshot(Path("site")), site);
     EXPECT_EQ(ReadFile(page), saved);
     EXPECT_TRUE(std::filesystem::is_empty(Path("tmp")));

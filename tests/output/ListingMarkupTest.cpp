@@ -20,9 +20,9 @@ struct Settings
 
 // Lines of the default text that settings change (counted from 0).
 constexpr size_t kFileTypesLine = 4;
-constexpr size_t kNestedListLine = 86;
-constexpr size_t kFileLinkLine = 103;
-constexpr size_t kCallLine = 123;
+constexpr size_t kNestedListLine = 104;
+constexpr size_t kFileLinkLine = 129;
+constexpr size_t kCallLine = 152;
 
 std::vector<std::string> Lines(const std::string& text)
 {

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <climits>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -286,20 +287,27 @@ TEST_P(ServedListingTest, HostileFileNamesShowAsTextAndTheirLinksOpenThem)
     ExpectLinksDeliverTheirFiles("listing1", "files");
 }
 
-TEST_P(ServedListingTest, SymbolicLinkLoopsAreListedButNotEntered)
+// A link to a folder shown elsewhere (latest -> 2024) shows its files again; a link to a folder the
+// walk is inside (an ancestor or itself) is listed but not entered, wherever the walk meets it.
+TEST_P(ServedListingTest, LinksToFoldersShownElsewhereAreWalkedAndOnlyLoopsAreCut)
 {
-    File("files/loop/x.pdf");
-    fs::create_directory_symlink("..", Site() / "files/loop/back");
-    fs::create_directory_symlink(".", Site() / "files/loop/self");
-    // A second way to a folder already shown is listed but not entered either.
-    fs::create_directory_symlink("loop", Site() / "files/same");
+    File("files/2023/a.pdf");
+    File("files/2024/b.pdf");
+    fs::create_directory_symlink("..", Site() / "files/2024/back");
+    fs::create_directory_symlink(".", Site() / "files/2024/self");
+    fs::create_directory_symlink("2024", Site() / "files/latest");
 
     Serve({{"listing1", {"expand-tree=0"}}});
-    EXPECT_EQ(Rendered("listing1"), R"("loop"/
+    EXPECT_EQ(Rendered("listing1"), R"("2023"/
+  "a.pdf" -> ./files/2023/a.pdf target="_blank"
+"2024"/
+  "b.pdf" -> ./files/2024/b.pdf target="_blank"
   "back"/
   "self"/
-  "x.pdf" -> ./files/loop/x.pdf target="_blank"
-"same"/
+"latest"/
+  "b.pdf" -> ./files/latest/b.pdf target="_blank"
+  "back"/
+  "self"/
 )");
     ExpectLinksDeliverTheirFiles("listing1", "files");
 }
@@ -499,11 +507,11 @@ TEST_P(ServedListingTest, HostileValuesInEveryTextSettingNeitherRunNorLeak)
             << browser->Errors()[error];
 }
 
-// Folders 0 to 16 outside the listed folder, each holding two links to the next: walked naively,
-// 2^17 paths; each folder is entered once, through its first link.
-TEST_P(ServedListingTest, LinkLatticeListsEveryFolderOnceAsEntered)
+// Folders 0 to 4 outside the listed folder, each holding two links to the next: every path through
+// them is walked, so the last folder's file shows 2^4 times.
+TEST_P(ServedListingTest, LinkLatticeListsEveryPathThroughIt)
 {
-    constexpr int kLevels = 16;
+    constexpr int kLevels = 4;
     for (int level = 0; level < kLevels; ++level)
     {
         Folder("lattice/" + std::to_string(level));
@@ -516,22 +524,21 @@ TEST_P(ServedListingTest, LinkLatticeListsEveryFolderOnceAsEntered)
     fs::create_directory_symlink("../lattice/0", Site() / "files/start");
 
     Serve({{"listing1", {"expand-tree=0"}}});
-    std::string expected = "\"start\"/\n", path = "./files/start";
-    for (int level = 0; level < kLevels; ++level)
+    std::function<std::string(int, const std::string&)> below = [&](int level, const std::string& path)
     {
-        expected += std::string(2 * level + 2, ' ') + "\"a\"/\n";
-        path += "/a";
-    }
-    expected += std::string(2 * kLevels + 2, ' ') + "\"end.pdf\" -> " + path + "/end.pdf target=\"_blank\"\n";
-    for (int level = kLevels - 1; level >= 0; --level)
-        expected += std::string(2 * level + 2, ' ') + "\"b\"/\n";
-    EXPECT_EQ(Rendered("listing1"), expected);
+        const std::string indent(2 * level + 2, ' ');
+        if (level == kLevels)
+            return indent + "\"end.pdf\" -> " + path + "/end.pdf target=\"_blank\"\n";
+        return indent + "\"a\"/\n" + below(level + 1, path + "/a") + indent + "\"b\"/\n" +
+               below(level + 1, path + "/b");
+    };
+    EXPECT_EQ(Rendered("listing1"), "\"start\"/\n" + below(0, "./files/start"));
     ExpectLinksDeliverTheirFiles("listing1", "files");
 }
 
 // A link to a folder that holds the site, as a link to "/" does, walks back into the site without
-// entering the listed folder again. The folder is the test's own, so that nothing else on the machine
-// decides the page.
+// entering the listed folder again, the walk's first ancestor. The folder is the test's own, so that nothing
+// else on the machine decides the page.
 TEST_P(ServedListingTest, LinksToAFolderHoldingTheSiteAndToOneOutsideGiveACompletePage)
 {
     WriteFile(scratch.Path() / "elsewhere/x.pdf", ContentOf("elsewhere/x.pdf"));
@@ -544,6 +551,7 @@ TEST_P(ServedListingTest, LinksToAFolderHoldingTheSiteAndToOneOutsideGiveAComple
   "x.pdf" -> ./files/outside/x.pdf target="_blank"
 "root"/ class="open"
   "elsewhere"/ class="open"
+    "x.pdf" -> ./files/root/elsewhere/x.pdf target="_blank"
   "site"/ class="open"
     "files"/ class="open"
 )");
@@ -623,6 +631,7 @@ TEST_P(ServedListingTest, OpenBasedirHidesLinksLeadingOutWithoutDiagnostics)
     EXPECT_EQ(Rendered("listing1"), R"("inside"/ class="open"
   "x.pdf" -> ./files/inside/x.pdf target="_blank"
 "same"/ class="open"
+  "x.pdf" -> ./files/same/x.pdf target="_blank"
 )");
     ExpectLinksDeliverTheirFiles("listing1", "files");
 }
@@ -672,21 +681,22 @@ TEST_P(ServedListingTest, WalkPastMostOfTheTimeLimitIsCutShort)
     RunProgram("rm", {"-rf", (Site() / "files").string()});
 }
 
-// One folder of 60,000 files with names of 240 bytes: read whole, its names alone would take some
-// 19 MB. Under a memory limit of 16 MB the listing shows the folder's first 10,000 names in byte order
-// and ends cut short (the time limit leaves a slow machine room to read them). A page whose own code took
-// most of the time limit before the listing (a pause in a prepended file, which costs no processor time) is
-// cut short within that folder, before the walk has read it. Either way the page is whole and names no server
-// path.
-TEST_P(ServedListingTest, HugeFolderIsCutShortWithinTheTimeAndMemoryLimits)
+// A folder of 50,000 files with names of 240 bytes (their names alone take some 16 MB in PHP), then
+// a file and a folder after it. Under PHP's default limits the folder is listed whole. Under a memory
+// limit of 16 MB it shows its first names in byte order and ends cut short, and the walk goes on
+// with the file and the folder after it. A page whose own code took most of the time limit before
+// the listing (a pause in a prepended file, which costs no processor time) is cut short within that
+// folder, before the walk has read it. Every page is whole and names no server path.
+TEST_P(ServedListingTest, HugeFolderIsListedWholeOrCutShortAndTheWalkGoesOnAfterIt)
 {
-    constexpr int kFiles = 60000;
-    constexpr size_t kShown = 10000;
+    constexpr int kFiles = 50000;
     // Published first: opening the site for every user to read would visit each file.
     Publish({{"listing1", {}}});
+    File("files/z.pdf");
+    File("files/zz/after.pdf");
     std::vector<std::string> names;
-    Folder("files");
-    int folder = open((Site() / "files").c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
+    Folder("files/big");
+    int folder = open((Site() / "files/big").c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
     ASSERT_GE(folder, 0);
     for (int i = 0; i < kFiles; ++i)
     {
@@ -699,16 +709,33 @@ TEST_P(ServedListingTest, HugeFolderIsCutShortWithinTheTimeAndMemoryLimits)
     }
     close(folder);
     std::sort(names.begin(), names.end());
+    auto fileItem = [](const std::string& href, const std::string& name)
+    { return "<li><a href=\"./files/" + href + "\" target=\"_blank\">" + name + "</a></li>\r\n"; };
+    const std::string listingStart =
+        "<ul id=\"listing1\">\r\n<li><a href=\"#\">big</a><ul class=\"open\">\r\n";
+    const std::string after = "</ul>\r\n</li>\r\n" + fileItem("z.pdf", "z.pdf") +
+                              "<li><a href=\"#\">zz</a><ul class=\"open\">\r\n" +
+                              fileItem("zz/after.pdf", "after.pdf") + "</ul>\r\n</li>\r\n" +
+                              std::string(kPageEnd);
+    std::string whole;
+    for (const std::string& name : names)
+        whole += fileItem("big/" + name, name);
 
-    std::string listing = "<ul id=\"listing1\">\r\n";
-    for (size_t i = 0; i < kShown; ++i)
-        listing += "<li><a href=\"./files/" + names[i] + "\" target=\"_blank\">" + names[i] + "</a></li>\r\n";
-    StartServer({"memory_limit=16M", "max_execution_time=5"});
+    StartServer({"memory_limit=128M", "max_execution_time=30"});
     std::string body = Request();
-    EXPECT_NE(body.find(listing + "<li>The listing was cut short: the folder is too large to show.</li>\r\n" +
-                        std::string(kPageEnd)),
-              std::string::npos)
-        << body.substr(0, 1000);
+    EXPECT_NE(body.find(listingStart + whole + after), std::string::npos) << body.substr(0, 1000);
+    server->Stop();
+
+    StartServer({"memory_limit=16M", "max_execution_time=30"});
+    body = Request();
+    const std::string cutShort = "<li>The listing was cut short: the folder is too large to show.</li>\r\n";
+    const size_t start = body.find(listingStart), end = body.find(cutShort + after);
+    ASSERT_NE(start, std::string::npos) << body.substr(0, 1000);
+    ASSERT_NE(end, std::string::npos) << body.substr(body.size() - std::min<size_t>(body.size(), 1000));
+    const std::string shown = body.substr(start + listingStart.size(), end - start - listingStart.size());
+    EXPECT_GT(shown.size(), 1000u);
+    EXPECT_LT(shown.size(), whole.size());
+    EXPECT_TRUE(whole.starts_with(shown)) << shown.substr(shown.size() - 500);
     EXPECT_EQ(body.find(Site().string()), std::string::npos);
     server->Stop();
 

@@ -324,3 +324,57 @@ TEST_F(Preview, ExtremeSizesDrawWithoutFontErrors)
         m_object.SetDefaults();
     }
 }
+
+// Stored values at the ends of the int range and rectangles far out on the plane draw what they
+// can, inside the rectangle only, without overflowing on the way (the sanitized tests check it).
+TEST_F(Preview, ExtremeRecordsAndRectanglesDrawOnlyInsideTheRectangle)
+{
+    using Change = std::function<void(CTesseraExtension&)>;
+    constexpr RECT kInside = {12, 12, 288, 188};
+    const struct Case
+    {
+        const char* what;
+        Change change;
+        RECT rect;
+        RECT drawn;       // what differs from the canvas
+        bool borderWhole; // the border covers the whole rectangle
+    } cases[] = {
+        {"border wider than the listing", [](CTesseraExtension& o) { o.m_nBorderWidth = INT_MAX; }, kInside,
+         kInside, true},
+        {"border near the end of the range", [](CTesseraExtension& o) { o.m_nBorderWidth = 2147483640; },
+         kInside, kInside, true},
+        {"largest padding", [](CTesseraExtension& o) { o.m_nPadding = INT_MAX; }, kInside, kInside, false},
+        {"smallest padding", [](CTesseraExtension& o) { o.m_nPadding = INT_MIN; }, kInside, kInside, false},
+        {"largest indents",
+         [](CTesseraExtension& o) { o.m_nTextIndent = INT_MAX, o.m_nSublevelIndent = INT_MAX; }, kInside,
+         kInside, false},
+        {"smallest indents and rows",
+         [](CTesseraExtension& o)
+         { o.m_nTextIndent = INT_MIN, o.m_nSublevelIndent = INT_MIN, o.m_nLineHeight = INT_MIN; },
+         kInside, kInside, false},
+        {"largest rows and padding",
+         [](CTesseraExtension& o) { o.m_nLineHeight = INT_MAX, o.m_nPadding = INT_MAX; }, kInside, kInside,
+         false},
+        {"the whole plane",
+         [](CTesseraExtension& o) { o.m_nBorderWidth = 5, o.m_nPadding = 10; },
+         {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+         {0, 0, 300, 200},
+         false},
+        {"far out on the plane",
+         [](CTesseraExtension& o) { o.m_nBorderWidth = INT_MAX; },
+         {2147483000, 2147483000, INT_MAX, INT_MAX},
+         {},
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_object.m_clrBorder = kRed;
+        c.change(m_object);
+        const std::unique_ptr<Canvas> canvas = Render(c.rect, 96, kGreen);
+        EXPECT_EQ(canvas->Bounds(kGreen), c.drawn);
+        if (c.borderWhole)
+            EXPECT_EQ(canvas->Bounds(kRed, c.rect), RECT{});
+        m_object.SetDefaults();
+    }
+}

@@ -105,15 +105,15 @@ HeadlessChromium::~HeadlessChromium()
         m_process->Stop();
 }
 
-void HeadlessChromium::Navigate(const std::string& url)
+void HeadlessChromium::Navigate(const std::string& url, int loads)
 {
-    m_loaded = false;
+    m_loads = 0;
     rapidjson::Document params(rapidjson::kObjectType);
     params.AddMember("url", rapidjson::Value(url.c_str(), params.GetAllocator()), params.GetAllocator());
     rapidjson::Document result = Call("Page.navigate", params, m_sessionId);
     if (result.HasMember("errorText"))
         throw std::runtime_error("cannot load " + url + ": " + result["errorText"].GetString());
-    while (!m_loaded)
+    while (m_loads < loads)
         Note(Receive());
 }
 
@@ -297,7 +297,7 @@ void HeadlessChromium::Note(const rapidjson::Document& event)
     std::string method = event["method"].GetString();
     const rapidjson::Value& params = event["params"];
     if (method == "Page.loadEventFired")
-        m_loaded = true;
+        ++m_loads;
     else if (method == "Runtime.exceptionThrown")
         m_errors.push_back("exception: " + Text(params["exceptionDetails"]));
     else if (method == "Runtime.consoleAPICalled" && std::string(params["type"].GetString()) == "error")

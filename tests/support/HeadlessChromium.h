@@ -20,8 +20,9 @@ public:
     HeadlessChromium(const HeadlessChromium&) = delete;
     HeadlessChromium& operator=(const HeadlessChromium&) = delete;
 
-    // Loads the address and returns after the page's load event.
-    void Navigate(const std::string& url);
+    // Loads the address and returns after the page's load event; after the loads-th one for an
+    // address whose page goes on to another by itself (a refresh).
+    void Navigate(const std::string& url, int loads = 1);
     // The value of a script expression that gives a string (or a promise of one), evaluated in the page.
     std::string Evaluate(const std::string& expression);
     // The page's viewport in CSS pixels at one device pixel per CSS pixel.
@@ -56,6 +57,6 @@ private:
     int m_lastId = 0;
     std::string m_sessionId;
     std::string m_pending; // bytes after the last complete message
-    bool m_loaded = false;
+    int m_loads = 0;       // load events since the last Navigate
     std::vector<std::string> m_errors;
 };

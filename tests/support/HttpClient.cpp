@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <netinet/in.h>
+#include <regex>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -49,9 +50,10 @@ HttpResponse HttpGet(int port, const std::string& target, const std::string& hea
     // A server that stops answering (one waiting on a FIFO, say) fails the test instead of hanging it.
     timeval patience = {60, 0};
     setsockopt(socket.Fd(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    std::string request = "GET " + target.substr(0, target.find('#')) +
-                          " HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                          "\r\nConnection: close\r\n" + headers + "\r\n";
+    const std::string host =
+        headers.find("Host: ") == std::string::npos ? "Host: 127.0.0.1:" + std::to_string(port) + "\r\n" : "";
+    std::string request = "GET " + target.substr(0, target.find('#')) + " HTTP/1.0\r\n" + host +
+                          "Connection: close\r\n" + headers + "\r\n";
     for (size_t sent = 0; sent < request.size();)
     {
         ssize_t n = send(socket.Fd(), request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
@@ -90,4 +92,20 @@ int FreePort()
         getsockname(socket.Fd(), reinterpret_cast<sockaddr*>(&address), &length) != 0)
         throw std::runtime_error("no free port on 127.0.0.1");
     return ntohs(address.sin_port);
+}
+
+std::string ServedAddress::CookieHeader() const
+{
+    return "Cookie: brindle-key-" + std::to_string(port) + "=" + key + "\r\n";
+}
+
+ServedAddress FindServedAddress(const std::string& output)
+{
+    static const std::regex kServing(
+        "Serving .* at http://127\\.0\\.0\\.1:([0-9]+)/\\?brindle-key=([0-9a-f]{64}) \\(Ctrl\\+C stops "
+        "it\\)\n");
+    std::smatch match;
+    if (!std::regex_search(output, match, kServing))
+        return {};
+    return {std::stoi(match[1]), match[2]};
 }

@@ -309,9 +309,10 @@ TEST_F(IconFontListTest, LibraryFoldersAreListedAfterFontAwesome)
     };
     const Case cases[] = {
         {"Font Awesome", "Font Awesome", 636, "folder", "file"},
-        // Without an icon map the lists hold the keyboard's characters, "a" first.
-        {"set v1", "Set v1", 94, "a", "a"},
-        {"Vanished Font", "Font Awesome", 94, "a", "a"},
+        // Without an icon map the lists hold the keyboard's characters: no "folder" or "file"
+        // among them, so no icon is shown.
+        {"set v1", "Set v1", 94, "", ""},
+        {"Vanished Font", "Font Awesome", 94, "", ""},
     };
     for (const Case& c : cases)
     {
@@ -353,7 +354,9 @@ TEST_F(IconFontListTest, ChangingTheIconFontRefillsTheIconListsAndKeepsTheNames)
             EXPECT_EQ(style.m_cmbFolderIcon.GetCount(), 932);
             EXPECT_EQ(style.m_cmbFolderIcon.m_strIconFont, u"Material Icons");
             EXPECT_EQ(Selected(style.m_cmbFolderIcon), u"folder");
-            EXPECT_EQ(Selected(style.m_cmbFileIcon), u"file download");
+            // Material Icons has no "file": the picker shows no icon rather than "file download",
+            // whose name begins so; the page would show none either.
+            EXPECT_EQ(style.m_cmbFileIcon.GetCurSel(), CB_ERR);
             EXPECT_EQ(style.m_strFileIcon, u"file");
             sheet.PressButton(PSBTN_OK);
         });

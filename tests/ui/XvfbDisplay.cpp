@@ -80,6 +80,21 @@ void XvfbDisplay::Screenshot(const std::string& name)
     RunProgram("import", {"-window", "root", (folder / name).string()});
 }
 
+std::string XvfbDisplay::WaitForWindow(const std::string& title, int milliseconds)
+{
+    std::string found;
+    PumpUntil(
+        [&]
+        {
+            ProgramRun search =
+                RunProgram("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
+            found = search.exitStatus == 0 ? search.out.substr(0, search.out.find('\n')) : "";
+            return !found.empty();
+        },
+        milliseconds);
+    return found;
+}
+
 POINT XvfbDisplay::WindowOrigin(const std::string& window)
 {
     std::istringstream geometry(RunProgram("xdotool", {"getwindowgeometry", "--shell", window}).out);

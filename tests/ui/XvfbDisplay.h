@@ -31,6 +31,9 @@ public:
     // click was lost (on a busy machine one can come before the window takes it). False when
     // nothing opened.
     bool ClickToOpen(POINT point);
+    // The xdotool id of the shown window whose whole title matches the pattern (xdotool's regular
+    // expression), once one shows; empty on time-out.
+    std::string WaitForWindow(const std::string& title, int milliseconds = 10000);
     // The top-left corner on the screen of a window named by its xdotool id.
     static POINT WindowOrigin(const std::string& window);
     // The whole screen as a PNG file under build/test-output/.

@@ -83,6 +83,12 @@ void DesignArea::ShowLabels(bool shown)
     queue_draw();
 }
 
+void DesignArea::CancelDrag()
+{
+    m_dragging = false;
+    m_interaction.Cancel();
+}
+
 void DesignArea::Refresh()
 {
     int width = m_page.PageWidth(), height = 0;

@@ -19,6 +19,8 @@ public:
     // Sizes the area to hold the page area and every listing, then repaints it.
     void Refresh();
     void ShowLabels(bool shown);
+    // Ends a drag under way without a move, for a page that takes the place of the one shown.
+    void CancelDrag();
 
 protected:
     bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;

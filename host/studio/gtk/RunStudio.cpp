@@ -12,7 +12,8 @@ BrindleRunStudio(const HostOptions& options, const std::optional<std::string>& p
     OpenDisplay();
     Gtk::Main::init_gtkmm_internals();
     Host host(options);
-    StudioPage page(host, path.value_or("Untitled.brindle"));
+    // Without a file (from the menu), an untitled page: nothing is written until Save As names one.
+    StudioPage page(host, path.value_or(std::string()));
     StudioWindow window(host, page);
     window.signal_hide().connect([] { gtk_main_quit(); });
     gtk_main();

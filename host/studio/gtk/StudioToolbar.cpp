@@ -61,10 +61,7 @@ StudioToolbar::StudioToolbar(ExtensionModule& module, const std::vector<PageBrea
     }
     m_breakpoints.set_focus_on_click(false);
 
-    m_breakpoints.append(std::to_string(kBaseLayout), "Base layout");
-    for (const PageBreakpoint& breakpoint : breakpoints)
-        m_breakpoints.append(std::to_string(breakpoint.index), BreakpointName(breakpoint));
-    m_breakpoints.set_active(0);
+    ListBreakpoints(breakpoints);
     m_breakpoints.set_tooltip_text("The layout shown and edited: the base layout or a page breakpoint");
     m_breakpointItem.add(m_breakpoints);
 
@@ -82,9 +79,20 @@ StudioToolbar::StudioToolbar(ExtensionModule& module, const std::vector<PageBrea
     append(openInBrowser);
 }
 
+void StudioToolbar::ListBreakpoints(const std::vector<PageBreakpoint>& breakpoints)
+{
+    m_breakpoints.remove_all();
+    m_breakpoints.append(std::to_string(kBaseLayout), "Base layout");
+    for (const PageBreakpoint& breakpoint : breakpoints)
+        m_breakpoints.append(std::to_string(breakpoint.index), BreakpointName(breakpoint));
+    m_breakpoints.set_active(0);
+}
+
 int StudioToolbar::ChosenBreakpoint() const
 {
-    return std::stoi(m_breakpoints.get_active_id());
+    // Nothing is chosen while ListBreakpoints refills the switch.
+    const Glib::ustring chosen = m_breakpoints.get_active_id();
+    return chosen.empty() ? kBaseLayout : std::stoi(chosen);
 }
 
 void StudioToolbar::Enable(const StudioPage& page)

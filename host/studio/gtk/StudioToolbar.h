@@ -22,6 +22,8 @@ public:
     Gtk::ToolButton publish{"Publish"};
     Gtk::ToolButton openInBrowser{"Open in browser"};
 
+    // The switch's entries: the base layout, then each breakpoint; the base layout is chosen.
+    void ListBreakpoints(const std::vector<PageBreakpoint>& breakpoints);
     // kBaseLayout, or the index of the breakpoint chosen in the switch.
     int ChosenBreakpoint() const;
     Glib::SignalProxy<void> signal_breakpoint_changed() { return m_breakpoints.signal_changed(); }

@@ -1,0 +1,21 @@
+// The studio's menu bar: the File menu of a document editor. The window's key handler takes the
+// shortcuts the items show, so that they work wherever the focus is.
+#pragma once
+
+#include <gtkmm.h>
+
+class StudioMenuBar : public Gtk::MenuBar
+{
+public:
+    StudioMenuBar();
+
+    Gtk::MenuItem newPage{"_New", true};
+    Gtk::MenuItem open{"_Open…", true};
+    Gtk::MenuItem save{"_Save", true};
+    Gtk::MenuItem saveAs{"Save _As…", true};
+    Gtk::MenuItem close{"_Close", true};
+
+private:
+    Gtk::MenuItem m_file{"_File", true};
+    Gtk::Menu m_fileMenu;
+};

@@ -1,0 +1,54 @@
+// Open in browser with a stand-in xdg-open: how it ended is told, and it is reaped, not left a
+// zombie.
+#include "StudioPageFixture.h"
+
+#include "host/studio/BrowserPreview.h"
+#include "support/ProcessTable.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <unistd.h>
+
+TEST_F(StudioPageTest, OpenInBrowserTellsHowTheBrowserEndedAndReapsIt)
+{
+    std::filesystem::create_directories(Path("bin"));
+    const std::string oldPath = std::getenv("PATH");
+    setenv("PATH", (Path("bin") + ":" + oldPath).c_str(), 1);
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    BrowserPreview preview;
+    struct Case
+    {
+        int exitStatus;
+        std::string told; // after the address
+    } cases[] = {
+        {0, ", opened in the web browser"},
+        {4, ": open that address in a browser by hand"},
+    };
+    for (const Case& c : cases)
+    {
+        WriteFile(Path("bin/xdg-open"), "#!/bin/sh\nexit " + std::to_string(c.exitStatus) + "\n");
+        std::filesystem::permissions(Path("bin/xdg-open"), std::filesystem::perms::owner_all);
+        const std::string address = preview.Show(page);
+        std::vector<BrowserPreview::OpenerEnd> ended;
+        for (int wait = 0; wait < 500 && ended.empty(); ++wait)
+        {
+            ended = preview.ReapOpeners();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_EQ(ended.size(), 1u) << c.exitStatus;
+        EXPECT_EQ(ended[0].address, address);
+        EXPECT_EQ(ended[0].exitStatus, c.exitStatus);
+        const std::string told = DescribeOpenerEnd(ended[0]);
+        EXPECT_NE(told.find(address + c.told), std::string::npos) << told;
+        if (c.exitStatus != 0)
+        {
+            EXPECT_NE(told.find("xdg-open ended with exit status 4"), std::string::npos) << told;
+        }
+        EXPECT_FALSE(preview.OpenersRunning());
+        for (const ChildEntry& child : ChildrenOf(getpid()))
+            EXPECT_NE(child.state, 'Z') << child.name;
+    }
+    setenv("PATH", oldPath.c_str(), 1);
+}
