@@ -92,7 +92,7 @@ FileDescriptor CreateStaged(int folder, const StagingName& staging, std::string&
         // A clean-up may have taken the name before the lock: then take another.
         if (flock(file.Fd(), LOCK_EX) == 0 && StillNamed(folder, name, file.Fd()))
         {
-            MarkStaged(fd, name);
+            MarkStaged(file.Fd(), name);
             named = name;
             return file;
         }
