@@ -1,5 +1,6 @@
 #include "LoopbackPhpServer.h"
 
+#include "host/base/ArgumentVector.h"
 #include "host/base/FileDescriptor.h"
 #include "host/base/HostError.h"
 
@@ -126,10 +127,7 @@ pid_t Spawn(const LoopbackPhpServer::Options& options, const std::string& addres
         arguments[0] == "php" ? "; install PHP's command line (Debian: apt-get install php-cli)" : "";
     if (program.empty())
         throw HostError("cannot start " + arguments[0] + ": not found" + hint);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = ArgumentVector(arguments);
 
     FileDescriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
     PipeEnds report = nowhere.Fd() >= 0 ? OpenPipe() : PipeEnds{};

@@ -1,5 +1,6 @@
 #include "RunProgram.h"
 
+#include "host/base/ArgumentVector.h"
 #include "host/base/FileDescriptor.h"
 
 #include <csignal>
@@ -24,12 +25,9 @@ ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& a
     PipeEnds out = OpenPipe(), err = OpenPipe();
     if (out.writing.Fd() < 0 || err.writing.Fd() < 0)
         throw std::runtime_error("pipe failed");
-    std::string program = path;
-    std::vector<char*> argv;
-    argv.push_back(program.data());
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    std::vector<std::string> words = {path};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv = ArgumentVector(words);
 
     pid_t child = fork();
     if (child < 0)
@@ -47,7 +45,7 @@ ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& a
         }
         if (chdir(options.workingFolder.c_str()) != 0)
             _exit(127);
-        execvp(program.c_str(), argv.data());
+        execvp(path.c_str(), argv.data());
         _exit(127);
     }
     out.writing.Close();
