@@ -84,7 +84,7 @@ std::string ForeignFile(const std::string& path)
 void RequireOwnPageOrNone(const std::string& folder, const std::string& name, const std::string& documentPath)
 {
     const std::string path = folder + "/" + name;
-    struct stat named, target, document;
+    struct stat named = {}, target = {}, document = {};
     if (lstat(path.c_str(), &named) != 0)
     {
         if (errno == ENOENT)

@@ -255,7 +255,7 @@ std::string ServedSite::Address() const
 
 std::string ServedSite::OpenerFile() const
 {
-    const std::string path = m_private->Path() + "/open.html";
+    std::string path = m_private->Path() + "/open.html";
     WriteFileAtomically(path, "<!DOCTYPE html>\n<html><head><meta http-equiv=\"refresh\" content=\"0; url=" +
                                   Address() + "\"><title>Opening the page</title></head><body><a href=\"" +
                                   Address() + "\">Open the page</a></body></html>\n");
