@@ -31,3 +31,10 @@ private:
     const char* m_name;
     std::optional<std::string> m_old;
 };
+
+// PATH with folder searched first, for a scope that puts stand-in programs there.
+inline std::string PathWithFirst(const std::string& folder)
+{
+    const char* path = std::getenv("PATH");
+    return path ? folder + ":" + path : folder;
+}

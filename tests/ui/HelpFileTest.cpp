@@ -40,8 +40,7 @@ TEST(HelpFileTest, TheViewerGetsThePathAsOneArgumentWithoutAShell)
     fs::permissions(folder / "xdg-open", fs::perms::owner_all);
     const char* odd = "/tmp/a b;$(touch pwned)/x's.pdf";
     {
-        const char* oldPath = std::getenv("PATH");
-        ScopedVariable path("PATH", folder.string() + (oldPath ? ":" + std::string(oldPath) : ""));
+        ScopedVariable path("PATH", PathWithFirst(folder.string()));
         OpenWithSystemViewer(CString::FromUtf8(odd));
     }
     for (int i = 0; i < 200 && !fs::exists(log); ++i)
