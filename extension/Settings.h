@@ -7,7 +7,9 @@
 #include "TesseraExtension.h"
 
 #include <array>
+#include <climits>
 #include <cstddef>
+#include <span>
 #include <string_view>
 #include <variant>
 
@@ -15,9 +17,8 @@ enum class SettingKind
 {
     Text,   // free text
     Flag,   // 0 or 1
-    Number, // any 32-bit signed whole number
-    Code,   // 0, 1, 2 or 3 (font style: normal, italic, bold, bold italic; overflow: visible, hidden,
-            // scroll, auto)
+    Number, // a 32-bit signed whole number, within the row's range
+    Code,   // 0, 1, 2 or 3, each with a name (the row's codeNames)
     Colour, // 0x00BBGGRR, or all ones for no colour
 };
 
@@ -26,13 +27,40 @@ using SettingMember =
 // Text defaults are UTF-16 literals; the others hold the member's own type.
 using SettingDefault = std::variant<std::u16string_view, int, COLORREF>;
 
+// What a number or code setting takes: for a number the span its property sheet control allows,
+// for a code the names of its values, the code being the name's index.
+struct SettingDomain
+{
+    int lowest = INT_MIN;
+    int highest = INT_MAX;
+    std::span<const std::string_view> codeNames = {};
+};
+
+constexpr SettingDomain NumberRange(int lowest, int highest)
+{
+    return {lowest, highest, {}};
+}
+constexpr SettingDomain CodeNames(std::span<const std::string_view> names)
+{
+    return {0, int(names.size()) - 1, names};
+}
+
+// The names the property sheet's lists show for the font styles and the overflow, in code order.
+inline constexpr std::string_view g_FontStyleNames[] = {"normal", "italic", "bold", "bold italic"};
+inline constexpr std::string_view g_OverflowNames[] = {"visible", "hidden", "scroll", "auto"};
+
+// The span the up-down controls of the property sheet allow, and that of its font size list.
+inline constexpr SettingDomain kSpinRange = NumberRange(0, 99);
+inline constexpr SettingDomain kFontSizeRange = NumberRange(6, 96);
+
 struct SettingInfo
 {
     SettingMember member;
     std::string_view hostName;
     SettingKind kind;
     SettingDefault defaultValue;
-    int recordPosition; // 0 is the field right after the record's version
+    int recordPosition;     // 0 is the field right after the record's version
+    SettingDomain domain{}; // numbers without a control take any value
 };
 
 namespace SettingsTable
@@ -47,7 +75,7 @@ inline constexpr SettingInfo g_Settings[] = {
     {&E::m_strTarget, "target", Text, u"_blank", 2},
     {&E::m_bExpandTree, "expand-tree", Flag, TRUE, 3},
     {&E::m_strFontFamily, "font-family", Text, u"Arial", 4},
-    {&E::m_nFontSize, "font-size", Number, 10, 5},
+    {&E::m_nFontSize, "font-size", Number, 10, 5, kFontSizeRange},
     {&E::m_clrFolder, "folder-color", Colour, COLORREF(0x777777), 6},
     {&E::m_clrBackground, "background-color", Colour, COLORREF(0xFFFFFF), 7},
     {&E::m_clrFile, "file-color", Colour, COLORREF(0x888888), 8},
@@ -55,19 +83,19 @@ inline constexpr SettingInfo g_Settings[] = {
     {&E::m_clrFileIcon, "file-icon-color", Colour, COLORREF(0xD3D3D3), 10},
     {&E::m_clrLine, "line-color", Colour, COLORREF(0xD3D3D3), 11},
     {&E::m_clrBorder, "border-color", Colour, COLORREF(0xD3D3D3), 16},
-    {&E::m_nBorderWidth, "border-width", Number, 0, 17},
-    {&E::m_nFolderStyle, "folder-style", Code, 2, 12},
-    {&E::m_nFileStyle, "file-style", Code, 0, 13},
-    {&E::m_nOverflow, "overflow", Code, 3, 15},
+    {&E::m_nBorderWidth, "border-width", Number, 0, 17, kSpinRange},
+    {&E::m_nFolderStyle, "folder-style", Code, 2, 12, CodeNames(g_FontStyleNames)},
+    {&E::m_nFileStyle, "file-style", Code, 0, 13, CodeNames(g_FontStyleNames)},
+    {&E::m_nOverflow, "overflow", Code, 3, 15, CodeNames(g_OverflowNames)},
     {&E::m_nReserved, "reserved", Number, 2, 14},
     {&E::m_strFolderIcon, "folder-icon", Text, u"folder", 18},
     {&E::m_strFileIcon, "file-icon", Text, u"file", 19},
-    {&E::m_nIconSize, "icon-size", Number, 20, 20},
+    {&E::m_nIconSize, "icon-size", Number, 20, 20, kSpinRange},
     {&E::m_nDisplayMode, "display-mode", Number, 1, 21},
-    {&E::m_nLineHeight, "line-height", Number, 24, 22},
-    {&E::m_nSublevelIndent, "sublevel-indent", Number, 10, 23},
-    {&E::m_nPadding, "padding", Number, 10, 24},
-    {&E::m_nTextIndent, "text-indent", Number, 5, 25},
+    {&E::m_nLineHeight, "line-height", Number, 24, 22, kSpinRange},
+    {&E::m_nSublevelIndent, "sublevel-indent", Number, 10, 23, kSpinRange},
+    {&E::m_nPadding, "padding", Number, 10, 24, kSpinRange},
+    {&E::m_nTextIndent, "text-indent", Number, 5, 25, kSpinRange},
     {&E::m_strIconFont, "icon-font", Text, u"Font Awesome", 26},
     {&E::m_bSkipFontLibrary, "skip-font-library", Flag, FALSE, 27},
 };
@@ -88,6 +116,14 @@ inline constexpr std::array<const SettingInfo*, kCount> g_RecordOrder = []
             (setting.kind == Text) != (setting.member.index() == 0) ||
             (setting.kind == Colour) != (setting.member.index() == 2))
             throw "a setting's kind and default must fit its member";
+        if ((setting.kind == Code) != !setting.domain.codeNames.empty() ||
+            (setting.kind != Number && setting.kind != Code &&
+             (setting.domain.lowest != INT_MIN || setting.domain.highest != INT_MAX)))
+            throw "codes need names, and only numbers and codes have a range";
+        // By index rather than get_if: the sanitized build cannot compare its pointer at compile time.
+        if (setting.defaultValue.index() == 1 && (std::get<1>(setting.defaultValue) < setting.domain.lowest ||
+                                                  std::get<1>(setting.defaultValue) > setting.domain.highest))
+            throw "a setting's default must lie in its range";
         order[std::size_t(setting.recordPosition)] = &setting;
     }
     return order;
@@ -99,6 +135,15 @@ inline constexpr int CTesseraExtension::*g_BreakpointMembers[] = {
     &E::m_nSublevelIndent, &E::m_nPadding,  &E::m_nTextIndent,
 };
 } // namespace SettingsTable
+
+// The row of a member; the table holds a row for every member it is asked about.
+constexpr const SettingInfo& SettingRow(SettingMember member)
+{
+    for (const SettingInfo& setting : SettingsTable::g_Settings)
+        if (setting.member == member)
+            return setting;
+    throw "not a setting of the table";
+}
 
 using SettingsTable::g_BreakpointMembers;
 using SettingsTable::g_RecordOrder;

@@ -12,12 +12,14 @@ doc="$2"
 
 # Three page breakpoints; at the narrowest the listings draw smaller, on lines still tall enough to
 # tap. Every text colour reads at a contrast of 4.5:1 or more, so publish warns of nothing.
-"$brindle" new "$doc" --id files --breakpoints 1024,768,480
-"$brindle" set "$doc" --listing files folder-style=2 border-width=1 \
+"$brindle" new "$doc" --id files --breakpoints 1024,768,480 --label "All files" \
+    --title "Brindle demo: the files of a site" \
+    --description "Documents, music and photos of the demo site, as a folder tree walked at each request."
+"$brindle" set "$doc" --listing files folder-style=bold border-width=1 \
     folder-color=#666666 file-color=#3B6EA8 file-icon-color=#8AA4C8 folder-icon-color=#F4B942
 "$brindle" set "$doc" --listing files --breakpoint 2 font-size=9 icon-size=16 line-height=24
 # The photos start closed: a click on a folder opens it, another closes it.
-"$brindle" add "$doc" --id photos
+"$brindle" add "$doc" --id photos --label "Photos"
 "$brindle" set "$doc" --listing photos folder=./files/photos/ file-types=jpg expand-tree=0 \
     folder-color=#8A5A00 file-color=#6B6B6B line-color=#E0C080
 # Side by side on a wide page, side by side narrower at breakpoint 1, one under the other at the

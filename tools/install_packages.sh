@@ -5,10 +5,11 @@
 set -euo pipefail
 
 # Building and serving: the compiler and build tools, the libraries the command and the module
-# link, the fonts and Xvfb that the help document's pictures are drawn with, PHP to serve the page.
+# link (OpenSSL for the hashes publish lists its files with), the fonts and Xvfb that the help
+# document's pictures are drawn with, PHP to serve the page.
 demo_packages=(
     cmake g++ pkg-config python3 util-linux findutils
-    libfreetype-dev libfontconfig-dev libcairo2-dev libpango1.0-dev libgtkmm-3.0-dev
+    libfreetype-dev libfontconfig-dev libcairo2-dev libpango1.0-dev libgtkmm-3.0-dev libssl-dev
     fonts-dejavu-core fonts-liberation xvfb
     php-cli
 )

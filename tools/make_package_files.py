@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Makes the package's manual page and bash completion from the brindle command's own help texts,
-so both say what the command says, and compresses files as Debian packages keep them.
+"""Makes the package's manual page from the brindle command's own help texts, so it says what the
+command says, and compresses files as Debian packages keep them. (The bash completion asks the
+command itself: packaging/brindle-completion.bash.)
 
     make_package_files.py man BRINDLE OUT.1.gz
-    make_package_files.py completion BRINDLE OUT
     make_package_files.py gzip IN OUT.gz
 
 BRINDLE is the built command; its help needs no module, display or document.
@@ -83,6 +83,44 @@ def option_items(options):
     return out
 
 
+# The README's walk-through in short: each a comment and the lines to run, from a folder holding
+# files/ with a few files in it (the package's tests run them in that order).
+EXAMPLES = [
+    ("A page document whose page is published into site/, with one listing of site/files/:",
+     ["mkdir -p site/files && cp ~/Documents/*.pdf site/files/",
+      "brindle new page.brindle --id files --site site"]),
+    ("Settings by name, a smaller font at the page's breakpoint 1, and a place on the page:",
+     ["brindle set page.brindle folder=./files/ file-types=pdf,txt overflow=auto folder-color=navy",
+      "brindle set page.brindle --breakpoint 1 font-size=8 icon-size=16",
+      "brindle place page.brindle --listing files --at 20,20 --size 400x300"]),
+    ("What the page holds, and the settings of its listing:",
+     ["brindle list page.brindle",
+      "brindle show page.brindle --listing files"]),
+    ("Publish the page as site/index.php, and serve it on 127.0.0.1 until Ctrl+C:",
+     ["brindle publish page.brindle",
+      "brindle serve page.brindle"]),
+    ("Edit the page in a window, or one listing in its property sheet (both need a display):",
+     ["brindle studio page.brindle",
+      "brindle properties page.brindle --listing files"]),
+    ("The icon fonts, and the icons of one:",
+     ["brindle fonts",
+      'brindle icons "Material Icons"']),
+]
+
+# The files the command uses, as the package installs them (cmake --install puts them under its
+# prefix instead of /usr).
+FILES = [
+    ("/usr/bin/brindle", "the command"),
+    ("/usr/lib/brindle/Brindle.tqx64", "the module the command loads (--module gives another)"),
+    ("/usr/lib/brindle/fontlibrary/", "the font library: a folder per icon font (--font-library)"),
+    ("/usr/lib/brindle/fontawesome/", "the Font Awesome font (--fontawesome)"),
+    ("/usr/lib/brindle/*.so", "the libraries for drawing and windows, private to the command"),
+    ("/usr/share/brindle/Brindle.pdf", "the help document the property sheet's Help opens"),
+    ("DOC.brindle", "a page document: its listings, their places, breakpoints, site folder and language"),
+    ("SITE/index.php", "the published page, in the document's site folder"),
+]
+
+
 def manual(brindle):
     about, global_options, commands = read_commands(brindle)
     version = subprocess.run([brindle, "--version"], check=True, capture_output=True, text=True).stdout.split()[1]
@@ -109,67 +147,14 @@ def manual(brindle):
     for name, text in settings.settings:
         out += [".TP", "\\fB" + roff(name) + "\\fR", roff(text)]
     out += paragraphs("\n".join(settings.settings_notes))
+    out += [".SH EXAMPLES"]
+    for comment, lines in EXAMPLES:
+        out += [".PP", roff(comment), ".PP", ".nf", ".RS"] + [roff(line) for line in lines] + [".RE", ".fi"]
+    out += [".SH FILES"]
+    for path, text in FILES:
+        out += [".TP", "\\fI" + roff(path) + "\\fR", roff(text)]
     out += [".SH SEE ALSO", "\\fBphp\\fR(1)"]
     return "\n".join(out) + "\n"
-
-
-def completion(brindle):
-    _, global_options, commands = read_commands(brindle)
-
-    def kinds(options):
-        """The options that take a folder, a file, and any other value."""
-        return (
-            " ".join(name for name, value, _ in options if value == "DIR"),
-            " ".join(name for name, value, _ in options if value in ("PATH", "FILE.png")),
-            " ".join(name for name, value, _ in options if value and value not in ("DIR", "PATH", "FILE.png")),
-        )
-
-    valued = sorted({name for command in commands for name, value, _ in global_options + command.options if value})
-    settings = next(command for command in commands if command.settings).settings
-    cases = "\n".join(
-        "        %s) options='%s' folders='%s' files='%s' values='%s' ;;"
-        % (command.name, " ".join(option[0] for option in command.options), *kinds(command.options))
-        for command in commands
-    )
-    global_folders, global_files, global_values = kinds(global_options)
-    return f"""# bash completion for brindle: commands, options, and setting names after 'set DOC'.
-# Made from the command's own help by tools/make_package_files.py; do not edit.
-_brindle()
-{{
-    local cur=${{COMP_WORDS[COMP_CWORD]}} prev=${{COMP_WORDS[COMP_CWORD - 1]}}
-    local command= operands=0 i
-    for ((i = 1; i < COMP_CWORD; i++)); do
-        case ${{COMP_WORDS[i]}} in
-            {"|".join(valued)}) ((i++)) ;;
-            -*) ;;
-            *) if [[ -z $command ]]; then command=${{COMP_WORDS[i]}}; else ((operands++)); fi ;;
-        esac
-    done
-    local options= folders= files= values=
-    case $command in
-{cases}
-    esac
-    folders+=" {global_folders}" files+=" {global_files}" values+=" {global_values}"
-    COMPREPLY=()
-    if [[ " $folders " == *" $prev "* ]]; then
-        COMPREPLY=($(compgen -d -- "$cur"))
-    elif [[ " $files " == *" $prev "* ]]; then
-        COMPREPLY=($(compgen -f -- "$cur"))
-    elif [[ " $values " == *" $prev "* ]]; then
-        return
-    elif [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W "$options {" ".join(option[0] for option in global_options)}" -- "$cur"))
-    elif [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W "{" ".join(command.name for command in commands)}" -- "$cur"))
-    elif [[ $command == set && $operands -ge 1 ]]; then
-        compopt -o nospace 2>/dev/null
-        COMPREPLY=($(compgen -W "{" ".join(name + "=" for name, _ in settings)}" -- "$cur"))
-    else
-        COMPREPLY=($(compgen -f -- "$cur"))
-    fi
-}}
-complete -F _brindle brindle
-"""
 
 
 def write_gzip(data, path):
@@ -182,9 +167,6 @@ def main():
     kind, source, target = sys.argv[1:]
     if kind == "man":
         write_gzip(manual(source).encode(), target)
-    elif kind == "completion":
-        with open(target, "w") as out:
-            out.write(completion(source))
     elif kind == "gzip":
         with open(source, "rb") as data:
             write_gzip(data.read(), target)

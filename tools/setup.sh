@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the project needs on a Debian machine (tools/install_packages.sh), fetches the
-# pinned npm packages (the icon fonts and axe-core) and builds into build/: everything, or the
-# targets given (tools/setup.sh brindle). With --demo it installs only what building and serving
+# pinned npm packages (the icon fonts, axe-core and, for the tests, Lighthouse) and builds into
+# build/: everything, or the targets given (tools/setup.sh brindle). With --demo it installs only what building and serving
 # need, and a new build folder leaves the tests out. Safe to run again, also twice at once: it
 # installs only what is missing, one run after the other.
 set -euo pipefail
@@ -20,9 +20,17 @@ flock 9
 tools/install_packages.sh "$mode"
 
 # The npm packages, exactly as the lockfile pins them; reinstalled only when the lockfile changed.
-if ! cmp -s package-lock.json node_modules/.brindle-lock 2>/dev/null; then
-    npm ci --no-audit --no-fund
-    cp package-lock.json node_modules/.brindle-lock
+# The demo leaves out the development packages (Lighthouse), which only the tests use; the marker
+# says which set is there.
+npm_options=()
+marker=node_modules/.brindle-lock
+if [[ $mode == demo ]]; then
+    npm_options=(--omit=dev)
+    cmp -s package-lock.json "$marker" 2>/dev/null || marker=node_modules/.brindle-lock-demo
+fi
+if ! cmp -s package-lock.json "$marker" 2>/dev/null; then
+    npm ci --no-audit --no-fund "${npm_options[@]}"
+    cp package-lock.json "$marker"
 fi
 
 # The demo leaves the tests out of a new build folder, as it has not installed what they need; it

@@ -4,6 +4,7 @@
 #include "DialogResources.h"
 #include "HelpFile.h"
 
+#include "extension/Settings.h"
 #include "extension/TesseraExtension.h"
 #include "iconfont/IconFontCatalogue.h"
 #include "iconfont/IconTables.h"
@@ -16,8 +17,16 @@ namespace
 {
 constexpr int kFontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 20,
                               22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
-constexpr int kSpinLower = 0;
-constexpr int kSpinUpper = 99;
+// The settings table gives the list's span as the font size's range, which hosts check.
+static_assert(kFontSizes[0] == kFontSizeRange.lowest && std::size(kFontSizes) > 0 &&
+              kFontSizes[std::size(kFontSizes) - 1] == kFontSizeRange.highest);
+
+// Each up-down control allows its setting's range.
+void SetSpinRange(CSpinButtonCtrl& spin, int CTesseraExtension::*setting)
+{
+    const SettingDomain& range = SettingRow(setting).domain;
+    spin.SetRange(range.lowest, range.highest);
+}
 
 template <size_t N> void AddIconNames(CIconComboBox& folder, CIconComboBox& file, const ICONENTRY (&icons)[N])
 {
@@ -113,14 +122,17 @@ BOOL CStylePage::OnInitDialog()
     }
     m_cmbFontSize.SetCurSel(sizeIndex);
 
-    m_spinBorderWidth.SetRange(kSpinLower, kSpinUpper);
+    SetSpinRange(m_spinBorderWidth, &CTesseraExtension::m_nBorderWidth);
     m_cmbFolderIcon.SetItemHeight(-1, fieldHeight);
     m_cmbFileIcon.SetItemHeight(-1, fieldHeight);
     FillIconFontList(storedIconFont);
     FillIconCombos();
-    for (CSpinButtonCtrl* spin :
-         {&m_spinLineHeight, &m_spinTextIndent, &m_spinPadding, &m_spinSublevelIndent, &m_spinIconSize})
-        spin->SetRange(kSpinLower, kSpinUpper);
+    using E = CTesseraExtension;
+    SetSpinRange(m_spinLineHeight, &E::m_nLineHeight);
+    SetSpinRange(m_spinTextIndent, &E::m_nTextIndent);
+    SetSpinRange(m_spinPadding, &E::m_nPadding);
+    SetSpinRange(m_spinSublevelIndent, &E::m_nSublevelIndent);
+    SetSpinRange(m_spinIconSize, &E::m_nIconSize);
     return TRUE;
 }
 

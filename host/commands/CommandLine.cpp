@@ -49,6 +49,24 @@ std::vector<std::string> OptionNames(const CommandInfo* command)
     return names;
 }
 
+// The nearest options by spelling; else those the given name begins with or is the beginning of
+// ("--output" for --out, "--verb" for --verbose), which spelling alone finds too far off.
+std::string SuggestOption(const std::string& given, const std::vector<std::string>& names)
+{
+    if (std::string hint = DidYouMean(given, names); !hint.empty())
+        return hint;
+    std::vector<std::string> related;
+    for (const std::string& name : names)
+    {
+        const std::string& shorter = name.size() < given.size() ? name : given;
+        const std::string& longer = name.size() < given.size() ? given : name;
+        // "--" and at least three letters, so that "--v" offers nothing of its own accord.
+        if (shorter.size() >= 5 && longer.starts_with(shorter))
+            related.push_back(name);
+    }
+    return related.empty() ? std::string() : "; did you mean " + JoinAlternatives(related) + "?";
+}
+
 // The hint after the message points to the help of the command when the line names it by now.
 [[noreturn]] void Fail(const CommandLine& line, const std::string& message)
 {
@@ -97,7 +115,7 @@ CommandLine ParseCommandLine(std::span<const std::string> words, std::span<const
         if (!option)
             Fail(line, "unknown option '--" + name + "'" +
                            (line.command ? " for '" + std::string(line.command->name) + "'" : std::string()) +
-                           DidYouMean("--" + name, OptionNames(line.command)));
+                           SuggestOption("--" + name, OptionNames(line.command)));
         if (line.options.contains(name))
             Fail(line, "option '--" + name + "' given twice");
 

@@ -39,6 +39,16 @@ void RunList(const CommandLine& line);
 void RunRemove(const CommandLine& line);
 void RunServe(const CommandLine& line);
 void RunPlace(const CommandLine& line);
+void RunPage(const CommandLine& line);
+
+// The text an option gives for a page title, description or label; nullopt when the option is not
+// given. Throws UsageError for text that is not one line of UTF-8.
+std::optional<std::string> PageTextOption(const CommandLine& line, std::string_view option);
+// The language tag --lang gives; nullopt when it is not given. Throws UsageError for one that is not
+// a language tag.
+std::optional<std::string> LanguageOption(const CommandLine& line);
+// --title, --description and --lang into the document; throws UsageError as the two above do.
+void TakePageTexts(const CommandLine& line, PageDocument& document);
 
 // Publishes the page of line's document into folder as publish does; the names written, the page
 // first.
@@ -68,6 +78,12 @@ void WriteOut(std::string_view bytes);
 int ParseBreakpoint(const CommandLine& line);
 // Throws HostError when the document has no such breakpoint (kBaseLayout is always there).
 void RequireBreakpoint(const PageDocument& document, const std::string& path, int breakpoint);
+
+// brindle __complete WORD...: for the shell's completion, the words after "brindle" up to the one
+// being completed, which is last. Prints "words", "files" or "folders", what the shell is to
+// offer, then the words that fit, one a line. Not a command of the table: it takes any word,
+// options too, as it stands on the line being completed.
+int RunCompletion(std::span<const std::string> words);
 
 // The overview of all commands when command is null, else the command's own help.
 void PrintHelp(std::FILE* out, const CommandInfo* command);

@@ -4,9 +4,10 @@
 #include "host/base/HostError.h"
 #include "host/base/Numbers.h"
 #include "host/document/DocumentFile.h"
-#include "host/document/LanguageTag.h"
 #include "host/listing/HostedListing.h"
 #include "host/listing/SettingNames.h"
+#include "host/listing/SettingRules.h"
+#include "host/publish/ReadabilityWarnings.h"
 #include "host/publish/SiteFolder.h"
 
 #include <memory>
@@ -44,6 +45,14 @@ void AddListing(PageDocument& document, const std::string& path, const std::stri
     document.listings.push_back({id, std::move(record)});
 }
 
+// A listing with the module's default settings, but for text colours that pass the contrast check.
+std::vector<BYTE> NewListingRecord(Host& host, const std::string& id, const std::string& path)
+{
+    std::unique_ptr<HostedListing> listing = host.Open(id, nullptr, path);
+    GiveReadableColours(listing->Object());
+    return listing->Store();
+}
+
 // Widths in pixels above 0, each narrower than the one before, so breakpoint 0 is the widest.
 std::vector<int> ParseBreakpointWidths(const std::string& list)
 {
@@ -76,17 +85,12 @@ void RunNew(const CommandLine& line)
     PageDocument document = widths ? PageDocument::New(ParseBreakpointWidths(*widths)) : PageDocument::New();
     if (std::optional<std::string> site = line.Value("site"))
         document.site = StoredSiteFolder(path, *site);
-    if (std::optional<std::string> language = line.Value("lang"))
-    {
-        if (!IsLanguageTag(*language))
-            throw UsageError("--lang: '" + *language +
-                             "' is not a language tag (such as en, de-CH or zh-Hant-TW: letters and digits "
-                             "in subtags joined by -)");
-        document.language = *language;
-    }
+    TakePageTexts(line, document);
+    std::string label = PageTextOption(line, "label").value_or("");
     RequireNoFile(path);
     Host host(HostOptionsOf(line));
-    AddListing(document, path, id, host.Open(id, nullptr, path)->Store());
+    AddListing(document, path, id, NewListingRecord(host, id, path));
+    document.listings.back().label = label;
     SaveNewPageDocument(path, document);
 }
 
@@ -96,9 +100,11 @@ void RunAdd(const CommandLine& line)
     if (!line.Has("id"))
         throw UsageError("'add' needs --id ID");
     std::string id = NewListingId(line, "");
+    std::string label = PageTextOption(line, "label").value_or("");
     Host host(HostOptionsOf(line));
     LockedPageDocument locked(path);
-    AddListing(locked.document, path, id, host.Open(id, nullptr, path)->Store());
+    AddListing(locked.document, path, id, NewListingRecord(host, id, path));
+    locked.document.listings.back().label = label;
     locked.Save();
 }
 
@@ -114,6 +120,11 @@ void RunImport(const CommandLine& line)
     PageDocument document = PageDocument::New();
     std::unique_ptr<HostedListing> listing = host.Open(id, &record, recordPath);
     RequirePlainFontFamily(listing->Object().m_strFontFamily, recordPath);
+    std::string faults;
+    for (const std::string& fault : FindRangeFaults(listing->Object(), host.Members()))
+        faults += (faults.empty() ? "" : "\n") + recordPath + ": " + fault;
+    if (!faults.empty())
+        throw HostError(faults);
     AddListing(document, path, id, listing->Store());
     SaveNewPageDocument(path, document);
 }

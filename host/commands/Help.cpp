@@ -28,7 +28,7 @@ void PrintSettingNames(std::FILE* out)
     std::string perBreakpoint;
     for (const SettingInfo& setting : g_Settings)
     {
-        std::string text = DescribeSettingValues(setting) + "; default " + FormatSettingDefault(setting) +
+        std::string text = DescribeSettingForm(setting) + "; default " + FormatSettingDefault(setting) +
                            (IsInternalSetting(setting) ? " (stored only; 'show' leaves it out)" : "");
         std::fprintf(out, "  %-20.*s %s\n", static_cast<int>(setting.hostName.size()),
                      setting.hostName.data(), text.c_str());
@@ -55,7 +55,8 @@ void PrintHelp(std::FILE* out, const CommandInfo* command)
                          static_cast<int>(command.summary.size()), command.summary.data());
         std::fprintf(out, "\nOptions for every command:\n");
         PrintOptions(out, GlobalOptions());
-        std::fprintf(out, "\nRun 'brindle COMMAND --help' for the operands and options of a command.\n");
+        std::fprintf(out, "\nRun 'brindle COMMAND --help' for the operands and options of a command;\n"
+                          "the manual, 'man brindle', has them all with examples and the files used.\n");
         return;
     }
     std::fprintf(out, "Usage: brindle %.*s %.*s\n\n%.*s\n\nOptions:\n",

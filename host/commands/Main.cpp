@@ -30,6 +30,8 @@ int main(int argc, char** argv)
     std::string command; // once the line is read: the command it names, for the hint to its help
     try
     {
+        if (!words.empty() && words[0] == "__complete")
+            return RunCompletion(std::span(words).subspan(1));
         CommandLine line = ParseCommandLine(words, CommandTable());
         if (line.command)
             command = line.command->name;

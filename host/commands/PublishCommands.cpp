@@ -190,8 +190,10 @@ void RunPublish(const CommandLine& line)
     }
     std::vector<std::string> written = PublishDocument(line, *folder);
     WarnAboutDocumentInFolder(line.operands[0], *folder, WarnOnStandardError);
-    RememberPublishTarget(path, line.Value("out"), line.Value("page"));
+    const bool newSite = RememberPublishTarget(path, line.Value("out"), line.Value("page"));
     WriteOut(DescribePublished(*folder, written));
+    if (newSite)
+        WriteOut(DescribeNewSiteFolder(path, *folder) + "\n");
     const std::string at = written.front() == kDefaultPageFileName ? "" : ", at /" + written.front();
     WriteOut("To serve it: brindle serve " + line.operands[0] + " --out " + *folder +
              " (or any web server that runs PHP, such as php -S 127.0.0.1:8080 -t " + *folder + at + ")\n");

@@ -79,9 +79,11 @@ void RunServe(const CommandLine& line)
     if (out)
     {
         std::vector<std::string> written = PublishDocument(line, *out);
-        RememberPublishTarget(path, out, line.Value("page"));
+        const bool newSite = RememberPublishTarget(path, out, line.Value("page"));
         options.page = written.front();
         std::fputs(DescribePublished(*out, written).c_str(), stdout);
+        if (newSite)
+            std::fputs((DescribeNewSiteFolder(path, *out) + "\n").c_str(), stdout);
         options.site = *out;
     }
 

@@ -67,9 +67,10 @@ void RunShow(const CommandLine& line)
         WriteOut(FormatBreakpointSizes(object, "\n").substr(1) + "\n");
         return;
     }
+    const CodeForm form = line.Has("codes") ? CodeForm::Numbers : CodeForm::Names;
     for (const SettingInfo& setting : g_Settings)
         if (!IsInternalSetting(setting))
-            WriteOut(std::string(setting.hostName) + "=" + ReadSetting(object, setting) + "\n");
+            WriteOut(std::string(setting.hostName) + "=" + ReadSetting(object, setting, form) + "\n");
     WriteRecordedBreakpoints(object, document);
     std::string widths;
     for (const PageBreakpoint& each : document.breakpoints)

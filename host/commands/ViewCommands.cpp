@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "DrawingCommands.h"
 
+#include "host/base/DisplayFault.h"
 #include "host/base/HostError.h"
 #include "host/base/Numbers.h"
 #include "host/document/DocumentFile.h"
@@ -79,11 +80,17 @@ void RunPreview(const CommandLine& line)
 
 void RunProperties(const CommandLine& line)
 {
+    // The document, the listing and the breakpoint are checked first, so that a fault in them is
+    // reported as such, also where no display can be opened.
+    const std::string& path = line.operands[0];
+    PageDocument document = LoadPageDocument(path);
+    FindListing(document, path, ChosenListing(line));
+    RequireBreakpoint(document, path, ParseBreakpoint(line));
     // Opened here, so that a display that cannot be opened fails the command instead of leaving
     // the sheet unshown. The module's sheet shows its windows on this backend.
     const std::unique_ptr<CWindowBackend> toolkit = OpenToolkitBackend();
     if (!toolkit)
-        throw HostError("cannot open the display (is DISPLAY set?)");
+        throw DisplayFault();
     // The host has no window of its own to give: the sheet is a window of its own. The icon pickers
     // draw with the icon fonts, so their files are made drawable first.
     EditListing(line,

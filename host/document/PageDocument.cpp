@@ -1,6 +1,7 @@
 #include "PageDocument.h"
 
 #include "host/base/Numbers.h"
+#include "host/base/Utf8Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -155,6 +156,43 @@ std::string FormatRectangle(const ListingPlace& place)
     return text;
 }
 
+// The text after the entry's first word: "title", "description", or "label ID".
+std::string ParseText(std::string_view entry, size_t words, int line, const char* what)
+{
+    size_t at = 0;
+    for (size_t word = 0; word < words && at != std::string_view::npos; ++word)
+        at = entry.find(' ', at == 0 ? 0 : at + 1);
+    std::string_view text = at == std::string_view::npos ? std::string_view() : entry.substr(at + 1);
+    if (text.empty())
+        throw MalformedDocument(line, std::string("a ") + what + " line needs its text");
+    if (std::string fault = PageTextFault(what, text); !fault.empty())
+        throw MalformedDocument(line, fault);
+    return std::string(text);
+}
+
+void ParseTitleOrDescription(std::string_view entry, int line, std::string& text, const char* what)
+{
+    if (!text.empty())
+        throw MalformedDocument(line, std::string("the page's ") + what + " is given twice");
+    text = ParseText(entry, 1, line, what);
+}
+
+void ParseLabel(const std::vector<std::string_view>& fields, std::string_view entry, int line,
+                PageDocument& document)
+{
+    PageListing* listing =
+        fields.size() >= 2 && !document.listings.empty() && document.listings.back().id == fields[1]
+            ? &document.listings.back()
+            : nullptr;
+    if (!listing)
+        throw MalformedDocument(line, "a label names listing '" +
+                                          std::string(fields.size() >= 2 ? fields[1] : "") +
+                                          "', which is not the listing entry before it");
+    if (!listing->label.empty())
+        throw MalformedDocument(line, "listing '" + listing->id + "' has two labels");
+    listing->label = ParseText(entry, 2, line, "label");
+}
+
 void ParseSite(std::string_view entry, int line, PageDocument& document)
 {
     std::string_view path = entry.substr(entry.find(' ') + 1);
@@ -273,6 +311,22 @@ std::string ListingIdentifierFault(std::string_view id)
            "' is not a valid listing identifier (a letter, then letters, digits or _)";
 }
 
+std::string PageTextFault(std::string_view what, std::string_view text)
+{
+    if (!IsValidUtf8(text))
+        return std::string(what) + " is not UTF-8 text";
+    // U+0000 to U+001F and U+007F, and U+0080 to U+009F, which UTF-8 writes as C2 80 to C2 9F.
+    for (size_t at = 0; at < text.size(); ++at)
+    {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+        if (byte < 0x20 || byte == 0x7F || (byte == 0xC2 && next >= 0x80 && next <= 0x9F))
+            return std::string(what) +
+                   " holds a control character, such as a line break; it is one line of text";
+    }
+    return {};
+}
+
 std::pair<const PageListing*, const PageListing*> FindIdentifiersDifferingInCase(const PageDocument& document)
 {
     // By lower-case identifier, the first listing that has it; linear in the number of listings.
@@ -333,6 +387,10 @@ std::string FormatPageDocument(const PageDocument& document)
                 "\n";
     if (document.language != kDefaultPageLanguage)
         text += "language " + document.language + "\n";
+    if (!document.title.empty())
+        text += "title " + document.title + "\n";
+    if (!document.description.empty())
+        text += "description " + document.description + "\n";
     for (const PageListing& listing : document.listings)
     {
         text += "listing " + listing.id + " ";
@@ -346,6 +404,8 @@ std::string FormatPageDocument(const PageDocument& document)
         text += "\n";
         for (const auto& [breakpoint, place] : listing.breakpointPlaces)
             text += "place " + listing.id + " " + std::to_string(breakpoint) + FormatRectangle(place) + "\n";
+        if (!listing.label.empty())
+            text += "label " + listing.id + " " + listing.label + "\n";
     }
     return text;
 }
@@ -384,6 +444,12 @@ PageDocument ParsePageDocument(std::string_view text)
             ParseBreakpointPlace(fields, line, document);
         else if (fields[0] == "language")
             ParseLanguage(fields, line, languageGiven, document);
+        else if (fields[0] == "title")
+            ParseTitleOrDescription(entry, line, document.title, "title");
+        else if (fields[0] == "description")
+            ParseTitleOrDescription(entry, line, document.description, "description");
+        else if (fields[0] == "label")
+            ParseLabel(fields, entry, line, document);
         else
             throw MalformedDocument(line, "unknown entry '" + std::string(fields[0]) + "'");
     }

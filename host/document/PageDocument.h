@@ -9,6 +9,8 @@
 //                                   when it is not index.php)
 //   breakpoint INDEX MAX-WIDTH      (the page's media queries, "max-width: MAX-WIDTHpx")
 //   language TAG                    (the page's language; written only when it is not "en")
+//   title TEXT                      (optional: the page's title, the rest of the line)
+//   description TEXT                (optional: the page's description, the rest of the line)
 //   listing ID RECORD-HEX [LEFT TOP RIGHT BOTTOM]
 //                                   (in page order; the place at the base layout, when it has one)
 //                                   (a place with an edge outside 0..kLargestPageCoordinate, as
@@ -16,12 +18,15 @@
 //   place ID BREAKPOINT LEFT TOP RIGHT BOTTOM
 //                                   (the listing's own place at a page breakpoint, right after
 //                                   the listing's entry)
+//   label ID TEXT                   (optional: the name of the listing's region on the page, right
+//                                   after the listing's entry and its places)
 //
 // Places were added later, the base one as four optional fields of the listing entry and those of
 // breakpoints as entries of their own, so documents written before them still read the same: their
 // listings simply have no place yet. Likewise a document without a site line is published into
 // its own folder, and one without a page line as index.php. The language line came
-// later too: a document without one is in English.
+// later too: a document without one is in English; the title, description and label lines later
+// still, each optional, so documents without them read as before.
 #pragma once
 
 #include "LanguageTag.h"
@@ -69,6 +74,8 @@ struct PageListing
     // Its own places at page breakpoints, by breakpoint index; a breakpoint without one takes the
     // next wider layout's (see PagePlaces.h).
     std::map<int, ListingPlace> breakpointPlaces = {};
+    // The name of the listing's region for screen readers; empty for its identifier.
+    std::string label = {};
     friend bool operator==(const PageListing&, const PageListing&) = default;
 };
 
@@ -84,6 +91,9 @@ struct PageDocument
     std::vector<PageBreakpoint> breakpoints;
     std::vector<PageListing> listings;
     std::string language = std::string(kDefaultPageLanguage); // a language tag
+    // The page's title and description; an empty title is the document's file name.
+    std::string title;
+    std::string description;
 
     // A page without listings, with the breakpoints 0 (768 px) and 1 (480 px).
     static PageDocument New();
@@ -107,6 +117,10 @@ constexpr size_t kLongestListingIdentifier = 64;
 bool IsListingIdentifier(std::string_view id);
 // Why id is not a listing identifier, for messages; empty when it is one.
 std::string ListingIdentifierFault(std::string_view id);
+
+// Why text cannot be a page title, description or label ("what" names it in the message): it is not
+// UTF-8 or holds a control character, such as a line break; empty when it can.
+std::string PageTextFault(std::string_view what, std::string_view text);
 
 // The published page's file name when the document names none.
 inline constexpr std::string_view kDefaultPageFileName = "index.php";

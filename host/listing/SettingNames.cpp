@@ -36,10 +36,10 @@ SettingAssignment ParseSettingAssignment(std::string_view text)
         throw HostError("unknown setting '" + std::string(name) + "'" +
                         (hint.empty() ? "; 'brindle set --help' lists the settings" : hint));
     }
-    std::optional<SettingValue> parsed = ParseSettingValue(setting->kind, value);
+    std::optional<SettingValue> parsed = ParseSettingValue(*setting, value);
     if (!parsed)
         throw HostError(std::string(name) + ": '" + std::string(value) + "' is not " +
-                        std::string(DescribeSettingKind(setting->kind)));
+                        DescribeSettingForm(*setting));
     if (setting->member == SettingMember(&E::m_strFontFamily))
         RequirePlainFontFamily(std::get<CString>(*parsed), "");
     return {setting, *parsed};
@@ -62,9 +62,9 @@ SettingValue ReadSettingValue(const CTesseraExtension& object, const SettingInfo
     return std::visit([&](auto member) { return SettingValue(object.*member); }, setting.member);
 }
 
-std::string ReadSetting(const CTesseraExtension& object, const SettingInfo& setting)
+std::string ReadSetting(const CTesseraExtension& object, const SettingInfo& setting, CodeForm form)
 {
-    return FormatSettingValue(setting.kind, ReadSettingValue(object, setting));
+    return FormatSettingValue(setting, ReadSettingValue(object, setting), form);
 }
 
 void ApplySetting(CTesseraExtension& object, const SettingAssignment& assignment)
@@ -91,24 +91,15 @@ bool IsKeptPerBreakpoint(const SettingInfo& setting)
                        { return setting.member == SettingMember(member); });
 }
 
-std::string DescribeSettingValues(const SettingInfo& setting)
-{
-    if (setting.kind != SettingKind::Code)
-        return std::string(DescribeSettingKind(setting.kind));
-    if (setting.member == SettingMember(&E::m_nOverflow))
-        return "0 visible, 1 hidden, 2 scroll, 3 auto";
-    return "0 normal, 1 italic, 2 bold, 3 bold italic";
-}
-
 std::string FormatSettingDefault(const SettingInfo& setting)
 {
     return std::visit(
         [&](auto value)
         {
             if constexpr (std::is_same_v<decltype(value), std::u16string_view>)
-                return FormatSettingValue(setting.kind, CString(value));
+                return FormatSettingValue(setting, CString(value));
             else
-                return FormatSettingValue(setting.kind, value);
+                return FormatSettingValue(setting, value);
         },
         setting.defaultValue);
 }

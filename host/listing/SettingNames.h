@@ -28,7 +28,8 @@ void RequirePlainFontFamily(const CString& family, const std::string& source);
 
 SettingValue ReadSettingValue(const CTesseraExtension& object, const SettingInfo& setting);
 // The value as "show" prints it.
-std::string ReadSetting(const CTesseraExtension& object, const SettingInfo& setting);
+std::string ReadSetting(const CTesseraExtension& object, const SettingInfo& setting,
+                        CodeForm form = CodeForm::Names);
 
 // Fields the object only stores and reports (reserved, display-mode): no sheet edits them and no
 // published text depends on them, so "show" leaves them out.
@@ -37,8 +38,6 @@ bool IsInternalSetting(const SettingInfo& setting);
 // The six sizes the object records per breakpoint of the page; every other setting belongs to the
 // base layout.
 bool IsKeptPerBreakpoint(const SettingInfo& setting);
-// The values a setting takes, for help: the kind's form, or what each code means.
-std::string DescribeSettingValues(const SettingInfo& setting);
 // The setting's default as "show" prints it.
 std::string FormatSettingDefault(const SettingInfo& setting);
 void ApplySetting(CTesseraExtension& object, const SettingAssignment& assignment);

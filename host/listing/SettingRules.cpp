@@ -4,6 +4,8 @@
 #include "SettingNames.h"
 #include "host/base/ClosestNames.h"
 #include "host/base/HostError.h"
+#include "host/base/Numbers.h"
+#include "host/document/PageDocument.h"
 
 #include <algorithm>
 
@@ -11,23 +13,17 @@ namespace
 {
 using E = CTesseraExtension;
 
-const SettingInfo& Row(CString E::*member)
-{
-    return *std::find_if(std::begin(g_Settings), std::end(g_Settings),
-                         [&](const SettingInfo& setting) { return setting.member == SettingMember(member); });
-}
-
 struct RuleInput
 {
     CTesseraExtension& object;
     const ExportedMembers& members;
     const SettingsSnapshot* before;
 
-    bool Changed(CString E::*member) const
+    bool Changed(const SettingInfo& row) const
     {
-        const SettingInfo& row = Row(member);
         return !before || (*before)[size_t(&row - g_Settings)] != ReadSettingValue(object, row);
     }
+    bool Changed(CString E::*member) const { return Changed(SettingRow(member)); }
 };
 
 // Each rule appends its messages; a new rule is one function and one entry of kRules.
@@ -35,7 +31,7 @@ using Rule = void (*)(const RuleInput& input, SettingFaults& faults);
 
 std::string Shown(const CString& text)
 {
-    return FormatSettingValue(SettingKind::Text, text);
+    return FormatTextValue(text);
 }
 
 std::vector<std::string> Utf8Names(const CStringArray& names)
@@ -97,13 +93,35 @@ void CheckIconNames(const RuleInput& input, SettingFaults& faults)
         const std::string font = object.m_strIconFont.ToUtf8();
         std::string hint = DidYouMean(name, icons);
         (nameChanged ? faults.refused : faults.warned)
-            .push_back(std::string(Row(member).hostName) + ": '" + Shown(object.*member) +
+            .push_back(std::string(SettingRow(member).hostName) + ": '" + Shown(object.*member) +
                        "' is not an icon of " + font +
                        (hint.empty() ? "; 'brindle icons \"" + font + "\"' lists them" : hint));
     }
 }
 
-constexpr Rule kRules[] = {CheckIconFont, CheckIconNames};
+// Numbers and codes within what the property sheet's controls can give: a font size from its list,
+// the other sizes from their up-down controls, a code one of its names. Outside, the published
+// page shows what no one chose (a font size of -5 comes out as 8 px).
+void CheckRangesOf(const RuleInput& input, SettingFaults& faults, bool sizesOnly)
+{
+    for (const SettingInfo& setting : g_Settings)
+    {
+        if ((setting.kind != SettingKind::Number && setting.kind != SettingKind::Code) ||
+            (sizesOnly && !IsKeptPerBreakpoint(setting)) || !input.Changed(setting))
+            continue;
+        const int value = std::get<int>(ReadSettingValue(input.object, setting));
+        if (value < setting.domain.lowest || value > setting.domain.highest)
+            faults.refused.push_back(std::string(setting.hostName) + ": " + std::to_string(value) +
+                                     " is out of range; it takes " + DescribeSettingForm(setting));
+    }
+}
+
+void CheckRanges(const RuleInput& input, SettingFaults& faults)
+{
+    CheckRangesOf(input, faults, false);
+}
+
+constexpr Rule kRules[] = {CheckRanges, CheckIconFont, CheckIconNames};
 } // namespace
 
 SettingsSnapshot TakeSettingsSnapshot(const CTesseraExtension& object)
@@ -133,4 +151,51 @@ std::vector<std::string> RefuseFaultySettings(CTesseraExtension& object, const E
     for (const std::string& fault : faults.refused)
         message += (message.empty() ? "" : "\n") + fault;
     throw HostError(message);
+}
+
+namespace
+{
+// The range faults of the sizes of each breakpoint the listing recorded, each starting "breakpoint
+// N: ". Only the six sizes differ at a breakpoint, so the ranges are the rule to apply there.
+std::vector<std::string> FindBreakpointRangeFaults(CTesseraExtension& object, const ExportedMembers& members)
+{
+    std::vector<std::string> faults;
+    const BreakpointSizes base = GetBreakpointSizes(object);
+    const int layout = object.m_nBreakpoint;
+    for (const auto& [key, stored] : object.m_mapBreakpoints)
+    {
+        std::optional<int> index = ParseInt32(key.ToUtf8());
+        if (!index || *index == kBaseLayout)
+            continue;
+        SetBreakpointSizes(object, base);
+        object.LoadBreakpointData(*index, 0);
+        SettingFaults atBreakpoint;
+        CheckRangesOf({object, members, nullptr}, atBreakpoint, true);
+        for (const std::string& fault : atBreakpoint.refused)
+            faults.push_back("breakpoint " + std::to_string(*index) + ": " + fault);
+    }
+    // As it was: loading the base layout's entry could change sizes a record holds apart from it.
+    SetBreakpointSizes(object, base);
+    object.m_nBreakpoint = layout;
+    return faults;
+}
+
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+} // namespace
+
+std::vector<std::string> FindHeldFaults(CTesseraExtension& object, const ExportedMembers& members)
+{
+    return Joined(CheckSettings(object, members, nullptr).refused,
+                  FindBreakpointRangeFaults(object, members));
+}
+
+std::vector<std::string> FindRangeFaults(CTesseraExtension& object, const ExportedMembers& members)
+{
+    SettingFaults atBase;
+    CheckRanges({object, members, nullptr}, atBase);
+    return Joined(atBase.refused, FindBreakpointRangeFaults(object, members));
 }

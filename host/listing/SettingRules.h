@@ -31,3 +31,9 @@ SettingFaults CheckSettings(CTesseraExtension& object, const ExportedMembers& me
 // its warnings.
 std::vector<std::string> RefuseFaultySettings(CTesseraExtension& object, const ExportedMembers& members,
                                               const SettingsSnapshot& before);
+
+// Every value the rules reject that the object holds: at the base layout, then the sizes of each
+// breakpoint it recorded, those starting "breakpoint N: ". The object is left as it was.
+std::vector<std::string> FindHeldFaults(CTesseraExtension& object, const ExportedMembers& members);
+// The same for the ranges alone: faults that no font library can mend.
+std::vector<std::string> FindRangeFaults(CTesseraExtension& object, const ExportedMembers& members);

@@ -1,8 +1,12 @@
 #include "SettingValues.h"
 
+#include "CssColorNames.h"
+
 #include "host/base/Numbers.h"
 
 #include "platform/TextHelpers.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -19,12 +23,37 @@ bool IsEscaped(unsigned code)
     return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == '\\';
 }
 
-std::optional<COLORREF> ParseColour(std::string_view text)
+char LowerCase(char ch)
 {
-    if (text == "none")
-        return CLR_NONE;
-    if (text.size() != 7 || text[0] != '#')
+    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return LowerCase(x) == LowerCase(y); });
+}
+
+std::optional<COLORREF> ParseCssColourName(std::string_view text)
+{
+    std::string key;
+    for (char ch : text)
+        if (ch != ' ')
+            key += LowerCase(ch);
+    auto found = std::lower_bound(std::begin(g_CssColorNames), std::end(g_CssColorNames), key,
+                                  [](const CssColorName& entry, const std::string& name)
+                                  { return entry.name < name; });
+    if (key.empty() || found == std::end(g_CssColorNames) || found->name != key)
         return std::nullopt;
+    return found->colour;
+}
+
+// #RRGGBB, or #RGB with each digit doubled as in CSS.
+std::optional<COLORREF> ParseHexColour(std::string_view text)
+{
+    if ((text.size() != 7 && text.size() != 4) || text[0] != '#')
+        return std::nullopt;
+    const bool shortForm = text.size() == 4;
     COLORREF rgb = 0;
     for (char ch : text.substr(1))
     {
@@ -32,16 +61,38 @@ std::optional<COLORREF> ParseColour(std::string_view text)
         if (digit < 0)
             return std::nullopt;
         rgb = rgb << 4 | static_cast<COLORREF>(digit);
+        if (shortForm)
+            rgb = rgb << 4 | static_cast<COLORREF>(digit);
     }
     // #RRGGBB names red first; the colour value keeps red in its low byte.
     COLORREF red = rgb >> 16 & 0xFF, green = rgb >> 8 & 0xFF, blue = rgb & 0xFF;
     return blue << 16 | green << 8 | red;
 }
+
+std::optional<COLORREF> ParseColour(std::string_view text)
+{
+    if (text == "none")
+        return CLR_NONE;
+    if (text.starts_with('#'))
+        return ParseHexColour(text);
+    return ParseCssColourName(text);
+}
+
+std::optional<int> ParseCode(const SettingInfo& setting, std::string_view text)
+{
+    const std::span<const std::string_view> names = setting.domain.codeNames;
+    for (size_t code = 0; code < names.size(); ++code)
+        if (SameIgnoringCase(text, names[code]))
+            return int(code);
+    if (text.size() == 1 && text[0] >= '0' && size_t(text[0] - '0') < names.size())
+        return text[0] - '0';
+    return std::nullopt;
+}
 } // namespace
 
-std::optional<SettingValue> ParseSettingValue(SettingKind kind, std::string_view text)
+std::optional<SettingValue> ParseSettingValue(const SettingInfo& setting, std::string_view text)
 {
-    switch (kind)
+    switch (setting.kind)
     {
     case SettingKind::Text:
         if (!IsValidUtf8(text))
@@ -56,8 +107,8 @@ std::optional<SettingValue> ParseSettingValue(SettingKind kind, std::string_view
             return *number;
         return std::nullopt;
     case SettingKind::Code:
-        if (text.size() == 1 && text[0] >= '0' && text[0] <= '3')
-            return text[0] - '0';
+        if (std::optional<int> code = ParseCode(setting, text))
+            return *code;
         return std::nullopt;
     case SettingKind::Colour:
         if (std::optional<COLORREF> colour = ParseColour(text))
@@ -67,69 +118,62 @@ std::optional<SettingValue> ParseSettingValue(SettingKind kind, std::string_view
     return std::nullopt;
 }
 
-std::string_view DescribeSettingKind(SettingKind kind)
+std::string DescribeSettingForm(const SettingInfo& setting)
 {
-    switch (kind)
+    switch (setting.kind)
     {
     case SettingKind::Text:
         return "UTF-8 text";
     case SettingKind::Flag:
         return "0 or 1";
     case SettingKind::Number:
-        return "a whole number from -2147483648 to 2147483647";
+        return "a whole number from " + std::to_string(setting.domain.lowest) + " to " +
+               std::to_string(setting.domain.highest);
     case SettingKind::Code:
-        return "0, 1, 2 or 3";
+    {
+        const std::span<const std::string_view> names = setting.domain.codeNames;
+        std::string text;
+        for (size_t code = 0; code < names.size(); ++code)
+            text += std::string(code == 0                  ? ""
+                                : code + 1 == names.size() ? " or "
+                                                           : ", ") +
+                    std::string(names[code]);
+        return text + " (or its code, 0 to " + std::to_string(names.size() - 1) + ")";
+    }
     case SettingKind::Colour:
-        return "#RRGGBB or none";
+        return "#RRGGBB, #RGB, a CSS colour name or none";
     }
     return "";
 }
 
-std::string FormatSettingValue(SettingKind kind, const SettingValue& value)
+std::string FormatTextValue(const CString& text)
 {
-    switch (kind)
+    return EscapeControlCharacters(text.ToUtf8());
+}
+
+std::string FormatSettingValue(const SettingInfo& setting, const SettingValue& value, CodeForm form)
+{
+    switch (setting.kind)
     {
     case SettingKind::Text:
-        return EscapeControlCharacters(std::get<CString>(value).ToUtf8());
+        return FormatTextValue(std::get<CString>(value));
     case SettingKind::Flag:
         return std::get<int>(value) ? "1" : "0";
     case SettingKind::Number:
-    case SettingKind::Code:
         return std::to_string(std::get<int>(value));
+    case SettingKind::Code:
+    {
+        const int code = std::get<int>(value);
+        if (form == CodeForm::Names && code >= 0 && size_t(code) < setting.domain.codeNames.size())
+            return std::string(setting.domain.codeNames[size_t(code)]);
+        return std::to_string(code);
+    }
     case SettingKind::Colour:
         if (std::get<COLORREF>(value) == CLR_NONE)
             return "none";
         return ColorToHtml(std::get<COLORREF>(value)).ToUtf8();
     }
     return "";
-}
-
-bool IsValidUtf8(std::string_view text)
-{
-    for (size_t i = 0; i < text.size();)
-    {
-        auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
-        unsigned lead = byte(i);
-        size_t length = lead < 0x80           ? 1
-                        : (lead >> 5) == 0x6  ? 2
-                        : (lead >> 4) == 0xE  ? 3
-                        : (lead >> 3) == 0x1E ? 4
-                                              : 0;
-        if (length == 0 || i + length > text.size())
-            return false;
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (size_t k = 1; k < length; ++k)
-        {
-            if ((byte(i + k) & 0xC0) != 0x80)
-                return false;
-            code = code << 6 | (byte(i + k) & 0x3F);
-        }
-        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
 }
 
 std::string EscapeControlCharacters(std::string_view text)

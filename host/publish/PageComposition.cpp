@@ -1,5 +1,7 @@
 #include "PageComposition.h"
 
+#include "MirroredRules.h"
+#include "PageLanguage.h"
 #include "PageLayoutCss.h"
 #include "VisitorPage.h"
 
@@ -46,25 +48,30 @@ std::string EscapeHtmlText(const std::string& text)
     return escaped;
 }
 
-std::string ComposePublishedPage(const std::string& title, const std::string& language,
-                                 const std::vector<PageBreakpoint>& breakpoints,
+std::string ComposePublishedPage(const PageHead& head, const std::vector<PageBreakpoint>& breakpoints,
                                  const std::vector<PublishedListing>& listings, const std::string& layoutCss)
 {
+    const bool rightToLeft = IsRightToLeft(head.language);
     std::vector<std::string> ids;
     for (const PublishedListing& listing : listings)
         ids.push_back(listing.id);
     std::string page = std::string(kPublishedPageMark) + CompressionPrologue();
     auto line = [&](const std::string& text) { page += text + kEol; };
     line("<!DOCTYPE html>");
-    line("<html lang=\"" + EscapeHtmlText(language) + "\">");
+    line("<html lang=\"" + EscapeHtmlText(head.language) + "\"" + (rightToLeft ? " dir=\"rtl\"" : "") + ">");
     line("<head>");
     line("<meta charset=\"utf-8\">");
     line("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
-    line("<title>" + EscapeHtmlText(title) + "</title>");
+    line("<title>" + EscapeHtmlText(head.title) + "</title>");
+    if (!head.description.empty())
+        line("<meta name=\"description\" content=\"" + EscapeHtmlText(head.description) + "\">");
     page += InlineIconLink();
     line("<style>");
     for (const PublishedListing& listing : listings)
         AppendBlock(page, listing.css);
+    if (rightToLeft)
+        for (const PublishedListing& listing : listings)
+            page += MirroredRules(listing.css);
 
     std::vector<size_t> widestFirst(breakpoints.size());
     std::iota(widestFirst.begin(), widestFirst.end(), 0);
@@ -76,25 +83,32 @@ std::string ComposePublishedPage(const std::string& title, const std::string& la
         line("{");
         for (const PublishedListing& listing : listings)
             AppendBlock(page, listing.breakpointCss[at]);
+        if (rightToLeft)
+            for (const PublishedListing& listing : listings)
+                page += MirroredRules(listing.breakpointCss[at]);
         line("}");
     }
     AppendBlock(page, layoutCss);
+    page += PageStyleRules();
     page += VisitorStyleRules(ids);
     line("</style>");
     page += NoScriptOpenLists(ids);
     for (const PublishedListing& listing : listings)
         AppendBlock(page, listing.header);
-    page += DisclosureScript(ids);
+    page += DisclosureScript(ids, WordsFor(head.language));
     line("</head>");
     line("<body>");
+    line("<main>");
+    line("<h1 class=\"tq-hidden\">" + EscapeHtmlText(head.title) + "</h1>");
     line(std::string("<div class=\"") + kPageAreaClass + "\">");
     for (const PublishedListing& listing : listings)
     {
-        line("<div id=\"tq_" + listing.id + "\">");
+        line("<section id=\"tq_" + listing.id + "\" aria-label=\"" + EscapeHtmlText(listing.label) + "\">");
         AppendBlock(page, listing.html);
-        line("</div>");
+        line("</section>");
     }
     line("</div>");
+    line("</main>");
     line("</body>");
     line("</html>");
     return page;

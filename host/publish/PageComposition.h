@@ -14,24 +14,32 @@
 inline constexpr std::string_view kPublishedPageMark =
     "<?php // brindle-published-page: written by brindle publish, which replaces it ?>\r\n";
 
-// The texts of one listing with "$ID$" already replaced.
+// The texts of one listing with "$ID$" already replaced, and the name of its region.
 struct PublishedListing
 {
     std::string id;
+    std::string label;
     std::string html;
     std::string css;
     std::string header;
     std::vector<std::string> breakpointCss; // one per page breakpoint, in the page's order
 };
 
-// The page starts with kPublishedPageMark. The style sheets go into one style element in the head, each
-// breakpoint's rules inside its
-// "@media (max-width: Npx)" block (widest first, so narrower screens override), then the page's
-// layout rules (layoutCss), then the host's rules for visitors; then the head scripts; each
-// listing's markup stands in its wrapper element <div id="tq_ID">, the wrappers in the page area
-// <div class="tq-page">. language is a language tag, for <html lang>.
-std::string ComposePublishedPage(const std::string& title, const std::string& language,
-                                 const std::vector<PageBreakpoint>& breakpoints,
+struct PageHead
+{
+    std::string title;       // the <title>, and the page's level-one heading
+    std::string description; // the meta description; none when empty
+    std::string language;    // a language tag, for <html lang> and the host's words
+};
+
+// The page starts with kPublishedPageMark. The style sheets go into one style element in the head,
+// each breakpoint's rules inside its "@media (max-width: Npx)" block (widest first, so narrower
+// screens override), then the page's layout rules (layoutCss), then the host's rules for visitors;
+// then the head scripts. The body is the page's <main>: its heading, kept for screen readers, then
+// the page area <div class="tq-page"> with each listing's markup in its wrapper
+// <section id="tq_ID" aria-label="LABEL">, a named region. A right-to-left language gives
+// <html dir="rtl"> and rules that mirror the listings' sides.
+std::string ComposePublishedPage(const PageHead& head, const std::vector<PageBreakpoint>& breakpoints,
                                  const std::vector<PublishedListing>& listings, const std::string& layoutCss);
 
 // &, <, > and " as character references, so the text cannot open markup or a PHP block.

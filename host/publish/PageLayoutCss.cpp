@@ -22,17 +22,30 @@ std::string Rule(const std::string& selector, const std::vector<std::pair<const 
     return rule + "}" + kEol;
 }
 
+// A length along the page as its share of the layout's width: exact in a window as wide as the
+// layout, and narrower with the window below it, so no window scrolls sideways.
+std::string Share(std::int64_t length, int layoutWidth)
+{
+    return "calc(100% * " + std::to_string(length) + " / " + std::to_string(layoutWidth) + ")";
+}
+
 std::string LayoutRules(const PublishedLayout& layout)
 {
     int height = 0;
+    // A listing's own place may reach beyond the layout's width; the shares are then taken of the
+    // rightmost edge, so that the page still fits the window.
+    int width = layout.width;
     for (const auto& [id, place] : layout.places)
+    {
         height = std::max(height, place.bottom);
-    std::string rules =
-        Rule(std::string(".") + kPageAreaClass, {{"width", Px(layout.width)}, {"height", Px(height)}});
+        width = std::max(width, place.right);
+    }
+    std::string rules = Rule(std::string(".") + kPageAreaClass,
+                             {{"width", "min(100%, " + Px(width) + ")"}, {"height", Px(height)}});
     for (const auto& [id, place] : layout.places)
-        rules += Rule("#tq_" + id, {{"left", Px(place.left)},
+        rules += Rule("#tq_" + id, {{"left", Share(place.left, width)},
                                     {"top", Px(place.top)},
-                                    {"width", Px(std::int64_t{place.right} - place.left)},
+                                    {"width", Share(std::int64_t{place.right} - place.left, width)},
                                     {"height", Px(std::int64_t{place.bottom} - place.top)}});
     return rules;
 }
@@ -44,7 +57,7 @@ std::string ComposeLayoutCss(const std::vector<PublishedLayout>& layouts)
     // window; the wrappers take their place inside it whatever the listing's own rule says.
     std::string css = Rule("body", {{"margin", "0"}});
     css += Rule(std::string(".") + kPageAreaClass, {{"position", "relative"}});
-    css += Rule(std::string(".") + kPageAreaClass + " > div",
+    css += Rule(std::string(".") + kPageAreaClass + " > section",
                 {{"position", "absolute"}, {"box-sizing", "border-box"}});
     for (const PublishedLayout& layout : layouts)
     {

@@ -42,8 +42,20 @@ void WarnAboutListingFolder(const std::string& id, const std::string& listingFol
     auto [rootEnd, targetAt] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
     std::string problem;
     if (folder.starts_with('/') || rootEnd != root.end())
+    {
+        // The page's links are the folder's path and the file's name, as URL paths under the page.
+        std::string link = folder;
+        while (link.ends_with('/'))
+            link.pop_back();
+        std::string name = fs::path(link).filename().string();
+        if (name.empty() || name == "." || name == "..")
+            name = "files";
         problem = "lies outside " + publishFolder +
-                  ": the web server does not serve its files, so the page's links to them would fail";
+                  ": the page lists its files, but a visitor's click on one " +
+                  "gets 404 Not Found, as its link (" + link +
+                  "/FILE) leads out of this site; put the files " + "in a folder inside " + publishFolder +
+                  " and set folder to its path from there, such as " + "folder=./" + name + "/";
+    }
     else if (!fs::is_directory(target, error))
         problem = "is not a folder in " + publishFolder + " yet: the page lists nothing until it is";
     if (!problem.empty())

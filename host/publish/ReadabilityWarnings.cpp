@@ -186,3 +186,10 @@ std::vector<std::string> ReadabilityWarnings(const std::string& id, CTesseraExte
     SetBreakpointSizes(object, sizes);
     return warnings;
 }
+
+void GiveReadableColours(CTesseraExtension& object)
+{
+    const COLORREF background = object.m_clrBackground == CLR_NONE ? kWhitePage : object.m_clrBackground;
+    object.m_clrFolder = ReadableColour(object.m_clrFolder, background, kNewFolderContrast);
+    object.m_clrFile = ReadableColour(object.m_clrFile, background, kMinimumTextContrast);
+}

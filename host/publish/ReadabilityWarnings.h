@@ -14,6 +14,8 @@ class CTesseraExtension;
 
 inline constexpr double kMinimumTextContrast = 4.5;
 inline constexpr int kMinimumTargetHeight = 24; // CSS pixels
+// A new listing's folders read darker than its files, as its defaults do.
+inline constexpr double kNewFolderContrast = 7.0;
 
 // The contrast ratio of two colours (0x00BBGGRR) as WCAG defines it, from 1 to 21.
 double ContrastRatio(COLORREF first, COLORREF second);
@@ -29,3 +31,8 @@ COLORREF ReadableColour(COLORREF colour, COLORREF background, double minimum);
 // from its record, and is left there with the sizes it had.
 std::vector<std::string> ReadabilityWarnings(const std::string& id, CTesseraExtension& object,
                                              const std::vector<PageBreakpoint>& breakpoints);
+
+// Gives a listing just created folder and file colours that read well: the module's defaults (which
+// stored documents keep) darkened on a light background, or lightened on a dark one, until files
+// reach kMinimumTextContrast and folders kNewFolderContrast.
+void GiveReadableColours(CTesseraExtension& object);

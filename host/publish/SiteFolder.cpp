@@ -121,25 +121,39 @@ std::string StoredSiteFolder(const std::string& documentPath, const std::string&
     return site.string();
 }
 
-void RememberPublishTarget(const std::string& documentPath, const std::optional<std::string>& folder,
+bool IsSiteFolder(const std::string& documentPath, const PageDocument& document, const std::string& folder)
+{
+    const std::filesystem::path site = SiteFolderOf(documentPath, document);
+    const std::filesystem::path given = folder.empty() ? "." : folder;
+    std::error_code error;
+    return Normal(site) == Normal(given) || std::filesystem::equivalent(site, given, error);
+}
+
+bool RememberPublishTarget(const std::string& documentPath, const std::optional<std::string>& folder,
                            const std::optional<std::string>& page)
 {
     try
     {
-        std::optional<std::string> site;
-        if (folder)
-            site = StoredSiteFolder(documentPath, *folder);
         // The default name is stored as none, so documents stay as older versions wrote them.
         std::optional<std::string> name;
         if (page)
             name = *page == kDefaultPageFileName ? std::string() : *page;
+        // The site folder however written is no change: a relative one stays relative.
+        auto newSite = [&](const PageDocument& document)
+        { return folder && !IsSiteFolder(documentPath, document, *folder); };
         PageDocument stored = LoadPageDocument(documentPath);
-        if ((!site || *site == stored.site) && (!name || *name == stored.page))
-            return;
+        if (!newSite(stored) && (!name || *name == stored.page))
+            return false;
+        std::optional<std::string> site;
+        if (folder)
+            site = StoredSiteFolder(documentPath, *folder);
         LockedPageDocument locked(documentPath);
-        locked.document.site = site.value_or(locked.document.site);
+        const bool siteChanged = newSite(locked.document);
+        if (siteChanged)
+            locked.document.site = *site;
         locked.document.page = name.value_or(locked.document.page);
         locked.Save();
+        return siteChanged;
     }
     catch (const HostError& fault)
     {
@@ -147,6 +161,14 @@ void RememberPublishTarget(const std::string& documentPath, const std::optional<
                                                 " are not remembered as the page's site folder and file name"
                            : folder ? *folder + " is not remembered as the page's site folder"
                                     : page.value_or("") + " is not remembered as the page's file name";
-        std::fprintf(stderr, "brindle: warning: %s; %s\n", fault.what(), what.c_str());
+        std::fprintf(stderr, "brindle: warning: %s; %s\n", fault.what(),
+                     EscapeControlCharacters(what).c_str());
+        return false;
     }
+}
+
+std::string DescribeNewSiteFolder(const std::string& documentPath, const std::string& folder)
+{
+    return "site folder of " + EscapeControlCharacters(documentPath) + " is now " +
+           EscapeControlCharacters(folder);
 }

@@ -33,8 +33,15 @@ std::string SiteFolderRefusal(const std::string& folder);
 std::string TrustedSiteFolderOf(const std::string& documentPath, const PageDocument& document,
                                 const std::string& verb, const std::string& deliberately);
 
+// Whether folder is the document's site folder already, however it is written (relative or
+// absolute, through a link): such a folder leaves the stored one as it is.
+bool IsSiteFolder(const std::string& documentPath, const PageDocument& document, const std::string& folder);
+
 // Stores folder as the document's site folder and page as its page file name, each when given and
-// another one; the rest of the document stays as it is on disk. A failure is a warning: the page
-// was published all the same.
-void RememberPublishTarget(const std::string& documentPath, const std::optional<std::string>& folder,
+// another one; the rest of the document stays as it is on disk. True when it stored a new site
+// folder. A failure is a warning: the page was published all the same.
+bool RememberPublishTarget(const std::string& documentPath, const std::optional<std::string>& folder,
                            const std::optional<std::string>& page);
+
+// What the commands and the studio say when they recorded a new site folder.
+std::string DescribeNewSiteFolder(const std::string& documentPath, const std::string& folder);

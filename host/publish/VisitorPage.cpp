@@ -1,5 +1,7 @@
 #include "VisitorPage.h"
 
+#include <cstdio>
+
 namespace
 {
 constexpr const char* kEol = "\r\n";
@@ -28,6 +30,27 @@ std::string ForEachListing(const std::vector<std::string>& ids, std::string_view
         }
     return text;
 }
+
+// A JavaScript string literal of UTF-8 text that may stand in a script element: quotes,
+// backslashes, control characters and "<" (which could close the element) as escapes.
+std::string JsString(std::string_view text)
+{
+    std::string literal = "\"";
+    for (char ch : text)
+    {
+        if (ch == '"' || ch == '\\')
+            literal += std::string("\\") + ch;
+        else if (static_cast<unsigned char>(ch) < 0x20 || ch == '<')
+        {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned char>(ch));
+            literal += escape;
+        }
+        else
+            literal += ch;
+    }
+    return literal + "\"";
+}
 } // namespace
 
 // ob_gzhandler compresses only when the request accepts gzip or deflate, and says so in
@@ -51,17 +74,82 @@ std::string InlineIconLink()
     return WithCrLf("<link rel=\"icon\" href=\"data:,\">\n");
 }
 
-// `#ID li ul:not(.open)` (1,1,2) outweighs the listing's collapse rule `#ID li ul` (1,0,2).
+std::string PageStyleRules()
+{
+    return WithCrLf(R"(.tq-hidden
+{
+   position: absolute;
+   width: 1px;
+   height: 1px;
+   margin: -1px;
+   padding: 0;
+   border: 0;
+   overflow: hidden;
+   clip: rect(0, 0, 0, 0);
+   white-space: nowrap;
+}
+)");
+}
+
+// `#ID li ul:not(.open)` (1,1,2) outweighs the listing's collapse rule `#ID li ul` (1,0,2). A long
+// name breaks where it must rather than reach out of a narrow box and make the page scroll sideways. The
+// folder's mark is a chevron of two borders turned to point at the names (right, or left in a
+// right-to-left page) while closed and down while open; an empty folder's is a ring. Its colour is
+// the folder's own, which passes the text contrast check. Under reduced motion `html body #ID *`
+// (1,0,3) outweighs the listing's `#ID a` (1,0,1) and `#ID li:before` (1,0,2).
 std::string VisitorStyleRules(const std::vector<std::string>& ids)
 {
     return ForEachListing(ids, R"(#$ID$ li ul:not(.open)
 {
    display: none;
 }
+#$ID$ li
+{
+   overflow-wrap: anywhere;
+}
 #$ID$ a:focus-visible
 {
    outline: 2px solid currentColor;
    outline-offset: 1px;
+}
+#$ID$ a[aria-expanded]::before
+{
+   content: "";
+   display: inline-block;
+   box-sizing: border-box;
+   width: 0.45em;
+   height: 0.45em;
+   margin-inline: 0.1em 0.4em;
+   vertical-align: 0.1em;
+   border-right: 0.13em solid currentColor;
+   border-bottom: 0.13em solid currentColor;
+   transform: rotate(-45deg);
+   transition: transform 0.2s ease;
+}
+#$ID$ a[aria-expanded="true"]::before
+{
+   transform: rotate(45deg);
+}
+html[dir="rtl"] #$ID$ a[aria-expanded="false"]::before
+{
+   transform: rotate(135deg);
+}
+#$ID$ a.tq-empty[aria-expanded]::before
+{
+   border: 0.13em solid currentColor;
+   border-radius: 50%;
+   transform: none;
+}
+@media (prefers-reduced-motion: reduce)
+{
+html body #$ID$ *,
+html body #$ID$ *::before,
+html body #$ID$ *::after,
+html body #$ID$ a[aria-expanded]::before
+{
+   transition: none;
+   animation: none;
+}
 }
 )");
 }
@@ -81,7 +169,7 @@ std::string NoScriptOpenLists(const std::vector<std::string>& ids)
 // One key handler per listing, not one per link: a large tree has thousands of folders. Space
 // toggles on key release, as buttons do, and its key press is cancelled so the page does not
 // scroll. Enter needs nothing: it clicks a link already.
-std::string DisclosureScript(const std::vector<std::string>& ids)
+std::string DisclosureScript(const std::vector<std::string>& ids, const PageWords& words)
 {
     std::string list;
     for (const std::string& id : ids)
@@ -89,6 +177,12 @@ std::string DisclosureScript(const std::vector<std::string>& ids)
     return WithCrLf(R"(<script>
 document.addEventListener("DOMContentLoaded", function()
 {
+   var folderName = function(name, empty)
+   {
+      return (empty ? )" +
+                    JsString(words.emptyFolder) + " : " + JsString(words.folder) +
+                    R"().replace("%s", function() { return name; });
+   };
    [)" + list + R"(].forEach(function(id)
    {
       var listing = document.getElementById(id);
@@ -104,8 +198,11 @@ document.addEventListener("DOMContentLoaded", function()
       for (var i = 0; i < lists.length; i++)
       {
          var link = lists[i].parentNode.querySelector("a");
+         var empty = !lists[i].querySelector("li");
          link.setAttribute("role", "button");
-         link.setAttribute("aria-label", link.textContent + ", folder");
+         link.setAttribute("aria-label", folderName(link.textContent, empty));
+         if (empty)
+            link.classList.add("tq-empty");
          showState(lists[i]);
       }
       new MutationObserver(function(changes)

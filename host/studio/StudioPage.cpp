@@ -9,6 +9,7 @@
 #include "host/drawing/IconFontFiles.h"
 #include "host/listing/SettingRules.h"
 #include "host/publish/PublishPage.h"
+#include "host/publish/ReadabilityWarnings.h"
 #include "host/publish/SiteFolder.h"
 #include "host/serve/ServedSite.h"
 
@@ -156,6 +157,7 @@ size_t StudioPage::AddListing()
     PageDocument after = Document();
     std::string id = NewListingId(after);
     std::unique_ptr<HostedListing> listing = m_host.Open(id, nullptr, Name());
+    GiveReadableColours(listing->Object());
     // Clear of the others' base places, inside the page area shown, which is no wider than the
     // base layout's: so the place is the listing's own there and taken unchanged down to here.
     std::vector<SIZE> minimumSizes;
@@ -199,6 +201,20 @@ void StudioPage::DeleteListing(size_t index)
     PageDocument after = Document();
     after.listings.erase(after.listings.begin() + static_cast<std::ptrdiff_t>(index));
     m_selection.reset();
+    Record(std::move(after));
+}
+
+void StudioPage::SetPageTexts(const std::string& title, const std::string& description)
+{
+    for (const auto& [what, text] :
+         {std::pair{"the title", &title}, std::pair{"the description", &description}})
+        if (std::string fault = PageTextFault(what, *text); !fault.empty())
+            throw HostError(fault);
+    if (title == Document().title && description == Document().description)
+        return;
+    PageDocument after = Document();
+    after.title = title;
+    after.description = description;
     Record(std::move(after));
 }
 
@@ -306,15 +322,16 @@ std::string StudioPage::TrustedSiteFolder() const
                                "choose it with Publish, which asks for the folder, then open the page again");
 }
 
-void StudioPage::SetSiteFolder(const std::string& folder)
+bool StudioPage::SetSiteFolder(const std::string& folder)
 {
     m_chosenSite = AbsoluteSiteFolder(folder);
-    std::string stored = StoredSiteFolder(m_path, folder);
-    if (stored == Document().site)
-        return;
+    // The chooser gives absolute paths: the site folder's own is kept as stored, relative or not.
+    if (IsSiteFolder(m_path, Document(), folder))
+        return false;
     PageDocument after = Document();
-    after.site = stored;
+    after.site = StoredSiteFolder(m_path, folder);
     Record(std::move(after));
+    return true;
 }
 
 // Every object anew from the current state: after undo and redo, and after each edit, so the

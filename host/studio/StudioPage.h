@@ -69,6 +69,9 @@ public:
     // listing's record changed. Values the setting rules refuse are not taken: the listing stays as
     // it was and HostError names them.
     void EditSettings(size_t index, const std::function<void(CTesseraExtension&)>& edit);
+    // The page's title and description (an empty title: the document's file name); a step when
+    // either changed. Throws HostError, taking neither, for text that is not one line of UTF-8.
+    void SetPageTexts(const std::string& title, const std::string& description);
 
     bool CanUndo() const { return m_history.CanUndo(); }
     bool CanRedo() const { return m_history.CanRedo(); }
@@ -99,9 +102,10 @@ public:
     // document's when it is one to use on the document's word (TrustedSiteFolderOf). Throws
     // HostError.
     std::string TrustedSiteFolder() const;
-    // An edit when the folder is another one; saving stores it in the document. The folder is the
-    // user's choice (the folder chooser's). Throws HostError.
-    void SetSiteFolder(const std::string& folder);
+    // An edit when the folder is another one, and then true; saving stores it in the document. The
+    // folder is the user's choice (the folder chooser's); the site folder however written (the
+    // chooser's absolute path for a stored relative one) is no edit. Throws HostError.
+    bool SetSiteFolder(const std::string& folder);
 
 private:
     // The page's name in messages and the published page's title.

@@ -90,7 +90,7 @@ TEST_F(HostTest, DemosRunSideBySideOnFreePortsAndATakenPortIsRefusedClearly)
         std::istringstream lines(ReadFile(demo->outputPath));
         for (std::string line; std::getline(lines, line);)
             EXPECT_TRUE(line.rfind("demo: ", 0) == 0 || line.rfind("Published ", 0) == 0 ||
-                        line.rfind("Serving ", 0) == 0)
+                        line.rfind("site folder of ", 0) == 0 || line.rfind("Serving ", 0) == 0)
                 << line;
         EXPECT_EQ(ReadFile(demo->errorPath), "");
     }

@@ -5,23 +5,24 @@
 
 namespace
 {
+// The module's defaults, but for the text colours new gives a listing so that it reads well.
 const std::string kDefaultShow = "folder=./files/\n"
                                  "file-types=jpg,mp3,pdf\n"
                                  "target=_blank\n"
                                  "expand-tree=1\n"
                                  "font-family=Arial\n"
                                  "font-size=10\n"
-                                 "folder-color=#777777\n"
+                                 "folder-color=#595959\n"
                                  "background-color=#FFFFFF\n"
-                                 "file-color=#888888\n"
+                                 "file-color=#767676\n"
                                  "folder-icon-color=#F4D26E\n"
                                  "file-icon-color=#D3D3D3\n"
                                  "line-color=#D3D3D3\n"
                                  "border-color=#D3D3D3\n"
                                  "border-width=0\n"
-                                 "folder-style=2\n"
-                                 "file-style=0\n"
-                                 "overflow=3\n"
+                                 "folder-style=bold\n"
+                                 "file-style=normal\n"
+                                 "overflow=auto\n"
                                  "folder-icon=folder\n"
                                  "file-icon=file\n"
                                  "icon-size=20\n"
@@ -42,10 +43,10 @@ TEST_F(HostTest, NewStoresOneDefaultListingAndTwoBreakpoints)
     ProgramRun run = RunBrindle({"new", Path("page.brindle")});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(Read(Path("page.brindle")), PageText({{"listing1", StoredSettings().Record()}}));
+    EXPECT_EQ(Read(Path("page.brindle")), PageText({{"listing1", StoredSettings::NewListing().Record()}}));
 
     ASSERT_EQ(RunBrindle({"new", Path("named.brindle"), "--id", "Tree_2"}).exitStatus, 0);
-    EXPECT_EQ(Read(Path("named.brindle")), PageText({{"Tree_2", StoredSettings().Record()}}));
+    EXPECT_EQ(Read(Path("named.brindle")), PageText({{"Tree_2", StoredSettings::NewListing().Record()}}));
 }
 
 TEST_F(HostTest, ShowPrintsEverySettingOfTheDefaultListing)
@@ -97,8 +98,8 @@ TEST_F(HostTest, AddAppendsListingsWithUniqueIdentifiers)
 {
     std::string page = NewPage();
     ASSERT_EQ(RunBrindle({"add", page, "--id", "second"}).exitStatus, 0);
-    std::string twoListings =
-        PageText({{"listing1", StoredSettings().Record()}, {"second", StoredSettings().Record()}});
+    std::string twoListings = PageText({{"listing1", StoredSettings::NewListing().Record()},
+                                        {"second", StoredSettings::NewListing().Record()}});
     EXPECT_EQ(Read(page), twoListings);
 
     for (std::string id : {"second", "listing1"})

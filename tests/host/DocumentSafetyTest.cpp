@@ -59,9 +59,9 @@ TEST_F(HostTest, CommandsChangingOneDocumentAtOnceLoseNoChange)
         "line-color=#060606",
         "border-color=#070707",
         "border-width=3",
-        "folder-style=1",
-        "file-style=2",
-        "overflow=1",
+        "folder-style=italic",
+        "file-style=bold",
+        "overflow=hidden",
         "folder-icon=folder-o",
         "file-icon=file-o",
     };

@@ -141,15 +141,18 @@ TEST_F(HostTest, PublishedPageHoldsEveryListingAndRunsInPhp)
     EXPECT_NE(published.find("?>\r\n<!DOCTYPE html>\r\n<html lang=\"en\">\r\n"), std::string::npos);
     EXPECT_EQ(published.find("$ID$"), std::string::npos);
     EXPECT_NE(published.find("<title>page</title>\r\n"), std::string::npos);
-    EXPECT_NE(published.find("<div id=\"tq_listing1\">\r\n<ul id=\"listing1\">\r\n"), std::string::npos);
-    EXPECT_NE(published.find("<div id=\"tq_docs\">\r\n<ul id=\"docs\">\r\n"), std::string::npos);
+    EXPECT_NE(
+        published.find("<section id=\"tq_listing1\" aria-label=\"listing1\">\r\n<ul id=\"listing1\">\r\n"),
+        std::string::npos);
+    EXPECT_NE(published.find("<section id=\"tq_docs\" aria-label=\"docs\">\r\n<ul id=\"docs\">\r\n"),
+              std::string::npos);
     size_t wide = published.find("@media (max-width: 768px)\r\n{\r\n");
     size_t narrow = published.find("@media (max-width: 480px)\r\n{\r\n");
     EXPECT_LT(wide, narrow);
     EXPECT_LT(narrow, published.find("</style>\r\n"));
-    EXPECT_LT(published.find("</head>\r\n<body>\r\n"), published.find("<div id=\"tq_listing1\">"));
-    EXPECT_LT(published.find("<div id=\"tq_listing1\">"), published.find("<div id=\"tq_docs\">"));
-    EXPECT_TRUE(published.ends_with("</ul>\r\n</div>\r\n</div>\r\n</body>\r\n</html>\r\n"));
+    EXPECT_LT(published.find("</head>\r\n<body>\r\n"), published.find("<section id=\"tq_listing1\""));
+    EXPECT_LT(published.find("<section id=\"tq_listing1\""), published.find("<section id=\"tq_docs\""));
+    EXPECT_TRUE(published.ends_with("</ul>\r\n</section>\r\n</div>\r\n</main>\r\n</body>\r\n</html>\r\n"));
 
     std::filesystem::create_directories(site + "/files/docs");
     Write(site + "/files/a.jpg", "jpg");
@@ -165,7 +168,7 @@ TEST_F(HostTest, PublishedPageHoldsEveryListingAndRunsInPhp)
     EXPECT_EQ(Count(listed, ">c.jpg</a>"), 1u);
     EXPECT_EQ(Count(listed, ">b.txt</a>"), 1u);
     // The docs listing shows only its folder's text files.
-    std::string docs = listed.substr(listed.find("<div id=\"tq_docs\">"));
+    std::string docs = listed.substr(listed.find("<section id=\"tq_docs\""));
     EXPECT_NE(docs.find(">b.txt</a>"), std::string::npos);
     EXPECT_EQ(docs.find(">c.jpg</a>"), std::string::npos);
     EXPECT_EQ(php.out.find("Warning"), std::string::npos);
@@ -181,7 +184,7 @@ TEST_F(HostTest, PublishCopiesTheResourcesTheListingsAskFor)
     ProgramRun run = RunBrindle({"publish", page, "--out", site, "--fontawesome", fonts});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
 
-    std::vector<std::string> expected = {"index.php"};
+    std::vector<std::string> expected = {"index.php", ".published-by-brindle"};
     std::string resources = RunBrindle({"output", page, "resources"}).out;
     for (size_t start = 0, end; (end = resources.find('\n', start)) != std::string::npos; start = end + 1)
     {
@@ -220,6 +223,16 @@ TEST_F(HostTest, PublishSaysWhatItWroteAndWarnsOfFoldersThePageCannotList)
     const std::string site = Path("site");
     std::filesystem::create_directories(site + "/files");
     std::filesystem::create_directories(Path("outside"));
+    auto outside = [&](const std::string& link, const std::string& name)
+    {
+        return "lies outside " + site +
+               ": the page lists its files, but a visitor's click on one gets 404 Not " +
+               "Found, as its link (" + link +
+               "/FILE) leads out of this site; put the files in a folder inside " + site +
+               " and set folder to its path from there, such as folder=./" + name + "/";
+    };
+    // The site folder recorded first, so that each publish below says what it wrote alone.
+    ASSERT_EQ(RunBrindle({"publish", page, "--out", site}).exitStatus, 0);
     struct Case
     {
         std::string folder;
@@ -228,14 +241,10 @@ TEST_F(HostTest, PublishSaysWhatItWroteAndWarnsOfFoldersThePageCannotList)
         {"./files/", ""},
         {"files\\", ""},
         {"./missing/", "is not a folder in " + site + " yet: the page lists nothing until it is"},
-        {"../outside/",
-         "lies outside " + site +
-             ": the web server does not serve its files, so the page's links to them would fail"},
-        {"files/../../outside", "lies outside " + site +
-                                    ": the web server does not serve its files, so the page's links to them "
-                                    "would fail"},
-        {"/srv/", "lies outside " + site +
-                      ": the web server does not serve its files, so the page's links to them would fail"},
+        {"../outside/", outside("../outside", "outside")},
+        {"files/../../outside", outside("files/../../outside", "outside")},
+        {"/srv/", outside("/srv", "srv")},
+        {"..", outside("..", "files")},
     };
     for (const Case& c : cases)
     {
@@ -275,7 +284,7 @@ TEST_F(HostTest, OutputOfTheRecordIsNotWrittenToATerminal)
                                  "brindle output " +
                                      page + " record > FILE\n");
     // Into a file or a pipe it goes as ever.
-    Bytes record = StoredSettings().Record();
+    Bytes record = StoredSettings::NewListing().Record();
     EXPECT_EQ(RunBrindle({"output", page, "record"}).out,
               std::string(reinterpret_cast<const char*>(record.data()), record.size()));
 }

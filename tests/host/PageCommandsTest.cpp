@@ -140,8 +140,8 @@ TEST_F(HostTest, RemoveTakesOneListingOutOfThePage)
     ASSERT_EQ(RunBrindle({"add", page, "--id", "more"}).exitStatus, 0);
     ProgramRun run = RunBrindle({"remove", page, "--listing", "docs"});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(Read(page),
-              PageText({{"listing1", StoredSettings().Record()}, {"more", StoredSettings().Record()}}));
+    EXPECT_EQ(Read(page), PageText({{"listing1", StoredSettings::NewListing().Record()},
+                                    {"more", StoredSettings::NewListing().Record()}}));
 
     struct Case
     {
@@ -176,4 +176,61 @@ TEST_F(HostTest, VersionIsPrinted)
     ProgramRun run = RunBrindle({"--version"});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.out, "brindle 0.1.0\n");
+}
+
+// page shows the page's texts without writing, changes them, and refuses text that is not one line
+// of UTF-8 or options that name nothing to change, leaving the document as it was.
+TEST_F(HostTest, PageShowsAndChangesTheTitleDescriptionLanguageAndLabels)
+{
+    std::string page = Path("page.brindle");
+    ASSERT_EQ(RunBrindle({"new", page, "--title", "Files", "--label", "All files"}).exitStatus, 0);
+    ASSERT_EQ(RunBrindle({"add", page, "--id", "docs", "--label", "Documents"}).exitStatus, 0);
+    std::string before = Read(page);
+    ProgramRun shown = RunBrindle({"page", page});
+    EXPECT_EQ(shown.exitStatus, 0) << shown.err;
+    EXPECT_EQ(shown.out, "title=Files\ndescription=\nlang=en\nfile=index.php\nlabel listing1=All "
+                         "files\nlabel docs=Documents\n");
+    EXPECT_EQ(Read(page), before) << "showing writes nothing";
+
+    ProgramRun changed = RunBrindle({"page", page, "--title", "", "--description", "Reports <2024>", "--lang",
+                                     "fr", "--listing", "docs", "--label", "Rapports"});
+    EXPECT_EQ(changed.exitStatus, 0) << changed.err;
+    EXPECT_EQ(changed.out + changed.err, "");
+    EXPECT_EQ(RunBrindle({"page", page}).out,
+              "title=\ndescription=Reports <2024>\nlang=fr\nfile=index.php\nlabel listing1=All files\nlabel "
+              "docs=Rapports\n");
+    before = Read(page);
+
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{"--title", "two\nlines"},
+         2,
+         "--title holds a control character, such as a line break; it is one line of text\nTry 'brindle page "
+         "--help'."},
+        {{"--description", "\xC3("}, 2, "--description is not UTF-8 text\nTry 'brindle page --help'."},
+        {{"--lang", "en_US"},
+         2,
+         "--lang: 'en_US' is not a language tag (such as en, de-CH or zh-Hant-TW: letters and digits in "
+         "subtags joined by -)\nTry 'brindle page --help'."},
+        {{"--listing", "docs"},
+         2,
+         "--listing names the listing whose --label to set; give --label TEXT too\nTry 'brindle page "
+         "--help'."},
+        {{"--listing", "nope", "--label", "x"},
+         1,
+         page + " has no listing 'nope'; its listings are: listing1, docs"},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> arguments = {"page", page};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        ProgramRun run = RunBrindle(arguments);
+        EXPECT_EQ(run.exitStatus, c.status) << c.message;
+        EXPECT_EQ(run.err, "brindle: " + c.message + "\n");
+        EXPECT_EQ(Read(page), before) << c.message;
+    }
 }

@@ -102,6 +102,29 @@ TEST(PageDocumentTest, TheLanguageIsWrittenOnlyWhenNotEnglishAndDocumentsWithout
     EXPECT_EQ(ParsePageDocument(text), document);
 }
 
+// Title, description and labels are optional lines of UTF-8 text, each kept to the byte.
+TEST(PageDocumentTest, TitleDescriptionAndLabelsAreOptionalLinesOfText)
+{
+    PageDocument document = PageDocument::New({600});
+    document.listings.push_back(
+        {"a", {0x64}, ListingPlace{0, 0, 10, 10}, {{0, {1, 1, 9, 9}}}, "Photos & <more>"});
+    document.listings.push_back({"b", {0x64}});
+    document.title = " <?php echo 1; ?>  Ünïcode ";
+    document.description = "Files, photos and notes";
+    const std::string text = FormatPageDocument(document);
+    EXPECT_EQ(text, "brindle-page 1\nbreakpoint 0 600\ntitle  <?php echo 1; ?>  Ünïcode \n"
+                    "description Files, photos and notes\nlisting a 64 0 0 10 10\nplace a 0 1 1 9 9\n"
+                    "label a Photos & <more>\nlisting b 64\n");
+    EXPECT_EQ(ParsePageDocument(text), document);
+    EXPECT_EQ(ParsePageDocument("brindle-page 1\nlisting a 64\n").title, "");
+
+    EXPECT_EQ(PageTextFault("--title", "Tab\there"),
+              "--title holds a control character, such as a line break; it is one line of text");
+    EXPECT_EQ(PageTextFault("--title", "\xC2\x85"), PageTextFault("--title", "\x7F"));
+    EXPECT_EQ(PageTextFault("--label", "\xC3"), "--label is not UTF-8 text");
+    EXPECT_EQ(PageTextFault("--label", "é ✓ 😀"), "");
+}
+
 TEST(PageDocumentTest, MalformedDocumentsNameTheLineAndTheFault)
 {
     const std::string kBadLanguage = "the page's language needs one language tag, such as en or de-CH";
@@ -172,6 +195,14 @@ TEST(PageDocumentTest, MalformedDocumentsNameTheLineAndTheFault)
         {"brindle-page 1\nlanguage en US\nlisting a 00\n", 2, kBadLanguage},
         {"brindle-page 1\nlanguage \"><b>\nlisting a 00\n", 2, kBadLanguage},
         {"brindle-page 1\nlanguage fr\nlanguage de\nlisting a 00\n", 3, "the page's language is given twice"},
+        {"brindle-page 1\ntitle \nlisting a 00\n", 2, "a title line needs its text"},
+        {"brindle-page 1\ntitle a\ntitle b\nlisting a 00\n", 3, "the page's title is given twice"},
+        {"brindle-page 1\ndescription a\tb\nlisting a 00\n", 2,
+         "description holds a control character, such as a line break; it is one line of text"},
+        {"brindle-page 1\nlisting a 00\nlabel b x\n", 3,
+         "a label names listing 'b', which is not the listing entry before it"},
+        {"brindle-page 1\nlisting a 00\nlabel a\n", 3, "a label line needs its text"},
+        {"brindle-page 1\nlisting a 00\nlabel a x\nlabel a y\n", 4, "listing 'a' has two labels"},
     };
     for (const Case& c : cases)
     {

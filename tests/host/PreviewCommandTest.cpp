@@ -35,6 +35,15 @@ struct Picture
 };
 
 // The same listing drawn in this process, with the same font files, as the host should draw it.
+// A listing as new makes one: the defaults, with the text colours it gives so that the page reads well.
+CTesseraExtension NewListing()
+{
+    CTesseraExtension object;
+    object.m_clrFolder = 0x595959;
+    object.m_clrFile = 0x767676;
+    return object;
+}
+
 bool SameAsDrawn(const Picture& picture, CTesseraExtension& object, int dpi)
 {
     RegisterPinnedFonts();
@@ -82,7 +91,7 @@ TEST_F(HostTest, PreviewDrawsTheListingAsTheDesignViewDoesAndOnlyReadsTheDocumen
         const Picture picture(Path("preview.png"));
         EXPECT_EQ(picture.width, c.width);
         EXPECT_EQ(picture.height, c.height);
-        CTesseraExtension expected;
+        CTesseraExtension expected = NewListing();
         expected.m_nFontSize = c.fontSize;
         expected.m_nIconSize = c.iconSize;
         EXPECT_TRUE(SameAsDrawn(picture, expected, c.dpi)) << c.width << "x" << c.height << " at " << c.dpi;
@@ -97,7 +106,7 @@ TEST_F(HostTest, PreviewWithoutASizeTakesThePlaceOrShowsTheWholeSample)
 {
     const std::string page = NewPage();
     ASSERT_EQ(RunBrindle({"set", page, "font-size=30", "line-height=50", "border-width=2"}).exitStatus, 0);
-    CTesseraExtension expected;
+    CTesseraExtension expected = NewListing();
     expected.m_nFontSize = 30;
     expected.m_nLineHeight = 50;
     expected.m_nBorderWidth = 2;

@@ -1,25 +1,29 @@
 // The published page's layout in a real browser: published by the command, served by PHP and read
-// in headless Chromium. Each wrapper stands at its place in every layout, and its box is the
-// listing's size, so the overflow setting acts on it.
+// in headless Chromium. Each wrapper stands at its place in every layout, narrower windows shrink the
+// places across and never scroll sideways, and the box is the listing's size, so the overflow setting
+// acts on it.
 #include "HostFixture.h"
 
 #include "support/HeadlessChromium.h"
 #include "support/PhpServer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <rapidjson/document.h>
 
 namespace
 {
-// Each wrapper's rectangle relative to the page area, and the page area's width, as JSON.
+// Each wrapper's rectangle relative to the page area, the page area's width, the width the window
+// gives the page (without a scroll bar) and how far the page reaches across, as JSON.
 constexpr char kBoxes[] = R"JS(JSON.stringify((() => {
     const page = document.querySelector('.tq-page').getBoundingClientRect();
     const boxes = {};
-    for (const box of document.querySelectorAll('.tq-page > div')) {
+    for (const box of document.querySelectorAll('.tq-page > section')) {
         const r = box.getBoundingClientRect();
         boxes[box.id] = [r.left - page.left, r.top - page.top, r.width, r.height];
     }
-    return {width: page.width, boxes};
+    const root = document.documentElement;
+    return {width: page.width, window: root.clientWidth, across: root.scrollWidth, boxes};
 })()))JS";
 
 struct Box
@@ -58,9 +62,9 @@ protected:
 };
 } // namespace
 
-// Three listings placed at the base layout and with their own places at breakpoint 1 (480 px);
-// breakpoint 0 (768 px) takes the base places, and stacks the one that does not fit it.
-TEST_F(PublishedLayoutTest, EachWrapperStandsAtItsPlaceInEveryLayout)
+// Three listings placed at the base layout (960 px), breakpoint 0 (768 px) and breakpoint 1 (480 px),
+// but c, which takes its base place at breakpoint 0, where it does not fit and is stacked.
+TEST_F(PublishedLayoutTest, EachWrapperKeepsItsShareOfItsLayoutAtEveryWindowWidth)
 {
     Brindle({"new", m_page, "--id", "a"});
     Brindle({"add", m_page, "--id", "b"});
@@ -68,53 +72,72 @@ TEST_F(PublishedLayoutTest, EachWrapperStandsAtItsPlaceInEveryLayout)
     Place("a", "20,20", "300x200");
     Place("b", "360,20", "400x150");
     Place("c", "800,40", "140x300");
+    Place("a", "10,10", "360x160", 0);
+    Place("b", "400,10", "358x220", 0);
     Place("a", "0,0", "480x120", 1);
     Place("b", "10,130", "200x100", 1);
     Place("c", "220,130", "250x200", 1);
+    // c lets its tree spill; its one name, far wider than its box, breaks inside it.
+    Brindle({"set", m_page, "--listing", "c", "overflow=0", "file-types=pdf"});
     std::filesystem::create_directories(m_site + "/files");
+    Write(m_site + "/files/" + std::string(120, 'w') + ".pdf", "");
     Open();
 
     struct Layout
     {
         const char* name;
         int width;
-        std::vector<int> windowWidths;
+        int widest; // the widest window that shows it
+        int narrowest;
         std::map<std::string, Box> boxes;
     } layouts[] = {
         {"base layout",
          960,
-         {769, 1280},
+         100000,
+         769,
          {{"tq_a", {20, 20, 300, 200}}, {"tq_b", {360, 20, 400, 150}}, {"tq_c", {800, 40, 140, 300}}}},
         {"breakpoint 0",
          768,
-         {481, 768},
-         {{"tq_a", {20, 20, 300, 200}}, {"tq_b", {360, 20, 400, 150}}, {"tq_c", {0, 220, 768, 300}}}},
+         768,
+         481,
+         {{"tq_a", {10, 10, 360, 160}}, {"tq_b", {400, 10, 358, 220}}, {"tq_c", {0, 230, 768, 300}}}},
         {"breakpoint 1",
          480,
-         {320, 480},
+         480,
+         0,
          {{"tq_a", {0, 0, 480, 120}}, {"tq_b", {10, 130, 200, 100}}, {"tq_c", {220, 130, 250, 200}}}},
     };
-    for (const Layout& layout : layouts)
-        for (int windowWidth : layout.windowWidths)
+    std::vector<int> windowWidths = {360, 375, 390, 412, 430, 420, 900, 700, 600, 500, 768, 480};
+    for (int width = 320; width <= 1920; width += 40)
+        windowWidths.push_back(width);
+    for (int windowWidth : windowWidths)
+    {
+        const Layout& layout = *std::find_if(
+            std::begin(layouts), std::end(layouts),
+            [&](const Layout& each) { return windowWidth >= each.narrowest && windowWidth <= each.widest; });
+        SCOPED_TRACE(std::string(layout.name) + " in a window " + std::to_string(windowWidth) + " px wide");
+        m_browser.SetWindowSize(windowWidth, 700);
+        rapidjson::Document measured;
+        measured.Parse(m_browser.Evaluate(kBoxes).c_str());
+        ASSERT_TRUE(measured.IsObject());
+        const double window = measured["window"].GetDouble();
+        EXPECT_LE(measured["across"].GetDouble(), window) << "no sideways scrolling";
+        // As wide as the layout, or the window when that is narrower; the layout's own places when
+        // the page area is as wide as the layout.
+        const double width = measured["width"].GetDouble();
+        EXPECT_NEAR(width, std::min<double>(layout.width, window), 1);
+        const double share = width / layout.width;
+        ASSERT_EQ(measured["boxes"].MemberCount(), 3u);
+        for (const auto& [id, expected] : layout.boxes)
         {
-            SCOPED_TRACE(std::string(layout.name) + " in a window " + std::to_string(windowWidth) +
-                         " px wide");
-            m_browser.SetWindowSize(windowWidth, 700);
-            rapidjson::Document measured;
-            measured.Parse(m_browser.Evaluate(kBoxes).c_str());
-            ASSERT_TRUE(measured.IsObject());
-            EXPECT_NEAR(measured["width"].GetDouble(), layout.width, 1);
-            ASSERT_EQ(measured["boxes"].MemberCount(), 3u);
-            for (const auto& [id, expected] : layout.boxes)
-            {
-                SCOPED_TRACE(id);
-                const rapidjson::Value& box = measured["boxes"][id.c_str()];
-                EXPECT_NEAR(box[0].GetDouble(), expected.left, 1);
-                EXPECT_NEAR(box[1].GetDouble(), expected.top, 1);
-                EXPECT_NEAR(box[2].GetDouble(), expected.width, 1);
-                EXPECT_NEAR(box[3].GetDouble(), expected.height, 1);
-            }
+            SCOPED_TRACE(id);
+            const rapidjson::Value& box = measured["boxes"][id.c_str()];
+            EXPECT_NEAR(box[0].GetDouble(), expected.left * share, 2);
+            EXPECT_NEAR(box[1].GetDouble(), expected.top, 1);
+            EXPECT_NEAR(box[2].GetDouble(), expected.width * share, 2);
+            EXPECT_NEAR(box[3].GetDouble(), expected.height, 1);
         }
+    }
 }
 
 // Four listings side by side, each 150 x 100 px with a tree of twelve files, one per overflow value.

@@ -10,10 +10,13 @@ namespace
 {
 const std::string kCommandFolder = BRINDLE_BINARY_DIR "/bin";
 
-// An object as the host command sets one up, with its default font folders.
+// An object as the host command's new sets one up, with its default font folders and the text
+// colours it gives a new listing.
 CTesseraExtension HostedObject()
 {
     CTesseraExtension object;
+    object.m_clrFolder = 0x595959;
+    object.m_clrFile = 0x767676;
     object.SetFontLibraryFolder(CString::FromUtf8(kCommandFolder + "/fontlibrary/"),
                                 CString::FromUtf8(kCommandFolder + "/fontawesome/"));
     return object;
@@ -66,18 +69,9 @@ TEST_F(HostTest, PublishWritesEachListingsTextsAndCopiesTheFontFile)
     std::filesystem::create_directories(site + "/files");
     ProgramRun run = RunBrindle({"publish", page, "--out", site});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
-    const std::string faintFolders = "folder-color #777777 has a contrast of 4.47:1 against background-color "
-                                     "#FFFFFF, below the 4.5:1 text needs; folder-color=#767676 would pass\n";
-    const std::string faintFiles = "file-color #888888 has a contrast of 3.54:1 against background-color "
-                                   "#FFFFFF, below the 4.5:1 text needs; file-color=#767676 would pass\n";
-    EXPECT_EQ(run.err,
-              "brindle: warning: listing 'listing1': " + faintFolders +
-                  "brindle: warning: listing 'listing1': " + faintFiles +
-                  "brindle: warning: listing 'listing1': line-height 18 at breakpoint 2 (max-width 480 "
-                  "px) makes link targets 18 px tall, below the 24 px they need; line-height=24 would "
-                  "pass\n"
-                  "brindle: warning: listing 'docs': " +
-                  faintFolders + "brindle: warning: listing 'docs': " + faintFiles);
+    EXPECT_EQ(run.err, "brindle: warning: listing 'listing1': line-height 18 at breakpoint 2 (max-width 480 "
+                       "px) makes link targets 18 px tall, below the 24 px they need; line-height=24 would "
+                       "pass\n");
 
     std::string published = Read(site + "/index.php");
     for (const std::string id : {"listing1", "docs"})

@@ -156,9 +156,12 @@ TEST_F(ServeTest, ServeAnswersOnThePrintedAddressAndItsServerEndsWithItHoweverIt
         SCOPED_TRACE(strsignal(signal));
         Serving serve = StartServe({page, "--out", Path("site")});
         ASSERT_NE(serve.port, 0);
-        EXPECT_EQ(Read(Path("out")), "Published " + Path("site") +
-                                         "/index.php and 1 file it needs: fontawesome-webfont.ttf\nServing " +
-                                         page + " at " + serve.Printed() + " (Ctrl+C stops it)\n");
+        // The first serve --out records the site folder and says so.
+        const std::string recorded =
+            signal == SIGTERM ? "site folder of " + page + " is now " + Path("site") + "\n" : "";
+        EXPECT_EQ(Read(Path("out")),
+                  "Published " + Path("site") + "/index.php and 1 file it needs: fontawesome-webfont.ttf\n" +
+                      recorded + "Serving " + page + " at " + serve.Printed() + " (Ctrl+C stops it)\n");
         HttpResponse response = serve.Get("/");
         EXPECT_EQ(response.status, 200);
         EXPECT_NE(response.body.find(">report.pdf</a>"), std::string::npos) << response.body;

@@ -20,9 +20,9 @@ TEST_F(HostTest, SetWritesEachSettingIntoItsRecordField)
                                  "line-color=#ABCDEF",
                                  "border-color=#010203",
                                  "border-width=2",
-                                 "folder-style=3",
+                                 "folder-style=bold italic",
                                  "file-style=1",
-                                 "overflow=0",
+                                 "overflow=Visible",
                                  "reserved=-7",
                                  "folder-icon=folder open",
                                  "file-icon=insert drive file",
@@ -30,7 +30,7 @@ TEST_F(HostTest, SetWritesEachSettingIntoItsRecordField)
                                  "display-mode=4",
                                  "line-height=30",
                                  "sublevel-indent=12",
-                                 "padding=-3",
+                                 "padding=0",
                                  "text-indent=6",
                                  "icon-font=Material Icons",
                                  "skip-font-library=1"});
@@ -63,12 +63,12 @@ TEST_F(HostTest, SetWritesEachSettingIntoItsRecordField)
     expected.Set("display-mode", 4);
     expected.Set("line-height", 30);
     expected.Set("sublevel-indent", 12);
-    expected.Set("padding", -3);
+    expected.Set("padding", 0);
     expected.Set("text-indent", 6);
     expected.Set("icon-font", CString(u"Material Icons"));
     expected.Set("skip-font-library", 1);
     // The edit is recorded for the base layout, as the property sheet records it on OK.
-    expected.breakpoints = {{u"-1", u"12|25|30|12|-3|6"}};
+    expected.breakpoints = {{u"-1", u"12|25|30|12|0|6"}};
     EXPECT_EQ(Read(page), PageText({{"listing1", expected.Record()}}));
 
     EXPECT_EQ(RunBrindle({"show", page}).out, "folder=media/\n"
@@ -85,21 +85,21 @@ TEST_F(HostTest, SetWritesEachSettingIntoItsRecordField)
                                               "line-color=#ABCDEF\n"
                                               "border-color=#010203\n"
                                               "border-width=2\n"
-                                              "folder-style=3\n"
-                                              "file-style=1\n"
-                                              "overflow=0\n"
+                                              "folder-style=bold italic\n"
+                                              "file-style=italic\n"
+                                              "overflow=visible\n"
                                               "folder-icon=folder open\n"
                                               "file-icon=insert drive file\n"
                                               "icon-size=25\n"
                                               "line-height=30\n"
                                               "sublevel-indent=12\n"
-                                              "padding=-3\n"
+                                              "padding=0\n"
                                               "text-indent=6\n"
                                               "icon-font=Material Icons\n"
                                               "skip-font-library=1\n"
                                               "breakpoint -1, the base layout: font-size=12 "
                                               "icon-size=25 line-height=30 sublevel-indent=12 "
-                                              "padding=-3 text-indent=6\n"
+                                              "padding=0 text-indent=6\n"
                                               "page-breakpoints=768,480\npage-lang=en\n");
 }
 
@@ -107,6 +107,8 @@ TEST_F(HostTest, RefusedSettingsLeaveTheDocumentByteIdentical)
 {
     const std::string kFamilyRule = "which a font family cannot hold (it would end the style sheet's value); "
                                     "use names, or quoted names, separated by commas";
+    const std::string kStyles = "normal, italic, bold or bold italic (or its code, 0 to 3)";
+    const std::string kColours = "#RRGGBB, #RGB, a CSS colour name or none";
     std::string page = NewPage();
     std::string before = Read(page);
     struct Case
@@ -139,18 +141,20 @@ TEST_F(HostTest, RefusedSettingsLeaveTheDocumentByteIdentical)
         {{"folder-icon=folder-open", "icon-font=Material Icons", "file-icon=insert drive file"},
          "folder-icon: 'folder-open' is not an icon of Material Icons; did you mean folder open?"},
         {{"font-size"}, "'font-size' is not NAME=VALUE"},
-        {{"font-size=12px"}, "font-size: '12px' is not a whole number from -2147483648 to 2147483647"},
-        {{"font-size= 12"}, "font-size: ' 12' is not a whole number from -2147483648 to 2147483647"},
-        {{"font-size=2147483648"},
-         "font-size: '2147483648' is not a whole number from -2147483648 to 2147483647"},
-        {{"padding="}, "padding: '' is not a whole number from -2147483648 to 2147483647"},
+        {{"font-size=12px"}, "font-size: '12px' is not a whole number from 6 to 96"},
+        {{"font-size= 12"}, "font-size: ' 12' is not a whole number from 6 to 96"},
+        {{"font-size=2147483648"}, "font-size: '2147483648' is not a whole number from 6 to 96"},
+        {{"padding="}, "padding: '' is not a whole number from 0 to 99"},
+        {{"reserved=2147483648"},
+         "reserved: '2147483648' is not a whole number from -2147483648 to 2147483647"},
         {{"expand-tree=2"}, "expand-tree: '2' is not 0 or 1"},
         {{"skip-font-library=true"}, "skip-font-library: 'true' is not 0 or 1"},
-        {{"folder-style=4"}, "folder-style: '4' is not 0, 1, 2 or 3"},
-        {{"overflow=-1"}, "overflow: '-1' is not 0, 1, 2 or 3"},
-        {{"line-color=#12345"}, "line-color: '#12345' is not #RRGGBB or none"},
-        {{"line-color=red"}, "line-color: 'red' is not #RRGGBB or none"},
-        {{"line-color=#GG0000"}, "line-color: '#GG0000' is not #RRGGBB or none"},
+        {{"folder-style=4"}, "folder-style: '4' is not " + kStyles},
+        {{"file-style=bold-italic"}, "file-style: 'bold-italic' is not " + kStyles},
+        {{"overflow=-1"}, "overflow: '-1' is not visible, hidden, scroll or auto (or its code, 0 to 3)"},
+        {{"line-color=#12345"}, "line-color: '#12345' is not " + kColours},
+        {{"line-color=reddish"}, "line-color: 'reddish' is not " + kColours},
+        {{"line-color=#GG0000"}, "line-color: '#GG0000' is not " + kColours},
         {{"folder=\xFF"
           "files"},
          "folder: '\xFF"
@@ -163,7 +167,8 @@ TEST_F(HostTest, RefusedSettingsLeaveTheDocumentByteIdentical)
          "font-family: '\"Segoe UI\", O'Neil' holds ''', " + kFamilyRule},
         {{"font-family=Arial\\"}, "font-family: 'Arial\\' holds '\\', " + kFamilyRule},
         // One bad value refuses the whole command, also after good ones.
-        {{"font-size=12", "folder=x/", "overflow=9"}, "overflow: '9' is not 0, 1, 2 or 3"},
+        {{"font-size=12", "folder=x/", "overflow=9"},
+         "overflow: '9' is not visible, hidden, scroll or auto (or its code, 0 to 3)"},
         {{"--breakpoint", "7", "font-size=8"},
          page + " has no breakpoint 7; its breakpoints are: -1 (the base layout), 0 (max-width 768px), 1 "
                 "(max-width 480px)"},
@@ -232,7 +237,7 @@ TEST_F(HostTest, SetAtABreakpointRecordsTheSizesThereAndKeepsTheBaseLayout)
     // Shared settings edited at a breakpoint apply everywhere.
     ASSERT_EQ(RunBrindle({"set", page, "--breakpoint", "1", "file-color=#000000"}).exitStatus, 0);
 
-    StoredSettings expected;
+    StoredSettings expected = StoredSettings::NewListing();
     expected.Set("file-color", COLORREF(0));
     expected.breakpoints = {
         {u"-1", u"10|20|24|10|10|5"}, {u"0", u"8|16|24|10|4|2"}, {u"1", u"10|20|18|10|10|5"}};

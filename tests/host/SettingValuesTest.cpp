@@ -1,6 +1,19 @@
 #include "host/listing/SettingValues.h"
 
+#include "extension/Settings.h"
+
 #include <gtest/gtest.h>
+
+namespace
+{
+using E = CTesseraExtension;
+// One setting of each kind; "reserved" is a number without a range.
+const SettingInfo& kText = SettingRow(&E::m_strFolder);
+const SettingInfo& kFlag = SettingRow(&E::m_bExpandTree);
+const SettingInfo& kNumber = SettingRow(&E::m_nReserved);
+const SettingInfo& kCode = SettingRow(&E::m_nOverflow);
+const SettingInfo& kColour = SettingRow(&E::m_clrLine);
+} // namespace
 
 TEST(SettingValuesTest, ColoursMapBetweenRedFirstTextAndRedInTheLowByte)
 {
@@ -17,10 +30,10 @@ TEST(SettingValuesTest, ColoursMapBetweenRedFirstTextAndRedInTheLowByte)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.text);
-        std::optional<SettingValue> parsed = ParseSettingValue(SettingKind::Colour, c.text);
+        std::optional<SettingValue> parsed = ParseSettingValue(kColour, c.text);
         ASSERT_TRUE(parsed);
         EXPECT_EQ(std::get<COLORREF>(*parsed), c.colour);
-        EXPECT_EQ(FormatSettingValue(SettingKind::Colour, *parsed), c.shown);
+        EXPECT_EQ(FormatSettingValue(kColour, *parsed), c.shown);
     }
 }
 
@@ -28,64 +41,64 @@ TEST(SettingValuesTest, TextsOutsideTheKindsFormAreRefused)
 {
     struct Case
     {
-        SettingKind kind;
+        const SettingInfo& setting;
         std::string text;
     } cases[] = {
-        {SettingKind::Colour, "FF0000"},
-        {SettingKind::Colour, "#FF00000"},
-        {SettingKind::Colour, "#FF00"},
-        {SettingKind::Colour, "#FF 000"},
-        {SettingKind::Colour, "None"},
-        {SettingKind::Colour, ""},
-        {SettingKind::Flag, "2"},
-        {SettingKind::Flag, "01"},
-        {SettingKind::Flag, ""},
-        {SettingKind::Flag, "yes"},
-        {SettingKind::Number, "+5"},
-        {SettingKind::Number, "5 "},
-        {SettingKind::Number, "0x10"},
-        {SettingKind::Number, "-"},
-        {SettingKind::Number, "2147483648"},
-        {SettingKind::Number, "-2147483649"},
-        {SettingKind::Code, "4"},
-        {SettingKind::Code, "-1"},
-        {SettingKind::Code, "03"},
-        {SettingKind::Text, "\xC0\xAF"},
-        {SettingKind::Text, "\xED\xA0\x80"},
-        {SettingKind::Text, "a\xE2\x82"},
-        {SettingKind::Text, "\xF4\x90\x80\x80"},
+        {kColour, "FF0000"},
+        {kColour, "#FF00000"},
+        {kColour, "#FF00"},
+        {kColour, "#FF 000"},
+        {kColour, "None"},
+        {kColour, ""},
+        {kFlag, "2"},
+        {kFlag, "01"},
+        {kFlag, ""},
+        {kFlag, "yes"},
+        {kNumber, "+5"},
+        {kNumber, "5 "},
+        {kNumber, "0x10"},
+        {kNumber, "-"},
+        {kNumber, "2147483648"},
+        {kNumber, "-2147483649"},
+        {kCode, "4"},
+        {kCode, "-1"},
+        {kCode, "03"},
+        {kText, "\xC0\xAF"},
+        {kText, "\xED\xA0\x80"},
+        {kText, "a\xE2\x82"},
+        {kText, "\xF4\x90\x80\x80"},
     };
     for (const Case& c : cases)
-        EXPECT_FALSE(ParseSettingValue(c.kind, c.text)) << c.text;
+        EXPECT_FALSE(ParseSettingValue(c.setting, c.text)) << c.text;
 }
 
 TEST(SettingValuesTest, AcceptedTextsReadBackAsWritten)
 {
     struct Case
     {
-        SettingKind kind;
+        const SettingInfo& setting;
         std::string text;
         SettingValue value;
     } cases[] = {
-        {SettingKind::Number, "-2147483648", INT32_MIN},
-        {SettingKind::Number, "2147483647", INT32_MAX},
-        {SettingKind::Number, "0", 0},
-        {SettingKind::Code, "3", 3},
-        {SettingKind::Flag, "1", TRUE},
-        {SettingKind::Flag, "0", FALSE},
-        {SettingKind::Text, "", CString()},
-        {SettingKind::Text, "caf\xC3\xA9 \xF0\x9F\x93\x81", CString(u"caf\u00E9 \U0001F4C1")},
+        {kNumber, "-2147483648", INT32_MIN},
+        {kNumber, "2147483647", INT32_MAX},
+        {kNumber, "0", 0},
+        {kCode, "auto", 3},
+        {kFlag, "1", TRUE},
+        {kFlag, "0", FALSE},
+        {kText, "", CString()},
+        {kText, "caf\xC3\xA9 \xF0\x9F\x93\x81", CString(u"caf\u00E9 \U0001F4C1")},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.text);
-        std::optional<SettingValue> parsed = ParseSettingValue(c.kind, c.text);
+        std::optional<SettingValue> parsed = ParseSettingValue(c.setting, c.text);
         ASSERT_TRUE(parsed);
         EXPECT_EQ(*parsed, c.value);
-        EXPECT_EQ(FormatSettingValue(c.kind, *parsed), c.text);
+        EXPECT_EQ(FormatSettingValue(c.setting, *parsed), c.text);
     }
     // Any non-zero flag a record holds reads as set.
-    EXPECT_EQ(FormatSettingValue(SettingKind::Flag, SettingValue(7)), "1");
+    EXPECT_EQ(FormatSettingValue(kFlag, SettingValue(7)), "1");
 }
 
 TEST(SettingValuesTest, ControlCharactersInTextsAreEscapedAndReadBack)
@@ -107,12 +120,75 @@ TEST(SettingValuesTest, ControlCharactersInTextsAreEscapedAndReadBack)
         SCOPED_TRACE(c.shown);
         EXPECT_EQ(EscapeControlCharacters(c.text), c.shown);
         EXPECT_EQ(UnescapeControlCharacters(c.shown), c.text);
-        std::optional<SettingValue> parsed = ParseSettingValue(SettingKind::Text, c.shown);
+        std::optional<SettingValue> parsed = ParseSettingValue(kText, c.shown);
         ASSERT_TRUE(parsed);
         EXPECT_EQ(std::get<CString>(*parsed), CString::FromUtf8(c.text));
-        EXPECT_EQ(FormatSettingValue(SettingKind::Text, *parsed), c.shown);
+        EXPECT_EQ(FormatSettingValue(kText, *parsed), c.shown);
     }
     // Escapes of other characters, and broken ones, are plain text.
     for (std::string text : {"\\x41", "\\x2", "\\xZZ", "\\", "\\n"})
         EXPECT_EQ(UnescapeControlCharacters(text), text);
+}
+
+TEST(SettingValuesTest, CodesReadAndPrintTheNamesTheSheetShows)
+{
+    struct Case
+    {
+        const SettingInfo& setting;
+        std::vector<std::string> names; // in code order
+    } cases[] = {
+        {SettingRow(&E::m_nOverflow), {"visible", "hidden", "scroll", "auto"}},
+        {SettingRow(&E::m_nFolderStyle), {"normal", "italic", "bold", "bold italic"}},
+        {SettingRow(&E::m_nFileStyle), {"normal", "italic", "bold", "bold italic"}},
+    };
+    for (const Case& c : cases)
+        for (int code = 0; code < int(c.names.size()); ++code)
+        {
+            const std::string& name = c.names[size_t(code)];
+            SCOPED_TRACE(std::string(c.setting.hostName) + "=" + name);
+            std::string upper = name;
+            for (char& ch : upper)
+                ch = char(std::toupper(static_cast<unsigned char>(ch)));
+            // The name in any case, and the stored number, as documents before the names hold it.
+            for (const std::string& text : {name, upper, std::to_string(code)})
+                EXPECT_EQ(ParseSettingValue(c.setting, text), SettingValue(code)) << text;
+            EXPECT_EQ(FormatSettingValue(c.setting, code), name);
+            EXPECT_EQ(FormatSettingValue(c.setting, code, CodeForm::Numbers), std::to_string(code));
+        }
+    // A number a record holds outside the names reads as itself.
+    EXPECT_EQ(FormatSettingValue(kCode, 7), "7");
+    for (const char* text : {"bold-italic", "bolditalic", " bold", "auto ", "", "automatic"})
+        EXPECT_FALSE(ParseSettingValue(SettingRow(&E::m_nFileStyle), text)) << text;
+}
+
+TEST(SettingValuesTest, ColoursTakeCssNamesAndTheShortForm)
+{
+    struct Case
+    {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"red", "#FF0000"},           {"navy", "#000080"},    {"Navy", "#000080"},
+        {"Midnight Blue", "#191970"}, {"grey", "#808080"},    {"darkslategrey", "#2F4F4F"},
+        {"rebeccapurple", "#663399"}, {"fuchsia", "#FF00FF"}, {"#abc", "#AABBCC"},
+        {"#F00", "#FF0000"},          {"#000", "#000000"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        std::optional<SettingValue> parsed = ParseSettingValue(kColour, c.text);
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(FormatSettingValue(kColour, *parsed), c.shown);
+    }
+    for (const char* text : {"reddish", "#ab", "#abcd", "#abcde", "#ggg", "  ", "transparent"})
+        EXPECT_FALSE(ParseSettingValue(kColour, text)) << text;
+}
+
+TEST(SettingValuesTest, FormsNameTheRangeAndTheNames)
+{
+    EXPECT_EQ(DescribeSettingForm(SettingRow(&E::m_nFontSize)), "a whole number from 6 to 96");
+    EXPECT_EQ(DescribeSettingForm(SettingRow(&E::m_nPadding)), "a whole number from 0 to 99");
+    EXPECT_EQ(DescribeSettingForm(kNumber), "a whole number from -2147483648 to 2147483647");
+    EXPECT_EQ(DescribeSettingForm(kCode), "visible, hidden, scroll or auto (or its code, 0 to 3)");
+    EXPECT_EQ(DescribeSettingForm(kColour), "#RRGGBB, #RGB, a CSS colour name or none");
 }

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <sys/file.h>
@@ -169,7 +171,7 @@ TEST_F(HostTest, PublishAndServeKeepEveryFileOfTheSiteByteIdentical)
     ProgramRun run = RunBrindle({"publish", page, "--out", site});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     std::map<std::string, std::string> after = Snapshot(site);
-    for (std::string written : {"index.php", "fontawesome-webfont.ttf"})
+    for (std::string written : {"index.php", "fontawesome-webfont.ttf", ".published-by-brindle"})
         EXPECT_EQ(after.erase(written), 1u) << written;
     EXPECT_EQ(after, before);
 
@@ -177,6 +179,7 @@ TEST_F(HostTest, PublishAndServeKeepEveryFileOfTheSiteByteIdentical)
     after = Snapshot(site);
     after.erase("index.php");
     after.erase("fontawesome-webfont.ttf");
+    after.erase(".published-by-brindle");
     EXPECT_EQ(after, before);
 }
 
@@ -261,6 +264,96 @@ TEST_F(HostTest, PublishReplacesOnlyItsOwnPageAndPageNamesAnotherFile)
         EXPECT_EQ(run.exitStatus, 2) << name;
         EXPECT_EQ(run.err.rfind("brindle: --page: the page's file name '" + name + "' ", 0), 0u) << run.err;
     }
+}
+
+// The files publish copies beside the page are replaced only when publish wrote them: a differing
+// file, a link (even to the same bytes), a folder at such a name, or a list of publish's files it
+// did not write, stop it before anything is written. A file with the same bytes already (a site
+// published before the list) stays as it is, and a file publish listed is replaced by new bytes
+// until someone else writes into it.
+TEST_F(HostTest, PublishReplacesOnlyTheResourceFilesItWrote)
+{
+    const std::string page = NewPage();
+    const std::string font = "fontawesome-webfont.ttf";
+    const std::string fonts = Path("fonts");
+    WriteFile(fonts + "/" + font, "font bytes, first version");
+    const auto publish = [&](const std::string& site) {
+        return RunBrindle({"publish", page, "--out", site, "--fontawesome", fonts});
+    };
+    ASSERT_EQ(publish(Path("fresh")).exitStatus, 0);
+    const std::string freshFont = Path("fresh/" + font);
+
+    const std::string fontWhy = "the page needs brindle's own file of that name";
+    const struct
+    {
+        std::string name;
+        std::function<void(const std::string&)> make;
+        std::string there, why;
+    } cases[] = {
+        {font, [&](const std::string& path) { WriteFile(path, "the user's own font"); },
+         "a file brindle did not write", fontWhy},
+        {font,
+         [&](const std::string& path)
+         {
+             fs::create_directories(fs::path(path).parent_path());
+             fs::create_symlink(freshFont, path);
+         },
+         "a symbolic link brindle did not make", fontWhy},
+        {font, [&](const std::string& path) { WriteFile(path + "/inside", "kept"); }, "a folder", fontWhy},
+        {".published-by-brindle", [&](const std::string& path) { WriteFile(path, "the user's notes\n"); },
+         "a file brindle did not write", "brindle lists there the files it wrote"},
+    };
+    int number = 0;
+    for (const auto& c : cases)
+    {
+        const std::string site = Path("site" + std::to_string(++number));
+        SCOPED_TRACE(site);
+        c.make(site + "/" + c.name);
+        const std::map<std::string, std::string> before = Snapshot(site);
+        const std::string freshBefore = Read(freshFont);
+        ProgramRun run = publish(site);
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.err,
+                  "brindle: cannot publish into " + site + ": " + site + "/" + c.name + " is " + c.there +
+                      ", which publish never replaces; nothing was changed. To go on, move " + c.name +
+                      " away (" + c.why + "), or publish into another folder with --out DIR\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(Snapshot(site), before);
+        EXPECT_EQ(Read(freshFont), freshBefore);
+    }
+
+    // A site published before the list: its font is the same bytes, left as it is.
+    const std::string old = Path("old");
+    WriteFile(old + "/" + font, "font bytes, first version");
+    struct stat was = {};
+    ASSERT_EQ(lstat((old + "/" + font).c_str(), &was), 0);
+    for (int time = 0; time < 2; ++time)
+    {
+        ProgramRun run = publish(old);
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+    }
+    struct stat now = {};
+    ASSERT_EQ(lstat((old + "/" + font).c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, was.st_ino);
+
+    // New bytes to publish replace the listed ones, in the old site and the fresh one alike...
+    WriteFile(fonts + "/" + font, "font bytes, second version");
+    for (const std::string& site : {old, Path("fresh")})
+    {
+        ProgramRun run = publish(site);
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(Read(site + "/" + font), "font bytes, second version");
+    }
+    // ...until the user writes into the file (into the same inode, as cp does).
+    {
+        std::ofstream edit(freshFont, std::ios::binary | std::ios::trunc);
+        edit << "the user's edit";
+    }
+    WriteFile(fonts + "/" + font, "font bytes, third version");
+    ProgramRun run = publish(Path("fresh"));
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_NE(run.err.find(freshFont + " is a file brindle did not write"), std::string::npos) << run.err;
+    EXPECT_EQ(Read(freshFont), "the user's edit");
 }
 
 // A leftover is known by the mark its writer gave it, never by its name: user files whose names

@@ -66,6 +66,45 @@ TEST_F(HostTest, NewSiteStoresTheFolderRelativeToTheDocumentUnlessAbsoluteOutsid
     EXPECT_FALSE(Exists(Path("other.brindle")));
 }
 
+// publish --out says when it records a new site folder, and only then; the site folder given
+// another way (absolute for a stored relative one, with a trailing slash) leaves the document alone.
+TEST_F(HostTest, PublishOutSaysWhenTheSiteFolderChanges)
+{
+    std::filesystem::create_directories(Path("docs"));
+    ASSERT_EQ(
+        RunBrindle({"new", "docs/page.brindle", "--site", "site"}, {.workingFolder = Path("")}).exitStatus,
+        0);
+    const std::string page = Path("docs/page.brindle");
+    const struct
+    {
+        std::string out;
+        std::string said; // empty: nothing
+        std::string stored;
+    } cases[] = {
+        {"site", "", "../site"},
+        {Path("site"), "", "../site"},
+        {"site/", "", "../site"},
+        {"docs/../site", "", "../site"},
+        {"public", "site folder of docs/page.brindle is now public", "../public"},
+        {"public", "", "../public"},
+        {Path("docs"), "site folder of docs/page.brindle is now " + Path("docs"), ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.out);
+        ProgramRun run =
+            RunBrindle({"publish", "docs/page.brindle", "--out", c.out}, {.workingFolder = Path("")});
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        const size_t said = run.out.find("site folder of");
+        EXPECT_EQ(said == std::string::npos ? "" : run.out.substr(said, run.out.find('\n', said) - said),
+                  c.said);
+        const std::string text = Read(page);
+        EXPECT_EQ(text.substr(0, text.find("\nbreakpoint")),
+                  c.stored.empty() ? "brindle-page 1" : "brindle-page 1\nsite " + c.stored);
+    }
+    EXPECT_EQ(RunBrindle({"publish", page}).out.find("site folder of"), std::string::npos);
+}
+
 // A site folder a document names is only a suggestion: a document from elsewhere naming the root
 // folder, the home folder, a system folder or a hidden folder (also through a link, or by lying in
 // one) makes neither publish nor serve write or serve there. The folder given with --out is the

@@ -49,12 +49,12 @@ TEST_F(StudioPageTest, UndoAndRedoStepThroughAddMoveSettingsAndDelete)
         {"start", [] {}, "", 0},
         {"add", [&] { page.AddListing(); }, "listing1@20,20,320,220", 0},
         {"add another", [&] { page.AddListing(); }, "listing1@20,20,320,220 listing2@340,20,640,220",
-         0x777777},
+         0x595959},
         {"move",
          [&] {
              page.MoveListing(0, {50, 300, 350, 500});
          },
-         "listing1@50,300,350,500 listing2@340,20,640,220", 0x777777},
+         "listing1@50,300,350,500 listing2@340,20,640,220", 0x595959},
         {"settings", [&] { page.EditSettings(1, [](CTesseraExtension& o) { o.m_clrFolder = 0x0000FF; }); },
          "listing1@50,300,350,500 listing2@340,20,640,220", 0x0000FF},
         {"delete", [&] { page.DeleteListing(0); }, "listing2@340,20,640,220", 0},
@@ -423,8 +423,20 @@ TEST_F(StudioPageTest, TheSiteFolderIsTheDocumentsFolderUntilAPublishChoosesAnot
     EXPECT_EQ(LoadPageDocument(Path("page.brindle")).site, "site");
 
     // The same folder again is no change.
-    page.SetSiteFolder(Path("site/"));
+    EXPECT_FALSE(page.SetSiteFolder(Path("site/")));
     EXPECT_FALSE(page.IsModified());
+
+    // A relative site folder stays as stored when the folder chooser gives it back absolute.
+    std::filesystem::create_directories(Path("docs"));
+    PageDocument relative = page.Document();
+    relative.site = "../mysite";
+    SaveNewPageDocument(Path("docs/page.brindle"), relative);
+    StudioPage nested(m_host, Path("docs/page.brindle"));
+    EXPECT_FALSE(nested.SetSiteFolder(Path("mysite")));
+    EXPECT_FALSE(nested.IsModified());
+    EXPECT_EQ(nested.Document().site, "../mysite");
+    EXPECT_TRUE(nested.SetSiteFolder(Path("other")));
+    EXPECT_EQ(nested.Document().site, Path("other"));
 }
 
 // The property sheet's result goes through the rules `set` applies: a value the page could not
@@ -441,6 +453,7 @@ TEST_F(StudioPageTest, SheetValuesTheSettingRulesRefuseAreNotTaken)
                           [](CTesseraExtension& object)
                           {
                               object.m_nFontSize = 14;
+                              object.m_nPadding = 100;
                               object.m_strFolderIcon = u"folder-opn";
                           });
         ADD_FAILURE() << "taken";
@@ -448,6 +461,7 @@ TEST_F(StudioPageTest, SheetValuesTheSettingRulesRefuseAreNotTaken)
     catch (const HostError& fault)
     {
         EXPECT_STREQ(fault.what(),
+                     "padding: 100 is out of range; it takes a whole number from 0 to 99\n"
                      "folder-icon: 'folder-opn' is not an icon of Font Awesome; did you mean folder-open?");
     }
     EXPECT_FALSE(page.IsModified());
@@ -469,6 +483,14 @@ TEST_F(StudioPageTest, PublishPassesOnReadabilityWarningsWhateverBreakpointIsSho
     std::vector<std::string> warnings;
     page.SetPublishWarnings([&](const std::string& warning) { warnings.push_back(warning); });
     std::filesystem::create_directories(Path("site/files"));
+    page.Publish(Path("site"));
+    EXPECT_EQ(warnings, std::vector<std::string>{}) << "Add gives colours that read well";
+    page.EditSettings(0,
+                      [](CTesseraExtension& object)
+                      {
+                          object.m_clrFolder = 0x777777;
+                          object.m_clrFile = 0x888888;
+                      });
     page.Publish(Path("site"));
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_TRUE(warnings[0].starts_with("listing '" + id + "': folder-color #777777")) << warnings[0];
@@ -494,6 +516,23 @@ TEST_F(StudioPageTest, PublishPassesOnReadabilityWarningsWhateverBreakpointIsSho
                   "listing '" + id +
                   "': line-height 20 at breakpoint 1 (max-width 480 px) makes link targets 20 px tall, "
                   "below the 24 px they need; line-height=24 would pass"});
+}
+
+// The page settings are one undo step, saved with the page; text the page cannot hold changes nothing.
+TEST_F(StudioPageTest, PageSettingsAreAnUndoStepAndRefuseTextThatIsNotOneLine)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    page.SetPageTexts("Our files", "Reports & photos");
+    EXPECT_EQ(page.Document().title, "Our files");
+    EXPECT_EQ(page.Document().description, "Reports & photos");
+    EXPECT_THROW(page.SetPageTexts("two\nlines", ""), HostError);
+    EXPECT_EQ(page.Document().title, "Our files");
+    page.Undo();
+    EXPECT_EQ(page.Document().title, "");
+    page.Redo();
+    page.Save();
+    EXPECT_EQ(LoadPageDocument(Path("page.brindle")).description, "Reports & photos");
 }
 
 // An untitled page has no file: saving needs Save As, which writes the typed name only. Later saves

@@ -238,7 +238,7 @@ std::string Hex(const std::string& bytes)
 // rounded to whole pixels.
 constexpr char kWrapperCorners[] = R"JS((() => {
     const page = document.querySelector('.tq-page').getBoundingClientRect();
-    return [...document.querySelectorAll('.tq-page > div')].map(box => {
+    return [...document.querySelectorAll('.tq-page > section')].map(box => {
         const r = box.getBoundingClientRect();
         return box.id + '@' + Math.round(r.left - page.left) + ',' + Math.round(r.top - page.top) + ',' +
                Math.round(r.width) + 'x' + Math.round(r.height);
@@ -345,7 +345,7 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
         // The file, the address with the key, then the page.
         browser.Navigate("file://" + opened, 3);
         EXPECT_EQ(
-            browser.Evaluate("[...document.querySelectorAll('.tq-page > div')].map(d => d.id).join(' ')"),
+            browser.Evaluate("[...document.querySelectorAll('.tq-page > section')].map(d => d.id).join(' ')"),
             "tq_listing1 tq_listing2");
         EXPECT_EQ(browser.Evaluate("String(document.body.innerText.includes('Warning'))"), "false");
         EXPECT_EQ(browser.Evaluate(looks), "rgb(255, 255, 255) 13px / " + CssRgb(indianRed) + " 13px");
@@ -588,4 +588,31 @@ TEST_F(StudioWindowTest, PublishStartsInTheSiteFolder)
     EXPECT_NE(WaitForWindow("page.brindle - Brindle Studio"), "");
     Key(window, "ctrl+w");
     EXPECT_EQ(studio->Wait(), 0) << ReadFile(Path("studio.err"));
+}
+
+// File, Page Settings opens the page settings; the title and description typed there are saved with
+// the page.
+TEST_F(StudioWindowTest, ThePageSettingsGiveThePageItsTitleAndDescription)
+{
+    ASSERT_EQ(RunBrindle({"new", Path("page.brindle")}).exitStatus, 0);
+    std::unique_ptr<ChildProcess> studio = StartStudio();
+    const std::string window = WaitForWindow("page.brindle - Brindle Studio");
+    Key(window, "alt+f");
+    // The open menu holds the keyboard: the key goes as typed, not to a window.
+    display->XDoTool({"key", "p"});
+    const std::string dialog = WaitForWindow("Page settings");
+    ASSERT_NE(dialog, "") << ReadFile(Path("studio.err"));
+    display->XDoTool({"windowfocus", "--sync", dialog});
+    display->XDoTool({"type", "--delay", "30", "Our <files>"});
+    display->XDoTool({"key", "Tab"});
+    display->XDoTool({"type", "--delay", "30", "Reports & photos"});
+    display->XDoTool({"key", "Return"});
+    EXPECT_NE(WaitForWindow("\\*page.brindle - Brindle Studio"), "") << "unsaved changes";
+    Key(window, "ctrl+s");
+    EXPECT_NE(WaitForWindow("page.brindle - Brindle Studio"), "");
+    Key(window, "ctrl+w");
+    EXPECT_EQ(studio->Wait(), 0) << ReadFile(Path("studio.err"));
+    ProgramRun shown = RunBrindle({"page", Path("page.brindle")});
+    EXPECT_EQ(shown.out.substr(0, shown.out.find("\nlang=")),
+              "title=Our <files>\ndescription=Reports & photos");
 }

@@ -19,10 +19,13 @@ TEST_F(HostTest, HelpIsOfferedForTheCommandAndEverySubcommand)
     }
 }
 
+// A new listing's text colours are not the module's defaults: new makes them readable.
 TEST_F(HostTest, SetHelpGivesEachSettingsValuesAndTheDefaultShowPrints)
 {
     std::string setHelp = RunBrindle({"set", "--help"}).out;
-    std::string shown = RunBrindle({"show", NewPage()}).out;
+    std::string page = NewPage();
+    ASSERT_EQ(RunBrindle({"set", page, "folder-color=#777777", "file-color=#888888"}).exitStatus, 0);
+    std::string shown = RunBrindle({"show", page}).out;
     for (size_t start = 0, end; (end = shown.find('\n', start)) != std::string::npos; start = end + 1)
     {
         std::string line = shown.substr(start, end - start);
@@ -35,10 +38,12 @@ TEST_F(HostTest, SetHelpGivesEachSettingsValuesAndTheDefaultShowPrints)
         EXPECT_TRUE(described.ends_with("; default " + line.substr(name.size() + 1))) << described;
     }
     for (std::string entry :
-         {"  folder-icon-color    #RRGGBB or none; default #F4D26E\n",
+         {"  folder-icon-color    #RRGGBB, #RGB, a CSS colour name or none; default #F4D26E\n",
           "  skip-font-library    0 or 1; default 0\n",
-          "  folder-style         0 normal, 1 italic, 2 bold, 3 bold italic; default 2\n",
-          "  overflow             0 visible, 1 hidden, 2 scroll, 3 auto; default 3\n",
+          "  folder-style         normal, italic, bold or bold italic (or its code, 0 to 3); default bold\n",
+          "  overflow             visible, hidden, scroll or auto (or its code, 0 to 3); default auto\n",
+          "  font-size            a whole number from 6 to 96; default 10\n",
+          "  padding              a whole number from 0 to 99; default 10\n",
           "\nKept per breakpoint of the page (set --breakpoint N):\n"
           "  font-size, icon-size, line-height, sublevel-indent, padding, text-indent.\n"})
         EXPECT_NE(setHelp.find(entry), std::string::npos) << entry;
@@ -58,11 +63,11 @@ TEST_F(HostTest, WrongCommandLinesAreRefusedWithAHint)
         {{"pubilsh", "a"}, "unknown command 'pubilsh'; did you mean publish?", "brindle --help"},
         {{"new"},
          "missing operands; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR] [--lang "
-         "TAG]",
+         "TAG] [--title TEXT] [--description TEXT] [--label TEXT]",
          "brindle new --help"},
         {{"new", "a", "b"},
          "unexpected operand 'b'; usage: brindle new DOC [--id ID] [--breakpoints WIDTH,...] [--site DIR] "
-         "[--lang TAG]",
+         "[--lang TAG] [--title TEXT] [--description TEXT] [--label TEXT]",
          "brindle new --help"},
         {{"new", "a", "--listing", "x"}, "unknown option '--listing' for 'new'", "brindle new --help"},
         {{"new", "a", "--breakpoint", "x"},
@@ -87,4 +92,66 @@ TEST_F(HostTest, WrongCommandLinesAreRefusedWithAHint)
         EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{});
+}
+
+// Each option of each command, mistyped as people do (two letters swapped, a letter left out, a
+// longer or shorter word), is offered back.
+TEST_F(HostTest, EveryMistypedOptionOfEveryCommandIsOfferedBack)
+{
+    auto lines = [](const std::string& text)
+    {
+        std::vector<std::string> found;
+        for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+            found.push_back(text.substr(start, end - start));
+        return found;
+    };
+    std::vector<std::string> commands;
+    bool inCommands = false;
+    for (const std::string& line : lines(RunBrindle({"--help"}).out))
+    {
+        if (line == "Commands:" || line.empty())
+            inCommands = line == "Commands:";
+        else if (inCommands)
+            commands.push_back(line.substr(2, line.find(' ', 2) - 2));
+    }
+    ASSERT_GE(commands.size(), 16u);
+
+    size_t tried = 0;
+    for (const std::string& command : commands)
+    {
+        for (const std::string& line : lines(RunBrindle({command, "--help"}).out))
+        {
+            if (!line.starts_with("  --"))
+                continue;
+            const std::string option = line.substr(2, line.find(' ', 2) - 2);
+            const std::string name = option.substr(2);
+            std::vector<std::string> mistakes = {option + "s", "--" + name.substr(0, name.size() - 1) + "x"};
+            if (name.size() >= 3)
+                mistakes.push_back("--" + name.substr(0, 1) + name.substr(2, 1) + name.substr(1, 1) +
+                                   name.substr(3));
+            for (const std::string& mistake : mistakes)
+            {
+                SCOPED_TRACE(command + " " + mistake);
+                ProgramRun run = RunBrindle({command, mistake});
+                EXPECT_EQ(run.exitStatus, 2);
+                const size_t hint = run.err.find("; did you mean ");
+                ASSERT_NE(hint, std::string::npos) << run.err;
+                EXPECT_NE(run.err.find(option, hint), std::string::npos) << run.err;
+                ++tried;
+            }
+        }
+    }
+    EXPECT_GT(tried, 100u);
+    // Words that begin with the option, or that it begins with.
+    for (const auto& [arguments, offered] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"publish", "a", "--output", "b"}, "--out"},
+             {{"serve", "a", "--verb"}, "--verbose"},
+             {{"new", "a", "--language", "de"}, "--lang"},
+             {{"preview", "a", "--output", "b.png"}, "--out"}})
+    {
+        ProgramRun run = RunBrindle(arguments);
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "brindle: unknown option '" + arguments[2] +
+                                                             "' for '" + arguments[0] + "'; did you mean " +
+                                                             offered + "?");
+    }
 }

@@ -51,7 +51,7 @@ constexpr char kRenderListing[] = R"JS((id) => {
             if (node.nodeName === 'LI' && onlyElements(node) && children.length === 2 && link.nodeName === 'A' &&
                 link.getAttribute('href') === '#' && children[1].nodeName === 'UL')
                 text += indent + q(link.textContent) + '/' +
-                        attributes(link, 'href', 'role', 'aria-label', 'aria-expanded') + attributes(children[1]) +
+                        attributes(link, 'href', 'role', 'aria-label', 'aria-expanded', 'class') + attributes(children[1]) +
                         '\n' + render(children[1], depth + 1);
             else if (node.nodeName === 'LI' && onlyElements(node) && children.length === 1 && link.nodeName === 'A')
                 text += indent + q(link.textContent) + ' -> ' + link.getAttribute('href') +
@@ -63,7 +63,7 @@ constexpr char kRenderListing[] = R"JS((id) => {
         }
         return text;
     };
-    const list = document.querySelector('div#tq_' + id + ' > ul#' + id);
+    const list = document.querySelector('section#tq_' + id + ' > ul#' + id);
     return list ? render(list, 0) : 'no list ' + id;
 })JS";
 
@@ -94,7 +94,7 @@ const char* const kServerFaults[] = {"WARNING", "ERROR", "[error]", "[crit]", "[
 
 // How every published page ends: the last listing's end tag, then the page's own (the wrapper's and
 // the page area's).
-constexpr std::string_view kPageEnd = "</ul>\r\n</div>\r\n</div>\r\n</body>\r\n</html>\r\n";
+constexpr std::string_view kPageEnd = "</ul>\r\n</section>\r\n</div>\r\n</main>\r\n</body>\r\n</html>\r\n";
 
 constexpr char kCutShort[] = "The listing was cut short: the folder took too long to read.";
 
@@ -574,7 +574,7 @@ TEST_P(ServedListingTest, DeepChainIsListedAsFarAsPathsReach)
         listing += "<li><a href=\"#\">d</a><ul class=\"open\">\r\n";
     for (size_t i = 0; i < shown; ++i)
         listing += "</ul>\r\n</li>\r\n";
-    EXPECT_NE(body.find("<ul id=\"listing1\">\r\n" + listing + "</ul>\r\n</div>"), std::string::npos);
+    EXPECT_NE(body.find("<ul id=\"listing1\">\r\n" + listing + "</ul>\r\n</section>"), std::string::npos);
     RunProgram("rm", {"-rf", (Site() / "files").string()});
 }
 

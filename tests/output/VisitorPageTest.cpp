@@ -67,16 +67,34 @@ protected:
         return run.err;
     }
 
-    // The rules of WCAG 2.2 levels A and AA that axe-core finds violated on the loaded page, each with
-    // the number of elements at fault. axe's best practices beyond WCAG (a main landmark, a first
-    // heading) concern the site's page as a whole, not the listing.
+    // The rules of WCAG 2.2 levels A and AA and axe's best practices (a main landmark, a level-one
+    // heading, every text in a landmark...) that axe-core finds violated on the loaded page, each
+    // with the number of elements at fault.
     std::string AxeViolations()
     {
         EXPECT_EQ(browser->Evaluate(ReadSource("node_modules/axe-core/axe.min.js") + "\n;'loaded'"),
                   "loaded");
         return browser->Evaluate(
-            "axe.run(document, {runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa']})"
+            "axe.run(document, {runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', "
+            "'wcag22aa', 'best-practice']})"
             ".then(r => JSON.stringify(r.violations.map(v => v.id + ' ' + v.nodes.length)))");
+    }
+
+    // Opens or closes every list of the page, as clicks on every folder would, and waits until
+    // every transition has ended.
+    void SetAllLists(bool open)
+    {
+        browser->Evaluate(std::string("document.querySelectorAll('li > ul').forEach(ul => ul.classList.") +
+                          (open ? "add" : "remove") + "('open')), ''");
+        WaitForStillness();
+    }
+
+    void WaitForStillness()
+    {
+        EXPECT_EQ(browser->Evaluate(
+                      "new Promise(r => requestAnimationFrame(() => r())).then(() => "
+                      "Promise.all(document.getAnimations().map(a => a.finished))).then(() => 'still')"),
+                  "still");
     }
 
     // Kept in build/test-output/ to look at.
@@ -143,18 +161,35 @@ protected:
     }
 };
 
-TEST_F(VisitorPageTest, AxeFindsNothingOnTheDemoAndOnlyTheContrastPublishWarnedOfOnADefaultPage)
+// The demo at the widths of a desktop, a tablet and two phones, with its folders as published and
+// all open, then all closed; kept as build/test-output/demo-WIDTH.png to look at. A new listing's
+// page reads well from the start: publish warns of nothing and axe finds nothing.
+TEST_F(VisitorPageTest, AxeFindsNothingOnTheDemoAtAnyWidthNorOnANewListingsPage)
 {
     fs::create_directories(Site());
     fs::copy(fs::path(BRINDLE_SOURCE_DIR) / "demo/files", Site() / "files", fs::copy_options::recursive);
     MakeDemoPage(Document());
     EXPECT_EQ(Publish(), "");
-    Load();
-    EXPECT_EQ(AxeViolations(), "[]");
-    for (int width : {1000, 480})
+    Load(1280, 800);
+    EXPECT_EQ(
+        browser->Evaluate("document.title + ' | ' + document.querySelector('meta[name=description]').content"
+                          " + ' | ' + document.querySelector('main h1').textContent"),
+        "Brindle demo: the files of a site | Documents, music and photos of the demo site, as a folder "
+        "tree walked at each request. | Brindle demo: the files of a site");
+    for (int width : {1280, 768, 600, 375, 320})
     {
-        browser->SetWindowSize(width, 600);
-        EXPECT_EQ(AxeViolations(), "[]") << width << " px wide";
+        SCOPED_TRACE(std::to_string(width) + " px wide");
+        browser->SetWindowSize(width, 800);
+        WaitForStillness();
+        SaveScreenshot("demo-" + std::to_string(width) + ".png");
+        if (width == 600)
+            continue;
+        EXPECT_EQ(AxeViolations(), "[]") << "as published";
+        SetAllLists(true);
+        EXPECT_EQ(AxeViolations(), "[]") << "all open";
+        SetAllLists(false);
+        EXPECT_EQ(AxeViolations(), "[]") << "all closed";
+        Load(width, 800);
     }
     server->Stop();
 
@@ -162,12 +197,27 @@ TEST_F(VisitorPageTest, AxeFindsNothingOnTheDemoAndOnlyTheContrastPublishWarnedO
     fs::remove(Document());
     SmallTree();
     Brindle({"new", Document(), "--id", "files"});
-    std::string warnings = Publish();
-    EXPECT_NE(warnings.find("warning: listing 'files': folder-color #777777"), std::string::npos) << warnings;
-    EXPECT_NE(warnings.find("warning: listing 'files': file-color #888888"), std::string::npos) << warnings;
+    EXPECT_EQ(Publish(), "");
     Load();
-    // The three folders in #777777 and the four files in #888888.
-    EXPECT_EQ(AxeViolations(), "[\"color-contrast 7\"]");
+    EXPECT_EQ(AxeViolations(), "[]");
+}
+
+// Texts the owner gives stand in the page as text: PHP runs none of them, the browser shows them as
+// they were typed.
+TEST_F(VisitorPageTest, TheTitleDescriptionAndLabelsReachTheBrowserAsText)
+{
+    SmallTree();
+    const std::string hostile = "<?php echo 'ran'; ?> <b>&amp;</b> \"q\" 'a'";
+    Brindle({"new", Document(), "--id", "files", "--title", hostile, "--description", hostile + " d",
+             "--label", hostile + " l"});
+    Publish();
+    Load();
+    // PHP running the title's block would have put "ran" in its place.
+    EXPECT_EQ(browser->Evaluate("document.title"), hostile);
+    EXPECT_EQ(browser->Evaluate("document.querySelector('meta[name=description]').content"), hostile + " d");
+    EXPECT_EQ(browser->Evaluate("document.querySelector('main > h1').textContent"), hostile);
+    EXPECT_EQ(browser->Evaluate("document.querySelector('main section#tq_files').getAttribute('aria-label')"),
+              hostile + " l");
 }
 
 // The focused folder is kept as build/test-output/keyboard-focus.png.
@@ -228,6 +278,126 @@ TEST_F(VisitorPageTest, TabReachesEachShownEntryAndEnterAndSpaceOpenAndCloseFold
             .c_str());
     browser->Click(centre[0].GetDouble(), centre[1].GetDouble());
     EXPECT_EQ(browser->Evaluate("document.querySelector('#files a').getAttribute('aria-expanded')"), "true");
+}
+
+// A folder's own row, its icon, mark and name, as PNG bytes (base64), once every transition has ended.
+constexpr char kRowClip[] = R"JS((name => {
+    const link = [...document.querySelectorAll('#files a')].find(a => a.textContent === name);
+    const row = link.parentNode.getBoundingClientRect(), box = link.getBoundingClientRect();
+    return JSON.stringify({x: row.left, y: box.top, width: row.width, height: box.height, scale: 1});
+}))JS";
+
+// Alpha closed and open, and the empty Empty, whose mark is a ring rather than a chevron; kept as
+// build/test-output/folder-closed.png and folder-open.png.
+TEST_F(VisitorPageTest, AFoldersOwnRowShowsWhetherItIsOpenClosedOrEmpty)
+{
+    SmallTree();
+    fs::create_directories(Site() / "files/Empty");
+    std::vector<std::string> settings = kReadableColours;
+    settings.push_back("expand-tree=0");
+    NewPage(settings);
+    Publish();
+    Load(400, 300);
+    auto row = [&](const std::string& name)
+    {
+        WaitForStillness();
+        rapidjson::Document shot;
+        shot.Parse(browser
+                       ->Command("Page.captureScreenshot",
+                                 "{\"format\": \"png\", \"clip\": " +
+                                     browser->Evaluate(std::string(kRowClip) + "('" + name + "')") + "}")
+                       .c_str());
+        return std::string(shot["data"].GetString());
+    };
+    const std::string closed = row("Alpha");
+    SaveScreenshot("folder-closed.png");
+    browser->Evaluate("document.querySelector('#files a').click(), ''");
+    ASSERT_EQ(browser->Evaluate("document.querySelector('#files a').getAttribute('aria-expanded')"), "true");
+    const std::string open = row("Alpha");
+    SaveScreenshot("folder-open.png");
+    EXPECT_NE(open, closed);
+    browser->Evaluate("document.querySelector('#files a').click(), ''");
+    EXPECT_EQ(row("Alpha"), closed) << "closed again, the row is as before";
+
+    const char* mark =
+        "(name => { const a = [...document.querySelectorAll('#files a')].find(a => a.textContent "
+        "=== name); return a.getAttribute('aria-label') + ' ' + getComputedStyle(a, '::before')"
+        ".borderRadius; })";
+    EXPECT_EQ(browser->Evaluate(std::string(mark) + "('Alpha')"), "Alpha, folder 0px");
+    EXPECT_EQ(browser->Evaluate(std::string(mark) + "('Empty')"), "Empty, empty folder 50%");
+}
+
+// The host's words in the page's language, English for one it has none for.
+TEST_F(VisitorPageTest, FolderButtonsAreNamedInThePagesLanguage)
+{
+    SmallTree();
+    fs::create_directories(Site() / "files/Empty");
+    struct Case
+    {
+        const char* language;
+        const char* names;
+    } cases[] = {
+        {"de", "Alpha, Ordner|Beta, Ordner|Empty, leerer Ordner|Gamma, Ordner"},
+        {"fr-CA", "Alpha, dossier|Beta, dossier|Empty, dossier vide|Gamma, dossier"},
+        {"es", "Alpha, carpeta|Beta, carpeta|Empty, carpeta vacía|Gamma, carpeta"},
+        {"tlh", "Alpha, folder|Beta, folder|Empty, empty folder|Gamma, folder"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        fs::remove(Document());
+        Brindle({"new", Document(), "--id", "files", "--lang", c.language});
+        Publish();
+        Load();
+        EXPECT_EQ(browser->Evaluate("[...document.querySelectorAll('#files a[aria-expanded]')]"
+                                    ".map(a => a.getAttribute('aria-label')).join('|')"),
+                  c.names);
+        server->Stop();
+    }
+    server.reset();
+}
+
+// Each top-level entry's name ends at the box's right, its icon right of it, and a nested entry stands
+// further left; kept as build/test-output/right-to-left.png.
+TEST_F(VisitorPageTest, AHebrewPageRunsRightToLeftWithNamesStartingAtTheRight)
+{
+    SmallTree();
+    Brindle({"new", Document(), "--id", "files", "--lang", "he"});
+    Brindle({"place", Document(), "--listing", "files", "--at", "0,0", "--size", "400x300"});
+    Publish();
+    Load(800, 400);
+    WaitForStillness();
+    SaveScreenshot("right-to-left.png");
+    EXPECT_EQ(browser->Evaluate("document.documentElement.dir"), "rtl");
+    // [box right - name right, name left - box centre, icon left - name right] for Alpha, then the
+    // nested Beta's right edge against Alpha's.
+    EXPECT_EQ(browser->Evaluate(R"JS((() => {
+        const box = document.getElementById('tq_files').getBoundingClientRect();
+        const alpha = document.querySelector('#files > li > a'), beta = alpha.parentNode.querySelector(':scope > ul a');
+        const name = alpha.getBoundingClientRect(), nested = beta.getBoundingClientRect();
+        const li = alpha.parentNode.getBoundingClientRect();
+        return JSON.stringify([box.right - name.right < 50, name.left > box.left + box.width / 2,
+                               li.right - name.right >= 20, nested.right < name.right - 10]);
+    })())JS"),
+              "[true,true,true,true]");
+    EXPECT_EQ(AxeViolations(), "[]");
+}
+
+// Under reduced motion nothing of the listing eases: neither the links nor the folders' marks.
+TEST_F(VisitorPageTest, ReducedMotionLeavesNoTransition)
+{
+    SmallTree();
+    NewPage(kReadableColours);
+    Publish();
+    Load();
+    const char* durations = "[...document.querySelectorAll('#files a')].map(a => getComputedStyle(a)"
+                            ".transitionDuration + '/' + getComputedStyle(a, '::before').transitionDuration)"
+                            ".filter((d, i, all) => all.indexOf(d) === i).join(' ')";
+    EXPECT_EQ(browser->Evaluate(durations), "0.2s/0.2s 0.2s/0s");
+    browser->Command("Emulation.setEmulatedMedia",
+                     R"({"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})");
+    EXPECT_EQ(browser->Evaluate(durations), "0s/0s");
+    browser->Command("Emulation.setEmulatedMedia", R"({"features": []})");
 }
 
 // Kept as build/test-output/no-script-listing.png to look at.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -37,11 +38,140 @@ protected:
 };
 } // namespace
 
-TEST_F(PackageTest, LintianFindsNoError)
+TEST_F(PackageTest, LintianFindsNoErrorAndNoMaintainerScriptCallingLdconfig)
 {
     ProgramRun lintian = RunProgram("lintian", {"--fail-on", "error", m_package});
     EXPECT_EQ(lintian.exitStatus, 0) << lintian.out << lintian.err;
     EXPECT_EQ(lintian.out.find("\nE: "), std::string::npos) << lintian.out;
+    EXPECT_EQ(lintian.out.find("maintscript-calls-ldconfig"), std::string::npos) << lintian.out;
+}
+
+// The libraries lie in /usr/lib/brindle, out of the loader's cache, so the package needs no
+// ldconfig and has no maintainer script at all; the completion wants bash-completion.
+TEST_F(PackageTest, ControlFilesAreTheControlAndTheSumsAlone)
+{
+    ScratchFolder control;
+    ASSERT_EQ(RunProgram("dpkg-deb", {"--control", m_package, control.Path().string()}).exitStatus, 0);
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(control.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"control", "md5sums"}));
+    ProgramRun recommends = RunProgram("dpkg-deb", {"--field", m_package, "Recommends"});
+    EXPECT_EQ(recommends.out, "xdg-utils, bash-completion\n");
+}
+
+namespace
+{
+// A line of the manual's examples as the words the shell would pass: roff's escapes undone, a
+// quoted word kept whole.
+std::vector<std::string> ExampleWords(std::string line)
+{
+    for (size_t at; (at = line.find("\\-")) != std::string::npos;)
+        line.erase(at, 1);
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, started = false;
+    for (char ch : line + " ")
+    {
+        if (ch == '"')
+            quoted = !quoted, started = true;
+        else if (ch == ' ' && !quoted)
+        {
+            if (started)
+                words.push_back(word);
+            word.clear();
+            started = false;
+        }
+        else
+            word += ch, started = true;
+    }
+    return words;
+}
+} // namespace
+
+// The manual's examples work as written with the installed command, but those that wait for
+// Ctrl+C or need a display.
+TEST_F(PackageTest, TheManualsExamplesRun)
+{
+    ProgramRun manual =
+        RunProgram("sh", {"-c", "zcat \"$0\"", (Root() / "usr/share/man/man1/brindle.1.gz").string()});
+    const size_t start = manual.out.find("\n.SH EXAMPLES\n");
+    const size_t end = manual.out.find("\n.SH ", start + 1);
+    ASSERT_NE(start, std::string::npos);
+    fs::create_directories(Work() / "site/files");
+    WriteFile(Work() / "site/files/report.pdf", "%PDF-1.4\n");
+    size_t ran = 0;
+    for (size_t at = start; at < end; at = manual.out.find('\n', at + 1))
+    {
+        const std::string line = manual.out.substr(at + 1, manual.out.find('\n', at + 1) - at - 1);
+        std::vector<std::string> words = ExampleWords(line);
+        if (words.size() < 2 || words[0] != "brindle" || words[1] == "serve" || words[1] == "studio" ||
+            words[1] == "properties")
+            continue;
+        ProgramRun run = RunInstalled({words.begin() + 1, words.end()});
+        EXPECT_EQ(run.exitStatus, 0) << line << "\n" << run.err;
+        ++ran;
+    }
+    EXPECT_EQ(ran, 9u);
+    EXPECT_TRUE(fs::is_regular_file(Work() / "site/index.php"));
+}
+
+namespace
+{
+// Every path under root, but the package database's own files.
+std::vector<std::string> InstalledPaths(const fs::path& root)
+{
+    std::vector<std::string> paths;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
+    {
+        const std::string path = fs::relative(entry.path(), root).string();
+        if (path != "var" && path != "var/lib" && !path.starts_with("var/lib/dpkg"))
+            paths.push_back(path);
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+} // namespace
+
+// Installed, removed and purged by dpkg in a root of its own: the removal leaves no file and no
+// package state behind, and the purge has nothing left to do.
+TEST_F(PackageTest, InstallRemoveAndPurgeLeaveNothing)
+{
+    const fs::path root = Work() / "root";
+    fs::create_directories(root / "var/lib/dpkg/updates");
+    fs::create_directories(root / "var/lib/dpkg/info");
+    WriteFile(root / "var/lib/dpkg/status", "");
+    const std::string log = (Work() / "dpkg.log").string();
+    auto dpkg = [&](std::vector<std::string> arguments)
+    {
+        // The scratch root holds none of the dependencies; nothing runs in it.
+        arguments.insert(arguments.begin(),
+                         {"--root=" + root.string(), "--log=" + log, "--force-not-root", "--force-depends"});
+        return RunProgram("dpkg", arguments);
+    };
+    auto state = [&]
+    {
+        return RunProgram("dpkg-query", {"--admindir=" + (root / "var/lib/dpkg").string(), "--show",
+                                         "--showformat=${db:Status-Abbrev}", "brindle"})
+            .out;
+    };
+
+    ProgramRun install = dpkg({"--install", m_package});
+    ASSERT_EQ(install.exitStatus, 0) << install.out << install.err;
+    EXPECT_EQ(state(), "ii ");
+    EXPECT_TRUE(fs::is_regular_file(root / "usr/bin/brindle"));
+    EXPECT_TRUE(fs::is_regular_file(root / "usr/share/bash-completion/completions/brindle"));
+
+    ProgramRun remove = dpkg({"--remove", "brindle"});
+    ASSERT_EQ(remove.exitStatus, 0) << remove.out << remove.err;
+    EXPECT_EQ(state(), "") << "the package stays known after its removal";
+    EXPECT_EQ(InstalledPaths(root), std::vector<std::string>{});
+
+    ProgramRun purge = dpkg({"--purge", "brindle"});
+    EXPECT_EQ(purge.exitStatus, 0) << purge.out << purge.err;
+    EXPECT_EQ(InstalledPaths(root), std::vector<std::string>{});
+    EXPECT_EQ(state(), "");
 }
 
 TEST_F(PackageTest, DependsOnTheLinkedLibrariesAndPhp)
@@ -123,41 +253,31 @@ TEST_F(PackageTest, CarriesTheDesktopFilesTheManualTheCompletionAndTheHelpDocume
     ProgramRun manual =
         RunProgram("sh", {"-c", "zcat \"$0\"", (Root() / "usr/share/man/man1/brindle.1.gz").string()});
     ASSERT_EQ(manual.exitStatus, 0);
-    EXPECT_NE(manual.out.find("\n.SS brindle show DOC [\\-\\-listing ID] [\\-\\-breakpoint N]\n"),
-              std::string::npos);
+    EXPECT_NE(
+        manual.out.find("\n.SS brindle show DOC [\\-\\-listing ID] [\\-\\-breakpoint N] [\\-\\-codes]\n"),
+        std::string::npos);
     EXPECT_NE(manual.out.find("\n.SH SETTINGS\n"), std::string::npos);
+
+    size_t at = 0;
+    for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "COMMANDS", "OPTIONS", "SETTINGS",
+                                "EXAMPLES", "FILES", "SEE ALSO"})
+    {
+        at = manual.out.find("\n.SH " + std::string(section) + "\n", at);
+        EXPECT_NE(at, std::string::npos) << section << " in its place";
+    }
 
     // The help document, which the module opens beside itself, is a link into share/brindle.
     EXPECT_EQ(ReadFile(Root() / "usr/lib/brindle/Brindle.pdf").substr(0, 5), "%PDF-");
     EXPECT_TRUE(fs::is_symlink(Root() / "usr/lib/brindle/Brindle.pdf"));
 
-    // What bash offers after each line, as the completion computes it.
-    struct Case
-    {
-        std::string words;
-        std::string offered;
-    } cases[] = {
-        {"brindle se", "set serve"},
-        {"brindle --module x s", "show set serve studio"},
-        {"brindle publish --o", "--out"},
-        {"brindle set page.brindle --listing a font-", "font-family= font-size="},
-        {"brindle show page.brindle --",
-         "--listing --breakpoint --module --font-library --fontawesome --help --version"},
-        {"brindle preview page.brindle --out page.p", "page.png"},
-        {"brindle serve page.brindle --out si", "site"},
-    };
+    // The installed completion asks the installed command (the full table of positions is the
+    // host's completion test).
     fs::create_directories(Work() / "site");
-    WriteFile(Work() / "page.brindle", "");
-    WriteFile(Work() / "page.png", "");
-    for (const Case& c : cases)
-    {
-        ProgramRun offered =
-            RunProgram("bash",
-                       {"-c",
-                        "source \"$0\"; COMP_WORDS=($1); [[ $1 == *' ' ]] && COMP_WORDS+=(''); "
-                        "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _brindle; echo \"${COMPREPLY[*]}\"",
-                        (Root() / "usr/share/bash-completion/completions/brindle").string(), c.words},
-                       {.workingFolder = Work().string()});
-        EXPECT_EQ(offered.out, c.offered + "\n") << c.words << offered.err;
-    }
+    ProgramRun offered = RunProgram(
+        "bash",
+        {"--norc", "--noprofile", "-c",
+         "source \"$0\"; COMP_WORDS=(\"$1\" icons M); COMP_CWORD=2; _brindle; echo \"${COMPREPLY[*]}\"",
+         (Root() / "usr/share/bash-completion/completions/brindle").string(), Installed()},
+        {.workingFolder = Work().string()});
+    EXPECT_EQ(offered.out, "Material\\ Icons\n") << offered.err;
 }

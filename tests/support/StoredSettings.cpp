@@ -18,6 +18,13 @@ StoredSettings::StoredSettings()
     }
 }
 
+StoredSettings StoredSettings::NewListing()
+{
+    StoredSettings settings;
+    settings.Set("folder-color", COLORREF(0x595959)).Set("file-color", COLORREF(0x767676));
+    return settings;
+}
+
 StoredSettings& StoredSettings::Set(std::string_view hostName, SettingValue value)
 {
     auto found = m_values.find(hostName);

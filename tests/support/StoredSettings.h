@@ -15,6 +15,8 @@ class StoredSettings
 {
 public:
     StoredSettings();
+    // A listing as new and add store it: the defaults, with folder and file colours that read well.
+    static StoredSettings NewListing();
 
     // hostName is a setting's name in "show" and "set"; the value has the member's type.
     StoredSettings& Set(std::string_view hostName, SettingValue value);

@@ -1,6 +1,6 @@
 #include "OpenDisplay.h"
 
-#include "host/base/HostError.h"
+#include "host/base/DisplayFault.h"
 #include "host/drawing/SessionSettings.h"
 
 #include <gtk/gtk.h>
@@ -10,5 +10,5 @@ void OpenDisplay()
     // The file and colour choosers keep their settings in GTK's settings store.
     KeepSettingsInMemoryWithoutSessionBus();
     if (!gtk_init_check(nullptr, nullptr))
-        throw HostError("cannot open the display (is DISPLAY set?)");
+        throw DisplayFault();
 }

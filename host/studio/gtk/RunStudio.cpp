@@ -9,11 +9,13 @@
 extern "C" __attribute__((visibility("default"))) void
 BrindleRunStudio(const HostOptions& options, const std::optional<std::string>& path)
 {
-    OpenDisplay();
-    Gtk::Main::init_gtkmm_internals();
+    // The module and the document first, so that a fault in them is reported as such, also
+    // where no display can be opened.
     Host host(options);
     // Without a file (from the menu), an untitled page: nothing is written until Save As names one.
     StudioPage page(host, path.value_or(std::string()));
+    OpenDisplay();
+    Gtk::Main::init_gtkmm_internals();
     StudioWindow window(host, page);
     window.signal_hide().connect([] { gtk_main_quit(); });
     gtk_main();

@@ -20,6 +20,8 @@ StudioMenuBar::StudioMenuBar()
     for (Gtk::MenuItem* item : {&newPage, &open, &save, &saveAs})
         m_fileMenu.append(*item);
     m_fileMenu.append(*Gtk::make_managed<Gtk::SeparatorMenuItem>());
+    m_fileMenu.append(pageSettings);
+    m_fileMenu.append(*Gtk::make_managed<Gtk::SeparatorMenuItem>());
     m_fileMenu.append(close);
     m_file.set_submenu(m_fileMenu);
     append(m_file);

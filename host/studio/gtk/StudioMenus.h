@@ -13,6 +13,8 @@ public:
     Gtk::MenuItem open{"_Open…", true};
     Gtk::MenuItem save{"_Save", true};
     Gtk::MenuItem saveAs{"Save _As…", true};
+    // The page's title and description (PageSettingsDialog.h).
+    Gtk::MenuItem pageSettings{"_Page Settings…", true};
     Gtk::MenuItem close{"_Close", true};
 
 private:

@@ -62,7 +62,10 @@ StudioToolbar::StudioToolbar(ExtensionModule& module, const std::vector<PageBrea
     m_breakpoints.set_focus_on_click(false);
 
     ListBreakpoints(breakpoints);
-    m_breakpoints.set_tooltip_text("The layout shown and edited: the base layout or a page breakpoint");
+    m_breakpoints.set_tooltip_text(
+        "The layout shown and edited: the base layout or a page breakpoint. Windows "
+        "narrower than a layout show its places narrower, each keeping its share "
+        "of the layout's width");
     m_breakpointItem.add(m_breakpoints);
 
     append(addListing);

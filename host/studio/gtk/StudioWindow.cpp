@@ -1,5 +1,7 @@
 #include "StudioWindow.h"
 
+#include "PageSettingsDialog.h"
+
 #include "host/publish/PublishReport.h"
 #include "host/publish/SiteFolder.h"
 
@@ -93,6 +95,19 @@ StudioWindow::StudioWindow(Host& host, StudioPage& page)
     m_toolbar.undo.signal_clicked().connect([this] { Undo(); });
     m_toolbar.redo.signal_clicked().connect([this] { Redo(); });
     m_toolbar.save.signal_clicked().connect([this] { Save(); });
+    m_menus.pageSettings.signal_activate().connect(
+        [this]
+        {
+            try
+            {
+                EditPageSettings(*this, m_page);
+            }
+            catch (const HostError& fault)
+            {
+                ShowError(fault.what());
+            }
+            Refresh();
+        });
     m_toolbar.publish.signal_clicked().connect([this] { Publish(); });
     m_toolbar.openInBrowser.signal_clicked().connect([this] { OpenInBrowser(); });
     m_toolbar.signal_breakpoint_changed().connect([this] { SwitchBreakpoint(); });
@@ -336,8 +351,11 @@ void StudioWindow::Publish()
     try
     {
         std::string described = DescribePublished(folder, m_page.Publish(folder));
-        ShowStatus(described.substr(0, described.find_last_not_of('\n') + 1));
-        m_page.SetSiteFolder(folder);
+        described.erase(described.find_last_not_of('\n') + 1);
+        if (m_page.SetSiteFolder(folder))
+            described +=
+                "; " + DescribeNewSiteFolder(m_page.IsUntitled() ? "the page" : m_page.Path(), folder);
+        ShowStatus(described);
     }
     catch (const std::exception& fault)
     {

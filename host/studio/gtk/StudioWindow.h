@@ -1,8 +1,8 @@
-// The studio's one window: the File menu and the toolbar over the design view of a page document,
-// and under it a status line that says what Publish and Open in browser did and warns of places
-// that overlap or leave the page area, beside the switch for the labels. The status line keeps to
-// two lines; Details shows all of it. Each command edits the page through StudioPage and then
-// refreshes the title, the toolbar, the view and the status line.
+// The studio's one window: the File menu (with the page settings) and the toolbar over the design
+// view of a page document, and under it a status line that says what Publish and Open in browser
+// did and warns of places that overlap or leave the page area, beside the switch for the labels.
+// The status line keeps to two lines; Details shows all of it. Each command edits the page through
+// StudioPage and then refreshes the title, the toolbar, the view and the status line.
 #pragma once
 
 #include "DesignArea.h"
