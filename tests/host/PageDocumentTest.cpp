@@ -191,6 +191,7 @@ TEST(PageDocumentTest, MalformedDocumentsNameTheLineAndTheFault)
         {"brindle-page 1\nsite\nlisting a 00\n", 2, "a site line needs the site folder's path"},
         {"brindle-page 1\nsite \nlisting a 00\n", 2, "a site line needs the site folder's path"},
         {"brindle-page 1\nsite a\nsite b\nlisting a 00\n", 3, "the site folder is given twice"},
+        {"brindle-page 1\nsite a\r\r\nlisting a 00\n", 2, "the site folder's path holds a carriage return"},
         {"brindle-page 1\nlanguage\nlisting a 00\n", 2, kBadLanguage},
         {"brindle-page 1\nlanguage en US\nlisting a 00\n", 2, kBadLanguage},
         {"brindle-page 1\nlanguage \"><b>\nlisting a 00\n", 2, kBadLanguage},
