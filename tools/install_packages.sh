@@ -4,12 +4,14 @@
 # document and serving the page need; all: that and what the tests, benchmarks and checks need.
 set -euo pipefail
 
-# Building and serving: the compiler and build tools, the libraries the command and the module
-# link (OpenSSL for the hashes publish lists its files with), the fonts and Xvfb that the help
-# document's pictures are drawn with, PHP to serve the page.
+# Building and serving: the compiler and build tools, the libraries the command, the module and the
+# studio link (OpenSSL for the hashes publish lists its files with, WebKitGTK for the studio's live
+# page: the build's configuration asks for each), the fonts and Xvfb that the help document's
+# pictures are drawn with, PHP to serve the page.
 demo_packages=(
     cmake g++ pkg-config python3 util-linux findutils
     libfreetype-dev libfontconfig-dev libcairo2-dev libpango1.0-dev libgtkmm-3.0-dev libssl-dev
+    libwebkit2gtk-4.1-dev
     fonts-dejavu-core fonts-liberation xvfb
     php-cli
 )

@@ -83,7 +83,8 @@ struct ServedSite
             for (int s = 0; s < sub; ++s)
                 FillFolder(folder / ("sub" + std::to_string(s)));
         }
-        PublishPage({{"listing1", {}}}, scratch.Path() / "page.brindle", site);
+        // Without the store of walks, so that every request walks (stored_page_benchmark measures the store).
+        PublishPage({{"listing1", {"page-cache=off"}}}, scratch.Path() / "page.brindle", site);
         WriteFile(site / "plain.php", kPlainWalker);
         MakeReadableByAll(site);
         server = std::make_unique<PhpServer>(site, scratch.Path() / "server.log");

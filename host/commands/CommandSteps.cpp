@@ -43,7 +43,8 @@ void RequireBreakpoint(const PageDocument& document, const std::string& path, in
         throw NoSuchBreakpoint(document, path, breakpoint);
 }
 
-void EditListing(const CommandLine& line, const std::function<void(const Host&, HostedListing&)>& edit)
+void EditListing(const CommandLine& line, const std::function<void(const Host&, HostedListing&)>& edit,
+                 const std::function<bool(PageDocument&)>& editPage)
 {
     const std::string& path = line.operands[0];
     const int breakpoint = ParseBreakpoint(line);
@@ -63,7 +64,8 @@ void EditListing(const CommandLine& line, const std::function<void(const Host&, 
     // The page is stored as the editor leaves it: back at the base layout.
     if (breakpoint != kBaseLayout)
         object.LoadBreakpointData(kBaseLayout, 0);
-    if (StoreListings(listings))
+    bool pageChanged = editPage && editPage(locked.document);
+    if (StoreListings(listings) || pageChanged)
         locked.Save();
 }
 

@@ -137,8 +137,8 @@ const CommandInfo kCommands[] = {
      "Prints each setting as NAME=VALUE, one a line; then, for each breakpoint the listing\n"
      "recorded sizes for, a line such as 'breakpoint 0, max-width 768px: font-size=9 ...' with its\n"
      "six sizes ('breakpoint -1, the base layout' for the base layout); and last the page's\n"
-     "breakpoint widths as page-breakpoints=WIDTH,... (breakpoint 0 first) and its language as\n"
-     "page-lang=TAG.\n"
+     "breakpoint widths as page-breakpoints=WIDTH,... (breakpoint 0 first), its language as\n"
+     "page-lang=TAG and whether the published page keeps its walks as page-cache=on or off.\n"
      "The fields reserved and display-mode are left out: the listing only stores them, nothing\n"
      "it shows or publishes depends on them ('brindle set' still takes them).\n"
      "With --breakpoint N it prints only the six sizes that layout shows, as NAME=VALUE, the\n"
@@ -175,7 +175,10 @@ const CommandInfo kCommands[] = {
      "backslash is itself.\n"
      "A font family is names, or quoted names, separated by commas: the style sheet holds it as\n"
      "one value, so characters such as < > ? ; { } ( ) / \\, control characters and an unclosed\n"
-     "quote are refused.",
+     "quote are refused.\n"
+     "page-cache=off makes the published page walk its folders on every request, page-cache=on\n"
+     "(the default) lets it keep its walks ('brindle publish --help' says how); it applies to the\n"
+     "whole page and takes effect at the next publish.",
      {kListingOption, {"breakpoint", "N", "a breakpoint of the page, or -1 for the base layout"}},
      2,
      kAny,
@@ -219,7 +222,17 @@ const CommandInfo kCommands[] = {
      "A site folder the document names is refused when it is the root folder, your home folder,\n"
      "a system folder (/etc, /usr, /var, ...) or lies inside a hidden folder, since a document\n"
      "from elsewhere could aim publish there; give such a folder with --out to publish there\n"
-     "deliberately.",
+     "deliberately.\n"
+     "The page keeps each listing's walk, and the whole page gzipped, and hands them out again\n"
+     "while nothing they show has changed: at most once a second it compares the state of every\n"
+     "folder a walk listed (also those reached through links, and the links) and walks anew when\n"
+     "one differs, so a change shows within about a second and a half. A walk cut short, or one\n"
+     "larger than an eighth of PHP's memory limit (at most 64 MiB), is not kept. The walks lie in\n"
+     "a folder only the user PHP runs as may enter, under PHP's temporary folder (sys_temp_dir,\n"
+     "else TMPDIR or /tmp), never in DIR; it holds at most 256 MiB, and where PHP cannot write\n"
+     "there the page walks on every request. Each PHP server keeps its own, so a pool of servers\n"
+     "over a shared site folder needs nothing shared beyond it. 'brindle set DOC page-cache=off'\n"
+     "turns this off.",
      {{"out", "DIR", "the folder to publish into (default: the page's site folder)"},
       {"page", "NAME",
        "the page's file name, ending in .php (default: the one the document remembers, else index.php)"}},
@@ -328,8 +341,16 @@ const CommandInfo kCommands[] = {
      "deletes the selected listing. A DOC that does not exist yet starts as an empty page with\n"
      "the breakpoints 0 (768 px) and 1 (480 px), written at the first save. Without DOC, as the\n"
      "desktop's menu starts it, the page is untitled: the first save asks where to write it, and\n"
-     "nothing is written before.",
-     {},
+     "nothing is written before.\n"
+     "The view shows the live page, as visitors' browsers draw it over the site folder's real\n"
+     "files, where the site folder holds every listing's folder; else (or with View > Live page\n"
+     "off, Ctrl+L) each listing's sample as the module draws it. In the live page the first click\n"
+     "on a listing selects it and a click on the selected listing opens or closes the folder there;\n"
+     "the wheel scrolls a tree that overflows its box.\n"
+     "The width beside the breakpoint switch (or --width) shows the page as a window that wide gets\n"
+     "it, at the layout that applies there, which a move then changes; Open in browser then opens\n"
+     "the page in a frame of that width.",
+     {{"width", "N", "show the page as a window N px wide gets it (100 to 8192)"}},
      0,
      1,
      RunStudio},

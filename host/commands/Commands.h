@@ -64,7 +64,13 @@ void RunStudio(const CommandLine& line);
 // --breakpoint names, runs `edit` with the host that opened it, returns it to the base layout and saves the
 // document when its record changed. Throws HostError, saving nothing, when the edit gave values the
 // setting rules refuse.
-void EditListing(const CommandLine& line, const std::function<void(const Host&, HostedListing&)>& edit);
+// editPage changes the page's own settings in the same save; it says whether it changed any.
+void EditListing(const CommandLine& line, const std::function<void(const Host&, HostedListing&)>& edit,
+                 const std::function<bool(PageDocument&)>& editPage = {});
+
+// The page's own setting that set takes and show prints beside the listing's: whether the published
+// page keeps its walks.
+inline const std::string kPageCacheSetting = "page-cache";
 
 // The host's options as --module, --font-library and --fontawesome give them.
 HostOptions HostOptionsOf(const CommandLine& line);

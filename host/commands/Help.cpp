@@ -35,6 +35,8 @@ void PrintSettingNames(std::FILE* out)
         if (IsKeptPerBreakpoint(setting))
             perBreakpoint += (perBreakpoint.empty() ? "" : ", ") + std::string(setting.hostName);
     }
+    std::fprintf(out, "  %-20s %s\n", kPageCacheSetting.c_str(),
+                 "on or off; default on (the whole page's: it keeps its walks)");
     std::fprintf(out,
                  "\nKept per breakpoint of the page (set --breakpoint N):\n  %s.\n"
                  "Every other setting belongs to the base layout, whatever the breakpoint.\n",

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace
 {
@@ -81,28 +82,49 @@ void RunShow(const CommandLine& line)
     }
     WriteOut("page-breakpoints=" + widths + "\n");
     WriteOut("page-lang=" + document.language + "\n");
+    WriteOut(kPageCacheSetting + "=" + (document.cache ? "on" : "off") + "\n");
 }
 
 void RunSet(const CommandLine& line)
 {
     std::vector<SettingAssignment> assignments;
+    std::optional<bool> cache;
     for (size_t i = 1; i < line.operands.size(); ++i)
-        assignments.push_back(ParseSettingAssignment(line.operands[i]));
+    {
+        const std::string& operand = line.operands[i];
+        if (operand.starts_with(kPageCacheSetting + "="))
+        {
+            std::string value = operand.substr(kPageCacheSetting.size() + 1);
+            if (value != "on" && value != "off")
+                throw HostError(kPageCacheSetting + ": '" + value + "' is not on or off");
+            cache = value == "on";
+        }
+        else
+            assignments.push_back(ParseSettingAssignment(operand));
+    }
     const int breakpoint = ParseBreakpoint(line);
-    EditListing(line,
-                [&](const Host&, HostedListing& listing)
-                {
-                    for (const SettingAssignment& assignment : assignments)
-                    {
-                        ApplySetting(listing.Object(), assignment);
-                        if (breakpoint != kBaseLayout && !IsKeptPerBreakpoint(*assignment.setting))
-                            std::fprintf(
-                                stderr,
-                                "brindle: note: %.*s is not kept per breakpoint; it changed the base "
-                                "layout, for every breakpoint\n",
-                                static_cast<int>(assignment.setting->hostName.size()),
-                                assignment.setting->hostName.data());
-                    }
-                    listing.StoreBreakpointData();
-                });
+    auto editPage = [&](PageDocument& document)
+    {
+        bool changed = cache && document.cache != *cache;
+        if (cache)
+            document.cache = *cache;
+        return changed;
+    };
+    EditListing(
+        line,
+        [&](const Host&, HostedListing& listing)
+        {
+            for (const SettingAssignment& assignment : assignments)
+            {
+                ApplySetting(listing.Object(), assignment);
+                if (breakpoint != kBaseLayout && !IsKeptPerBreakpoint(*assignment.setting))
+                    std::fprintf(stderr,
+                                 "brindle: note: %.*s is not kept per breakpoint; it changed the base "
+                                 "layout, for every breakpoint\n",
+                                 static_cast<int>(assignment.setting->hostName.size()),
+                                 assignment.setting->hostName.data());
+            }
+            listing.StoreBreakpointData();
+        },
+        editPage);
 }

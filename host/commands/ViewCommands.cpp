@@ -103,9 +103,17 @@ void RunProperties(const CommandLine& line)
 
 void RunStudio(const CommandLine& line)
 {
-    using Run = void(const HostOptions&, const std::optional<std::string>&);
+    using Run = void(const HostOptions&, const std::optional<std::string>&, std::optional<int>);
     std::optional<std::string> path;
     if (!line.operands.empty())
         path = line.operands[0];
-    CommandLibraryFunction<Run>(kStudioLibrary, "BrindleRunStudio")(HostOptionsOf(line), path);
+    std::optional<int> width;
+    if (std::optional<std::string> given = line.Value("width"))
+    {
+        width = ParseInt32(*given);
+        if (!width || *width < kLeastViewWidth || *width > kGreatestViewWidth)
+            throw HostError("--width: '" + *given + "' is not a whole number from " +
+                            std::to_string(kLeastViewWidth) + " to " + std::to_string(kGreatestViewWidth));
+    }
+    CommandLibraryFunction<Run>(kStudioLibrary, "BrindleRunStudio")(HostOptionsOf(line), path, width);
 }

@@ -101,6 +101,16 @@ void ParseLanguage(const std::vector<std::string_view>& fields, int line, bool& 
     given = true;
 }
 
+void ParseCache(const std::vector<std::string_view>& fields, int line, bool& given, PageDocument& document)
+{
+    if (given)
+        throw MalformedDocument(line, "the page's cache is given twice");
+    if (fields.size() != 2 || (fields[1] != "on" && fields[1] != "off"))
+        throw MalformedDocument(line, "the page's cache is on or off");
+    document.cache = fields[1] == "on";
+    given = true;
+}
+
 constexpr const char* kPlaceFault =
     "a listing's place is LEFT TOP RIGHT BOTTOM in whole pixels, left of the right and above the bottom";
 
@@ -394,6 +404,8 @@ std::string FormatPageDocument(const PageDocument& document)
         text += "title " + document.title + "\n";
     if (!document.description.empty())
         text += "description " + document.description + "\n";
+    if (!document.cache)
+        text += "cache off\n";
     for (const PageListing& listing : document.listings)
     {
         text += "listing " + listing.id + " ";
@@ -419,6 +431,7 @@ PageDocument ParsePageDocument(std::string_view text)
     std::unordered_set<std::string> ids;
     int line = 0;
     bool languageGiven = false;
+    bool cacheGiven = false;
     while (!text.empty())
     {
         ++line;
@@ -453,6 +466,8 @@ PageDocument ParsePageDocument(std::string_view text)
             ParseTitleOrDescription(entry, line, document.description, "description");
         else if (fields[0] == "label")
             ParseLabel(fields, entry, line, document);
+        else if (fields[0] == "cache")
+            ParseCache(fields, line, cacheGiven, document);
         else
             throw MalformedDocument(line, "unknown entry '" + std::string(fields[0]) + "'");
     }

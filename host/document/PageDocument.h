@@ -11,6 +11,8 @@
 //   language TAG                    (the page's language; written only when it is not "en")
 //   title TEXT                      (optional: the page's title, the rest of the line)
 //   description TEXT                (optional: the page's description, the rest of the line)
+//   cache off                       (the published page walks its listings on every request;
+//                                   written only then)
 //   listing ID RECORD-HEX [LEFT TOP RIGHT BOTTOM]
 //                                   (in page order; the place at the base layout, when it has one)
 //                                   (a place with an edge outside 0..kLargestPageCoordinate, as
@@ -26,7 +28,8 @@
 // listings simply have no place yet. Likewise a document without a site line is published into
 // its own folder, and one without a page line as index.php. The language line came
 // later too: a document without one is in English; the title, description and label lines later
-// still, each optional, so documents without them read as before.
+// still, each optional, so documents without them read as before; and the cache line: a document
+// without one keeps the published page's walks (see PageCache.h).
 #pragma once
 
 #include "LanguageTag.h"
@@ -94,6 +97,7 @@ struct PageDocument
     // The page's title and description; an empty title is the document's file name.
     std::string title;
     std::string description;
+    bool cache = true; // the published page keeps its listings' walks
 
     // A page without listings, with the breakpoints 0 (768 px) and 1 (480 px).
     static PageDocument New();

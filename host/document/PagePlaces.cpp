@@ -54,6 +54,16 @@ std::vector<int> LayoutsWidestFirst(const PageDocument& document)
     return layouts;
 }
 
+int LayoutAtWidth(const PageDocument& document, int width)
+{
+    // The page's rules stand widest first, so the last one that matches wins.
+    int shown = kBaseLayout;
+    for (int layout : LayoutsWidestFirst(document))
+        if (layout != kBaseLayout && width <= LayoutWidth(document, layout))
+            shown = layout;
+    return shown;
+}
+
 ListingPlace NextFreePlace(const PageDocument& document)
 {
     int left = kPlacementGap;

@@ -25,6 +25,12 @@ constexpr int kBasePageWidth = 960;
 int LayoutWidth(const PageDocument& document, int layout);
 // kBaseLayout, then the page's breakpoints from the widest to the narrowest.
 std::vector<int> LayoutsWidestFirst(const PageDocument& document);
+// The layout a window `width` px wide gets from the published page's media queries: the narrowest
+// breakpoint at least that wide (of equal ones the last), else the base layout.
+int LayoutAtWidth(const PageDocument& document, int width);
+// The window widths, in pixels, the studio shows a page at (its --width and width field).
+constexpr int kLeastViewWidth = 100;
+constexpr int kGreatestViewWidth = 8192;
 
 // The document with a base place for every listing that has none: right of every placed listing,
 // at the top, each one's size the new listing's.

@@ -1,6 +1,7 @@
 #include "PageComposition.h"
 
 #include "MirroredRules.h"
+#include "PageCache.h"
 #include "PageLanguage.h"
 #include "PageLayoutCss.h"
 #include "VisitorPage.h"
@@ -49,13 +50,18 @@ std::string EscapeHtmlText(const std::string& text)
 }
 
 std::string ComposePublishedPage(const PageHead& head, const std::vector<PageBreakpoint>& breakpoints,
-                                 const std::vector<PublishedListing>& listings, const std::string& layoutCss)
+                                 const std::vector<PublishedListing>& listings, const std::string& layoutCss,
+                                 bool cached)
 {
     const bool rightToLeft = IsRightToLeft(head.language);
     std::vector<std::string> ids;
+    std::vector<CachedListing> stored;
     for (const PublishedListing& listing : listings)
+    {
         ids.push_back(listing.id);
-    std::string page = std::string(kPublishedPageMark) + CompressionPrologue();
+        stored.push_back({listing.id, listing.folder, listing.html});
+    }
+    std::string page;
     auto line = [&](const std::string& text) { page += text + kEol; };
     line("<!DOCTYPE html>");
     line("<html lang=\"" + EscapeHtmlText(head.language) + "\"" + (rightToLeft ? " dir=\"rtl\"" : "") + ">");
@@ -104,12 +110,21 @@ std::string ComposePublishedPage(const PageHead& head, const std::vector<PageBre
     for (const PublishedListing& listing : listings)
     {
         line("<section id=\"tq_" + listing.id + "\" aria-label=\"" + EscapeHtmlText(listing.label) + "\">");
-        AppendBlock(page, listing.html);
+        if (cached)
+            page += CachedListingText({listing.id, listing.folder, listing.html});
+        else
+            AppendBlock(page, listing.html);
         line("</section>");
     }
     line("</div>");
     line("</main>");
     line("</body>");
     line("</html>");
-    return page;
+    if (!cached)
+        return std::string(kPublishedPageMark) + CompressionPrologue() + page;
+    // The version covers the store's own code too, so a page published by another brindle never
+    // takes entries written in another form.
+    page += PageCacheEpilogue();
+    return std::string(kPublishedPageMark) +
+           PageCachePrologue(TextHash(PageCachePrologue("", stored) + page), stored) + page;
 }

@@ -23,6 +23,7 @@ struct PublishedListing
     std::string css;
     std::string header;
     std::vector<std::string> breakpointCss; // one per page breakpoint, in the page's order
+    std::string folder;                     // the folder its walker lists, as the walker names it
 };
 
 struct PageHead
@@ -38,9 +39,11 @@ struct PageHead
 // then the head scripts. The body is the page's <main>: its heading, kept for screen readers, then
 // the page area <div class="tq-page"> with each listing's markup in its wrapper
 // <section id="tq_ID" aria-label="LABEL">, a named region. A right-to-left language gives
-// <html dir="rtl"> and rules that mirror the listings' sides.
+// <html dir="rtl"> and rules that mirror the listings' sides. When cached, the listings' walks are
+// kept in the page's store (PageCache.h).
 std::string ComposePublishedPage(const PageHead& head, const std::vector<PageBreakpoint>& breakpoints,
-                                 const std::vector<PublishedListing>& listings, const std::string& layoutCss);
+                                 const std::vector<PublishedListing>& listings, const std::string& layoutCss,
+                                 bool cached);
 
 // &, <, > and " as character references, so the text cannot open markup or a PHP block.
 std::string EscapeHtmlText(const std::string& text);

@@ -100,7 +100,12 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
                                hosted->Published(object.GetHtml(u"")),
                                hosted->Published(object.GetCSS()),
                                {},
+                               {},
                                {}};
+        // GetHtml has turned the folder's backslashes into slashes; the walker lists it without its
+        // trailing ones.
+        texts.folder = object.m_strFolder.ToUtf8();
+        texts.folder.erase(texts.folder.find_last_not_of('/') + 1);
         for (const PageBreakpoint& breakpoint : document.breakpoints)
             texts.breakpointCss.push_back(
                 hosted->Published(object.GetBreakPointCSS(0, 0, breakpoint.index, 0)));
@@ -122,8 +127,8 @@ std::vector<std::string> PublishPage(Host& host, const std::string& path, PageDo
     const ResourceWrites writes = PlanResourceWrites(folder, copies);
     const PageHead head{document.title.empty() ? std::filesystem::path(path).stem().string() : document.title,
                         document.description, document.language};
-    target.Write(pageName,
-                 ComposePublishedPage(head, document.breakpoints, published, ComposeLayoutCss(layouts)));
+    target.Write(pageName, ComposePublishedPage(head, document.breakpoints, published,
+                                                ComposeLayoutCss(layouts), document.cache));
     for (const ResourceCopy* copy : writes.copies)
         target.Write(copy->name, copy->bytes);
     // Last, so that a publish stopped midway leaves copies that either hold the bytes to publish or

@@ -2,19 +2,16 @@
 
 #include <cstdio>
 
-namespace
-{
-constexpr const char* kEol = "\r\n";
-
-// The page's lines end in CR LF, as the listings' texts do.
 std::string WithCrLf(std::string_view text)
 {
     std::string crlf;
     for (char ch : text)
-        crlf += ch == '\n' ? std::string(kEol) : std::string(1, ch);
+        crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
     return crlf;
 }
 
+namespace
+{
 std::string ForEachListing(const std::vector<std::string>& ids, std::string_view rules)
 {
     std::string text;
@@ -57,12 +54,13 @@ std::string JsString(std::string_view text)
 // Content-Encoding and Vary. It would clash with zlib.output_compression (ini_get gives "" or
 // "0" when that is off, "1" or a buffer size when on), which then does the work itself. The 64 KiB chunks
 // keep the page streaming: the first bytes leave before the walk ends, and memory stays small for large
-// trees.
+// trees. Level 1 costs about half of the default level's time on a large tree, for a slightly larger page.
 std::string CompressionPrologue()
 {
     return WithCrLf(R"(<?php
 if (function_exists('ob_gzhandler') && !ini_get('zlib.output_compression'))
 {
+   ini_set('zlib.output_compression_level', '1');
    ob_start('ob_gzhandler', 65536);
 }
 ?>

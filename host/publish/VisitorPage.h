@@ -7,10 +7,15 @@
 #include "PageLanguage.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-// A PHP block for the very start of the page: the page sends itself compressed to browsers that
-// accept it, unless the server compresses PHP's output already.
+// The text with each line break made CR LF: the page's lines end so, as the listings' texts do.
+std::string WithCrLf(std::string_view text);
+
+// A PHP block for the very start of a page without the store of walks (PageCache.h): the page sends
+// itself compressed at level 1 to browsers that accept it, unless the server compresses PHP's
+// output already.
 std::string CompressionPrologue();
 
 // A page icon given inline, so the browser asks the server for no favicon.ico.

@@ -1,6 +1,7 @@
 #include "ServedSite.h"
 
 #include "host/base/HostError.h"
+#include "host/base/PhpText.h"
 #include "host/document/DocumentFile.h"
 
 #include <cerrno>
@@ -130,7 +131,8 @@ return (function () use ($key, $pageFolder, $page, $document) {
         if (count($names) === 1 && is_file($pageFolder . '/' . $names[0])) {
             $types = array('ttf' => 'font/ttf', 'otf' => 'font/otf', 'woff' => 'font/woff',
                            'woff2' => 'font/woff2', 'svg' => 'image/svg+xml', 'css' => 'text/css',
-                           'js' => 'text/javascript', 'json' => 'application/json', 'png' => 'image/png');
+                           'js' => 'text/javascript', 'json' => 'application/json', 'png' => 'image/png',
+                           'html' => 'text/html; charset=utf-8');
             $extension = strtolower(pathinfo($names[0], PATHINFO_EXTENSION));
             header('Content-Type: ' . ($types[$extension] ?? 'application/octet-stream'));
             header('Content-Length: ' . filesize($pageFolder . '/' . $names[0]));
@@ -154,20 +156,6 @@ return (function () use ($key, $pageFolder, $page, $document) {
     return is_file($file) && $ownFile($file) ? false : $notFound();
 })();
 )PHP";
-
-// A PHP single-quoted literal: only the backslash and the quote are special in it.
-std::string PhpQuoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char ch : text)
-    {
-        if (ch == '\\' || ch == '\'')
-            quoted += '\\';
-        quoted += ch;
-    }
-    return quoted + "'";
-}
-
 // 32 bytes from the system's random source, as hexadecimal digits. Throws HostError.
 std::string NewServerKey()
 {
@@ -197,10 +185,10 @@ std::string SiteRouterScript(const RouterSettings& settings)
 {
     std::string script =
         "<?php\n// Written by brindle for PHP's web server: it decides each request first.\n";
-    script += "$key = " + PhpQuoted(settings.key) + ";\n";
-    script += "$pageFolder = " + PhpQuoted(settings.pageFolder) + ";\n";
-    script += "$page = " + PhpQuoted(settings.page) + ";\n";
-    script += "$document = " + PhpQuoted(settings.document) + ";\n";
+    script += "$key = " + PhpSingleQuoted(settings.key) + ";\n";
+    script += "$pageFolder = " + PhpSingleQuoted(settings.pageFolder) + ";\n";
+    script += "$page = " + PhpSingleQuoted(settings.page) + ";\n";
+    script += "$document = " + PhpSingleQuoted(settings.document) + ";\n";
     return script + kRouterBody;
 }
 
@@ -236,7 +224,12 @@ ServedSite::ServedSite(const Options& options)
     const std::string routerPath = m_private->Path() + "/router.php";
     WriteFileAtomically(routerPath, SiteRouterScript(router));
 
+    // PHP's temporary folder, where the page keeps its walks, goes with the private folder.
+    const std::string temporary = m_private->Path() + "/tmp";
+    if (mkdir(temporary.c_str(), 0700) != 0)
+        throw HostError("cannot create " + temporary + ": " + std::strerror(errno));
     LoopbackPhpServer::Options server;
+    server.program.insert(server.program.end(), {"-d", "sys_temp_dir=" + temporary});
     for (const std::string& setting : options.phpSettings)
         server.program.insert(server.program.end(), {"-d", setting});
     server.arguments = {"-t", m_site, routerPath};
@@ -248,16 +241,17 @@ ServedSite::ServedSite(const Options& options)
 
 ServedSite::~ServedSite() = default;
 
-std::string ServedSite::Address() const
+std::string ServedSite::Address(const std::string& file) const
 {
-    return m_server->Address() + "?brindle-key=" + m_key;
+    return m_server->Address() + file + "?brindle-key=" + m_key;
 }
 
-std::string ServedSite::OpenerFile() const
+std::string ServedSite::OpenerFile(const std::string& file) const
 {
     std::string path = m_private->Path() + "/open.html";
-    WriteFileAtomically(path, "<!DOCTYPE html>\n<html><head><meta http-equiv=\"refresh\" content=\"0; url=" +
-                                  Address() + "\"><title>Opening the page</title></head><body><a href=\"" +
-                                  Address() + "\">Open the page</a></body></html>\n");
+    WriteFileAtomically(
+        path, "<!DOCTYPE html>\n<html><head><meta http-equiv=\"refresh\" content=\"0; url=" + Address(file) +
+                  "\"><title>Opening the page</title></head><body><a href=\"" + Address(file) +
+                  "\">Open the page</a></body></html>\n");
     return path;
 }

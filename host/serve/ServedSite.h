@@ -22,7 +22,7 @@
 // written into the site.
 //
 // The router (and the private page) lie in a private folder (mode 0700), removed when the object
-// goes or the process ends.
+// goes or the process ends; PHP's temporary folder, where the page keeps its walks, lies in it too.
 #pragma once
 
 #include "LoopbackPhpServer.h"
@@ -55,11 +55,13 @@ public:
 
     // The owner's address, with the key: the browser that opens it is let in from then on.
     // Printed to the owner only; it is never logged.
-    std::string Address() const;
+    // `file` names a file the server answers at its root (the page's, or one published with it);
+    // empty for the page.
+    std::string Address(const std::string& file = {}) const;
     // An HTML file in the private folder (readable by this user only) that leads a browser to
     // Address(): for opening the page through another program without the key in its arguments,
     // which every user of the machine can read.
-    std::string OpenerFile() const;
+    std::string OpenerFile(const std::string& file = {}) const;
 
     // The folder to publish the private page into; empty without one.
     const std::string& PageFolder() const { return m_pageFolder; }

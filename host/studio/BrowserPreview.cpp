@@ -1,6 +1,32 @@
 #include "BrowserPreview.h"
 
-std::string BrowserPreview::Show(StudioPage& page)
+#include "host/document/DocumentFile.h"
+
+namespace
+{
+constexpr char kFramePageName[] = "brindle-at-width.html";
+
+// The page in a frame of the width shown: the frame is the page's window, so its layout is the
+// one that applies at that width.
+std::string FramePage(int width)
+{
+    const std::string px = std::to_string(width) + "px";
+    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>The page at " + px +
+           "</title>\n<style>html, body { margin: 0; height: 100%; background: #dcdcdc; } iframe { display: "
+           "block; width: " +
+           px +
+           "; height: 100%; border: 0; background: #fff; }</style>\n</head>\n<body><iframe src=\"./\" "
+           "title=\"The page at " +
+           px + "\"></iframe></body>\n</html>\n";
+}
+} // namespace
+
+bool OpensInFrame(const StudioPage& page)
+{
+    return page.ChosenWidth() || page.Breakpoint() != kBaseLayout;
+}
+
+ServedSite& BrowserPreview::Served(StudioPage& page)
 {
     const std::string site = page.TrustedSiteFolder();
     if (!m_served || m_served->Server().Ended() || m_served->Site() != AbsoluteSiteFolder(site))
@@ -14,12 +40,31 @@ std::string BrowserPreview::Show(StudioPage& page)
         options.document = page.Path();
         m_served = std::make_unique<ServedSite>(options);
     }
-    page.Publish(m_served->PageFolder(), m_served->Site());
+    return *m_served;
+}
+
+LivePageAddress BrowserPreview::PublishQuietly(StudioPage& page)
+{
+    ServedSite& served = Served(page);
+    page.Publish(served.PageFolder(), served.Site(), [](const std::string&) {});
+    return {served.Address(), served.Server().Address()};
+}
+
+std::string BrowserPreview::Show(StudioPage& page)
+{
+    ServedSite& served = Served(page);
+    page.Publish(served.PageFolder(), served.Site());
+    std::string file;
+    if (OpensInFrame(page))
+    {
+        file = kFramePageName;
+        WriteFileAtomically(served.PageFolder() + "/" + file, FramePage(page.PageWidth()));
+    }
     // The browser is given a file that leads it to the address with the key, never the key itself:
     // a program's arguments are open to every user of the machine.
-    std::string address = m_served->Server().Address();
+    std::string address = served.Server().Address() + file;
     m_openers.push_back({address, std::make_unique<SpawnedProgram>(
-                                      std::vector<std::string>{"xdg-open", m_served->OpenerFile()})});
+                                      std::vector<std::string>{"xdg-open", served.OpenerFile(file)})});
     return address;
 }
 

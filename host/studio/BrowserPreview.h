@@ -13,6 +13,17 @@
 
 #include <memory>
 
+// True when Open in browser frames the page at the width shown: at a breakpoint or a width chosen.
+bool OpensInFrame(const StudioPage& page);
+
+// The private page's addresses: the owner's, with the key, which lets a browser in once and leads
+// it on to the page's own.
+struct LivePageAddress
+{
+    std::string keyed;
+    std::string page;
+};
+
 class BrowserPreview
 {
 public:
@@ -20,7 +31,12 @@ public:
     BrowserPreview(const BrowserPreview&) = delete;
     BrowserPreview& operator=(const BrowserPreview&) = delete;
 
+    // Publishes the page privately and returns its addresses, for the live view: it publishes after
+    // every edit, so its warnings are not reported (Show and Publish report them). Throws HostError.
+    LivePageAddress PublishQuietly(StudioPage& page);
     // Publishes the page privately and opens it; a server started before serves the new version.
+    // Shown at a width or breakpoint, the browser opens a page beside it that frames the page at
+    // that width, since a browser cannot be told its window's width and the layout follows it.
     // Returns the address without its key, to show. Throws HostError.
     std::string Show(StudioPage& page);
 
@@ -36,6 +52,9 @@ public:
     bool OpenersRunning() const { return !m_openers.empty(); }
 
 private:
+    // The server of the page's site folder, started anew when the folder changed or it ended.
+    ServedSite& Served(StudioPage& page);
+
     struct Opener
     {
         std::string address;

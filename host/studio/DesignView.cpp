@@ -2,6 +2,7 @@
 
 #include "platform/draw/DeviceContext.h"
 
+#include <algorithm>
 #include <cairo.h>
 
 namespace
@@ -103,22 +104,34 @@ CString ListingLabel(HostedListing& listing)
 }
 
 void PaintDesignView(StudioPage& page, const DesignInteraction& interaction, cairo_t* cr, int dpi,
-                     bool showLabels)
+                     bool showLabels, std::optional<int> livePageBottom)
 {
+    const bool live = livePageBottom.has_value();
     CDC dc(cr, dpi);
     double left, top, right, bottom;
     cairo_clip_extents(cr, &left, &top, &right, &bottom);
     const RECT view = {int(left), int(top), int(right) + 1, int(bottom) + 1};
     const int pageRight = kPageOrigin.x + page.PageWidth();
-    dc.FillSolidRect(view, kBeyondPageColor);
-    dc.FillSolidRect({kPageOrigin.x, kPageOrigin.y, pageRight, view.bottom}, kPageColor);
+    if (live)
+    {
+        dc.FillSolidRect({std::max<int>(view.left, pageRight), view.top, view.right, view.bottom},
+                         kBeyondPageColor);
+        dc.FillSolidRect({kPageOrigin.x, std::max<int>(view.top, *livePageBottom), pageRight, view.bottom},
+                         kPageColor);
+    }
+    else
+    {
+        dc.FillSolidRect(view, kBeyondPageColor);
+        dc.FillSolidRect({kPageOrigin.x, kPageOrigin.y, pageRight, view.bottom}, kPageColor);
+    }
     for (size_t index = 0; index < page.ListingCount(); ++index)
     {
         RECT frame = PageToView(interaction.Frame(index));
         if (!Touches(frame, view))
             continue;
         // The object clips its own drawing to the frame; the outline is the view's, around it.
-        page.Listing(index).Object().Draw(&dc, &frame);
+        if (!live)
+            page.Listing(index).Object().Draw(&dc, &frame);
         if (page.Selection() != index)
             dc.FrameRect(frame, kOutlineColor);
     }

@@ -11,8 +11,10 @@ typedef struct _cairo cairo_t;
 constexpr COLORREF kPageColor = 0xFFFFFF;
 
 // Paints on `cr` in view coordinates (the page area starts at kPageOrigin); `dpi` is the screen's.
+// Over the live page, which reaches down to `livePageBottom` (view coordinates), the page area and
+// the listings are the page's own: only what lies around it and the marks over it are painted.
 void PaintDesignView(StudioPage& page, const DesignInteraction& interaction, cairo_t* cr, int dpi,
-                     bool showLabels);
+                     bool showLabels, std::optional<int> livePageBottom = std::nullopt);
 
 // A listing's label: "ID · FOLDER".
 CString ListingLabel(HostedListing& listing);

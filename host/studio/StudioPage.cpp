@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <sys/stat.h>
 #include <utility>
@@ -47,6 +48,12 @@ std::string NewListingId(const PageDocument& document)
             return id;
 }
 
+// x * to / from, to the nearest whole pixel.
+int Scaled(long x, int to, int from)
+{
+    return static_cast<int>(std::lround(static_cast<double>(x) * to / from));
+}
+
 std::optional<PageDocument> LoadIfThere(const std::string& path)
 {
     if (path.empty())
@@ -76,6 +83,7 @@ void StudioPage::Open(const std::string& path)
     std::optional<PageDocument> oldOnDisk = std::exchange(m_onDisk, std::move(onDisk));
     EditHistory oldHistory = std::exchange(m_history, std::move(history));
     const int oldBreakpoint = std::exchange(m_breakpoint, kBaseLayout);
+    const std::optional<int> oldWidth = std::exchange(m_width, std::nullopt);
     const std::optional<size_t> oldSelection = std::exchange(m_selection, std::nullopt);
     try
     {
@@ -88,6 +96,7 @@ void StudioPage::Open(const std::string& path)
         m_onDisk = std::move(oldOnDisk);
         m_history = std::move(oldHistory);
         m_breakpoint = oldBreakpoint;
+        m_width = oldWidth;
         m_selection = oldSelection;
         OpenListings();
         throw;
@@ -101,13 +110,28 @@ std::string StudioPage::Name() const
 
 RECT StudioPage::Place(size_t index) const
 {
-    return ToRect(m_places[index].place);
+    RECT place = ToRect(m_places[index].place);
+    const int reach = LayoutReach();
+    if (!m_width || *m_width >= reach)
+        return place;
+    return {Scaled(place.left, *m_width, reach), place.top, Scaled(place.right, *m_width, reach),
+            place.bottom};
+}
+
+// As the published page takes each listing's share: of the layout's width, or of the rightmost
+// edge when a place reaches further (PageLayoutCss).
+int StudioPage::LayoutReach() const
+{
+    int reach = LayoutWidth(Document(), m_breakpoint);
+    for (const LayoutPlace& each : m_places)
+        reach = std::max(reach, each.place.right);
+    return reach;
 }
 
 int StudioPage::PageWidth() const
 {
     // No place reaches further, and the view's sums stay within the int range.
-    return std::min(LayoutWidth(Document(), m_breakpoint), kLargestPageCoordinate);
+    return std::min(m_width.value_or(LayoutWidth(Document(), m_breakpoint)), kLargestPageCoordinate);
 }
 
 SIZE StudioPage::MinimumSize(size_t index)
@@ -127,10 +151,18 @@ std::optional<size_t> StudioPage::ListingAt(POINT point) const
 
 void StudioPage::SwitchBreakpoint(int breakpoint)
 {
+    m_width.reset();
     m_breakpoint = breakpoint;
     for (auto& listing : m_listings)
         listing->Object().LoadBreakpointData(breakpoint, 0);
     PlaceListings();
+}
+
+void StudioPage::ShowAtWidth(std::optional<int> width)
+{
+    const int layout = width ? LayoutAtWidth(Document(), *width) : m_breakpoint;
+    SwitchBreakpoint(layout);
+    m_width = width;
 }
 
 std::string StudioPage::LayoutName() const
@@ -147,9 +179,9 @@ std::vector<std::string> StudioPage::ArrangementWarnings() const
     for (size_t index = 0; index < m_listings.size(); ++index)
     {
         ids.push_back(m_listings[index]->Id());
-        places.push_back(Place(index));
+        places.push_back(ToRect(m_places[index].place));
     }
-    return ::ArrangementWarnings(ids, places, PageWidth(), LayoutName());
+    return ::ArrangementWarnings(ids, places, LayoutWidth(Document(), m_breakpoint), LayoutName());
 }
 
 size_t StudioPage::AddListing()
@@ -180,9 +212,16 @@ size_t StudioPage::AddListing()
 void StudioPage::MoveListing(size_t index, const RECT& place)
 {
     SIZE minimum = MinimumSize(index);
-    RECT current = Place(index);
+    RECT current = ToRect(m_places[index].place);
+    // A place shown narrower (see Place) is stored at the layout's own scale.
+    ListingPlace given{place.left, place.top, place.right, place.bottom};
+    if (const int reach = LayoutReach(); m_width && *m_width < reach)
+    {
+        given.left = Scaled(place.left, reach, *m_width);
+        given.right = Scaled(place.right, reach, *m_width);
+    }
     // Kept within the page's range, as every stored place is.
-    ListingPlace moved = WithinPageRange(ListingPlace{place.left, place.top, place.right, place.bottom});
+    ListingPlace moved = WithinPageRange(given);
     moved.right = std::max(moved.right, moved.left + minimum.cx);
     moved.bottom = std::max(moved.bottom, moved.top + minimum.cy);
     moved = WithinPageRange(moved);
@@ -301,10 +340,16 @@ void StudioPage::SaveAs(const std::string& path)
 
 std::vector<std::string> StudioPage::Publish(const std::string& folder, const std::string& servedFrom)
 {
+    return Publish(folder, servedFrom, m_warn);
+}
+
+std::vector<std::string> StudioPage::Publish(const std::string& folder, const std::string& servedFrom,
+                                             const PublishWarnings& warn)
+{
     PageDocument document = Document();
-    std::vector<std::string> written = PublishPage(m_host, Name(), document, folder, m_warn, servedFrom);
+    std::vector<std::string> written = PublishPage(m_host, Name(), document, folder, warn, servedFrom);
     if (!IsUntitled())
-        WarnAboutDocumentInFolder(m_path, folder, m_warn);
+        WarnAboutDocumentInFolder(m_path, folder, warn);
     return written;
 }
 

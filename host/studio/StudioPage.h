@@ -38,9 +38,12 @@ public:
     size_t ListingCount() const { return m_listings.size(); }
     HostedListing& Listing(size_t index) { return *m_listings[index]; }
     // The listing's place at the layout shown: its own there, or the one it takes (PagePlaces.h).
+    // Shown at a width narrower than the layout, its left edge and width keep their share of the
+    // layout's width, as the published page puts it; MoveListing takes places so shown.
     RECT Place(size_t index) const;
     PlaceOrigin Origin(size_t index) const { return m_places[index].origin; }
-    // The width of the page area of the layout shown, at most kLargestPageCoordinate.
+    // The width of the page shown: the page area of the layout shown, or the width asked for with
+    // ShowAtWidth; at most kLargestPageCoordinate.
     int PageWidth() const;
     SIZE MinimumSize(size_t index);
     // The topmost listing under the point: the last in page order, as it is drawn last.
@@ -51,10 +54,15 @@ public:
 
     // kBaseLayout or a breakpoint of the page; every listing is told with LoadBreakpointData.
     int Breakpoint() const { return m_breakpoint; }
+    // Shows the layout's own page area, forgetting a width asked for.
     void SwitchBreakpoint(int breakpoint);
-    // The layout shown: "base layout" or "at most 480 px".
+    // Shows the page as a window this wide gets it, at the layout that applies there (an edit then
+    // changes that layout); nullopt returns to the layout's own width.
+    void ShowAtWidth(std::optional<int> width);
+    std::optional<int> ChosenWidth() const { return m_width; }
+    // The layout shown: "base layout" or "at most 480 px" (its breakpoint's width).
     std::string LayoutName() const;
-    // What ArrangementWarnings finds in the places at the layout shown.
+    // What ArrangementWarnings finds in the places at the layout shown, in its page area.
     std::vector<std::string> ArrangementWarnings() const;
 
     // Edits, each an undo step. AddListing places the new listing inside the page area of the
@@ -94,6 +102,9 @@ public:
     // written, the page first; its warnings go where SetPublishWarnings says (standard error until
     // then). Throws HostError.
     std::vector<std::string> Publish(const std::string& folder, const std::string& servedFrom = {});
+    // The same, its warnings going to `warn`.
+    std::vector<std::string> Publish(const std::string& folder, const std::string& servedFrom,
+                                     const PublishWarnings& warn);
     void SetPublishWarnings(PublishWarnings warn) { m_warn = std::move(warn); }
 
     // The folder the page is published into (see host/SiteFolder.h).
@@ -112,6 +123,7 @@ private:
     std::string Name() const;
     void OpenListings();
     void PlaceListings();
+    int LayoutReach() const;
     std::vector<BYTE> StoreAtBaseLayout(HostedListing& listing);
     void Record(PageDocument after);
 
@@ -125,6 +137,7 @@ private:
     std::vector<LayoutPlace> m_places;
     std::optional<size_t> m_selection;
     int m_breakpoint = kBaseLayout;
+    std::optional<int> m_width;
     std::string m_chosenSite; // absolute; empty until Publish chose one
     PublishWarnings m_warn = WarnOnStandardError;
 };

@@ -35,7 +35,7 @@ const std::string kDefaultShow = "folder=./files/\n"
                                  "breakpoint -1, the base layout: font-size=10 icon-size=20 "
                                  "line-height=24 sublevel-indent=10 padding=10 text-indent=5\n"
                                  "page-breakpoints=768,480\n"
-                                 "page-lang=en\n";
+                                 "page-lang=en\npage-cache=on\n";
 } // namespace
 
 TEST_F(HostTest, NewStoresOneDefaultListingAndTwoBreakpoints)

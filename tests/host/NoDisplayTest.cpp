@@ -63,7 +63,8 @@ TEST_F(HostTest, WindowCommandsNameTheirArgumentFaultsBeforeTheDisplay)
     {
         std::vector<std::string> arguments;
         std::string message;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {{"properties", page, "--listing", "nope"},
          page + " has no listing 'nope'; its listings are: listing1"},
         {{"properties", page, "--breakpoint", "7"},
@@ -73,6 +74,10 @@ TEST_F(HostTest, WindowCommandsNameTheirArgumentFaultsBeforeTheDisplay)
         {{"properties", Path("missing.brindle")}, ""},
         {{"studio", Path("broken.brindle")}, ""},
     };
+    // A width the studio cannot show.
+    for (std::string width : {"99", "8193", "-600", "600px", ""})
+        cases.push_back({{"studio", page, "--width", width},
+                         "--width: '" + width + "' is not a whole number from 100 to 8192"});
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);

@@ -141,10 +141,12 @@ TEST_F(HostTest, PublishedPageHoldsEveryListingAndRunsInPhp)
     EXPECT_NE(published.find("?>\r\n<!DOCTYPE html>\r\n<html lang=\"en\">\r\n"), std::string::npos);
     EXPECT_EQ(published.find("$ID$"), std::string::npos);
     EXPECT_NE(published.find("<title>page</title>\r\n"), std::string::npos);
-    EXPECT_NE(
-        published.find("<section id=\"tq_listing1\" aria-label=\"listing1\">\r\n<ul id=\"listing1\">\r\n"),
-        std::string::npos);
-    EXPECT_NE(published.find("<section id=\"tq_docs\" aria-label=\"docs\">\r\n<ul id=\"docs\">\r\n"),
+    // Each listing's text stands between the lines that hand out its stored walk instead.
+    EXPECT_NE(published.find("<section id=\"tq_listing1\" aria-label=\"listing1\">\r\n<?php if "
+                             "($brindlePage->Begin('listing1')) { ?>\r\n<ul id=\"listing1\">\r\n"),
+              std::string::npos);
+    EXPECT_NE(published.find("<section id=\"tq_docs\" aria-label=\"docs\">\r\n<?php if "
+                             "($brindlePage->Begin('docs')) { ?>\r\n<ul id=\"docs\">\r\n"),
               std::string::npos);
     size_t wide = published.find("@media (max-width: 768px)\r\n{\r\n");
     size_t narrow = published.find("@media (max-width: 480px)\r\n{\r\n");
@@ -152,7 +154,9 @@ TEST_F(HostTest, PublishedPageHoldsEveryListingAndRunsInPhp)
     EXPECT_LT(narrow, published.find("</style>\r\n"));
     EXPECT_LT(published.find("</head>\r\n<body>\r\n"), published.find("<section id=\"tq_listing1\""));
     EXPECT_LT(published.find("<section id=\"tq_listing1\""), published.find("<section id=\"tq_docs\""));
-    EXPECT_TRUE(published.ends_with("</ul>\r\n</section>\r\n</div>\r\n</main>\r\n</body>\r\n</html>\r\n"));
+    EXPECT_TRUE(
+        published.ends_with("</ul>\r\n<?php $brindlePage->End('docs'); } ?>\r\n</section>\r\n</div>\r\n</"
+                            "main>\r\n</body>\r\n</html>\r\n<?php $brindlePage->Finish();\r\n"));
 
     std::filesystem::create_directories(site + "/files/docs");
     Write(site + "/files/a.jpg", "jpg");

@@ -14,13 +14,14 @@ TEST(PublishedPageTest, TextsStandInTheirPlacesWithTheWidestMediaQueryFirstAndTh
          "<ul id=\"a\">\r\n</ul>\r\n",
          "#a { }\r\n",
          "<script>a</script>\r\n",
-         {"#a{480}\r\n", "#a{768}\r\n"}},
-        {"b", "b", "<ul id=\"b\"></ul>", "", "", {"", "#b{768}"}},
+         {"#a{480}\r\n", "#a{768}\r\n"},
+         "./files"},
+        {"b", "b", "<ul id=\"b\"></ul>", "", "", {"", "#b{768}"}, "./files"},
     };
     // The host's own pieces, whose effect the browser tests show, stand around the listings' texts.
     const std::vector<std::string> ids = {"a", "b"};
     EXPECT_EQ(ComposePublishedPage({"My <?php page ?> & \"more\"", "All <b>files</b>", "de-CH"}, breakpoints,
-                                   listings, "#layout{}\r\n"),
+                                   listings, "#layout{}\r\n", false),
               std::string(kPublishedPageMark) + CompressionPrologue() +
                   "<!DOCTYPE html>\r\n"
                   "<html lang=\"de-CH\">\r\n"
@@ -68,12 +69,12 @@ TEST(PublishedPageTest, ARightToLeftPageMirrorsEachStyleSheetWhereItStands)
 {
     const std::string css = "#a ul\r\n{\r\n   margin-left: 10px;\r\n}\r\n";
     const std::string narrow = "#a ul\r\n{\r\n   margin-left: 8px;\r\n}\r\n";
-    std::vector<PublishedListing> listings = {{"a", "a", "<ul id=\"a\"></ul>", css, "", {narrow}}};
-    const std::string page = ComposePublishedPage({"t", "", "he"}, {{0, 480}}, listings, "");
+    std::vector<PublishedListing> listings = {{"a", "a", "<ul id=\"a\"></ul>", css, "", {narrow}, "./files"}};
+    const std::string page = ComposePublishedPage({"t", "", "he"}, {{0, 480}}, listings, "", false);
     EXPECT_NE(page.find("<html lang=\"he\" dir=\"rtl\">"), std::string::npos);
     EXPECT_NE(page.find(css + MirroredRules(css) + "@media (max-width: 480px)\r\n{\r\n" + narrow +
                         MirroredRules(narrow) + "}\r\n"),
               std::string::npos);
     EXPECT_EQ(page.find("name=\"description\""), std::string::npos);
-    EXPECT_EQ(ComposePublishedPage({"t", "", "he-Latn"}, {}, {}, "").find("dir="), std::string::npos);
+    EXPECT_EQ(ComposePublishedPage({"t", "", "he-Latn"}, {}, {}, "", false).find("dir="), std::string::npos);
 }

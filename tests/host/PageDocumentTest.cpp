@@ -102,6 +102,20 @@ TEST(PageDocumentTest, TheLanguageIsWrittenOnlyWhenNotEnglishAndDocumentsWithout
     EXPECT_EQ(ParsePageDocument(text), document);
 }
 
+TEST(PageDocumentTest, TheCacheLineIsWrittenOnlyWhenOffAndDocumentsWithoutOneKeepTheCache)
+{
+    PageDocument document = PageDocument::New();
+    document.listings.push_back({"a", {0x64}});
+    EXPECT_TRUE(ParsePageDocument(FormatPageDocument(document)).cache);
+    EXPECT_EQ(FormatPageDocument(document).find("cache"), std::string::npos);
+
+    document.cache = false;
+    std::string text = FormatPageDocument(document);
+    EXPECT_EQ(text, "brindle-page 1\nbreakpoint 0 768\nbreakpoint 1 480\ncache off\nlisting a 64\n");
+    EXPECT_EQ(ParsePageDocument(text), document);
+    EXPECT_TRUE(ParsePageDocument("brindle-page 1\ncache on\nlisting a 64\n").cache);
+}
+
 // Title, description and labels are optional lines of UTF-8 text, each kept to the byte.
 TEST(PageDocumentTest, TitleDescriptionAndLabelsAreOptionalLinesOfText)
 {
@@ -196,6 +210,9 @@ TEST(PageDocumentTest, MalformedDocumentsNameTheLineAndTheFault)
         {"brindle-page 1\nlanguage en US\nlisting a 00\n", 2, kBadLanguage},
         {"brindle-page 1\nlanguage \"><b>\nlisting a 00\n", 2, kBadLanguage},
         {"brindle-page 1\nlanguage fr\nlanguage de\nlisting a 00\n", 3, "the page's language is given twice"},
+        {"brindle-page 1\ncache\nlisting a 00\n", 2, "the page's cache is on or off"},
+        {"brindle-page 1\ncache no\nlisting a 00\n", 2, "the page's cache is on or off"},
+        {"brindle-page 1\ncache off\ncache on\nlisting a 00\n", 3, "the page's cache is given twice"},
         {"brindle-page 1\ntitle \nlisting a 00\n", 2, "a title line needs its text"},
         {"brindle-page 1\ntitle a\ntitle b\nlisting a 00\n", 3, "the page's title is given twice"},
         {"brindle-page 1\ndescription a\tb\nlisting a 00\n", 2,

@@ -31,6 +31,16 @@ TEST(PagePlacesTest, LayoutsGoFromTheBaseToTheNarrowestEachAsWideAsItsBreakpoint
 }
 
 // Breakpoint 0 is 768 px wide, breakpoint 1 480 px; the minimum size is 100 x 100 throughout.
+// As the published page's media queries pick: the narrowest breakpoint at least as wide as the
+// window, of two equal ones the later.
+TEST(PagePlacesTest, AWindowGetsTheNarrowestBreakpointAtLeastItsWidth)
+{
+    PageDocument document = PageDocument::New({480, 1200, 768, 768});
+    for (const auto& [width, layout] : std::vector<std::pair<int, int>>{
+             {1201, kBaseLayout}, {1200, 1}, {769, 1}, {768, 3}, {600, 3}, {480, 0}, {100, 0}})
+        EXPECT_EQ(LayoutAtWidth(document, width), layout) << width;
+}
+
 TEST(PagePlacesTest, EachBreakpointTakesTheWiderPlaceOrItsOwnAndStacksWhatDoesNotFit)
 {
     const std::vector<SIZE> minimum(4, SIZE{100, 100});

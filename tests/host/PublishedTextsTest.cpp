@@ -125,7 +125,7 @@ TEST_F(HostTest, NewTakesThePagesBreakpointWidths)
         std::string text = Read(page);
         EXPECT_EQ(text.substr(0, text.find("listing ")), "brindle-page 1\n" + c.document);
         std::string shown = RunBrindle({"show", page}).out;
-        EXPECT_EQ(shown.substr(shown.find("page-breakpoints=")), c.shown + "page-lang=en\n");
+        EXPECT_EQ(shown.substr(shown.find("page-breakpoints=")), c.shown + "page-lang=en\npage-cache=on\n");
     }
     EXPECT_EQ(RunBrindle({"set", Path("page0.brindle"), "--breakpoint", "2", "font-size=8"}).exitStatus, 0);
     EXPECT_EQ(RunBrindle({"set", Path("page1.brindle"), "--breakpoint", "1", "font-size=8"}).err,
@@ -160,7 +160,8 @@ TEST_F(HostTest, EarlierDocumentsKeepTheirBreakpoints)
     std::string page = Path("page.brindle");
     Write(page, PageText({{"listing1", StoredSettings().Record()}}));
     std::string shown = RunBrindle({"show", page}).out;
-    EXPECT_EQ(shown.substr(shown.find("page-breakpoints")), "page-breakpoints=768,480\npage-lang=en\n");
+    EXPECT_EQ(shown.substr(shown.find("page-breakpoints")),
+              "page-breakpoints=768,480\npage-lang=en\npage-cache=on\n");
     ASSERT_EQ(RunBrindle({"publish", page, "--out", Path("site")}).exitStatus, 0);
     std::string published = Read(Path("site/index.php"));
     EXPECT_LT(published.find("@media (max-width: 768px)"), published.find("@media (max-width: 480px)"));
@@ -181,7 +182,7 @@ TEST_F(HostTest, ThePagesLanguageIsChosenAtNewShownAndGivenToTheBrowser)
         arguments.insert(arguments.end(), c.option.begin(), c.option.end());
         ASSERT_EQ(RunBrindle(arguments).exitStatus, 0);
         std::string shown = RunBrindle({"show", page}).out;
-        EXPECT_EQ(shown.substr(shown.find("page-lang=")), "page-lang=" + c.language + "\n");
+        EXPECT_EQ(shown.substr(shown.find("page-lang=")), "page-lang=" + c.language + "\npage-cache=on\n");
         ASSERT_EQ(RunBrindle({"publish", page, "--out", Path(c.language)}).exitStatus, 0);
         EXPECT_NE(Read(Path(c.language + "/index.php")).find("<html lang=\"" + c.language + "\">"),
                   std::string::npos);

@@ -100,7 +100,21 @@ TEST_F(HostTest, SetWritesEachSettingIntoItsRecordField)
                                               "breakpoint -1, the base layout: font-size=12 "
                                               "icon-size=25 line-height=30 sublevel-indent=12 "
                                               "padding=0 text-indent=6\n"
-                                              "page-breakpoints=768,480\npage-lang=en\n");
+                                              "page-breakpoints=768,480\npage-lang=en\npage-cache=on\n");
+}
+
+// The page's own setting goes into the document's cache line, beside the listing's settings.
+TEST_F(HostTest, SetTurnsThePagesStoreOfWalksOffAndOn)
+{
+    std::string page = NewPage();
+    ASSERT_EQ(RunBrindle({"set", page, "page-cache=off", "font-size=12"}).exitStatus, 0);
+    EXPECT_NE(Read(page).find("\ncache off\n"), std::string::npos);
+    std::string shown = RunBrindle({"show", page}).out;
+    EXPECT_NE(shown.find("\nfont-size=12\n"), std::string::npos);
+    EXPECT_TRUE(shown.ends_with("\npage-cache=off\n"));
+    ASSERT_EQ(RunBrindle({"set", page, "page-cache=on"}).exitStatus, 0);
+    EXPECT_EQ(Read(page).find("cache"), std::string::npos);
+    EXPECT_TRUE(RunBrindle({"show", page}).out.ends_with("\npage-cache=on\n"));
 }
 
 TEST_F(HostTest, RefusedSettingsLeaveTheDocumentByteIdentical)
@@ -173,6 +187,9 @@ TEST_F(HostTest, RefusedSettingsLeaveTheDocumentByteIdentical)
          page + " has no breakpoint 7; its breakpoints are: -1 (the base layout), 0 (max-width 768px), 1 "
                 "(max-width 480px)"},
         {{"--breakpoint", "one", "font-size=8"}, "--breakpoint: 'one' is not a whole number"},
+        {{"page-cache=maybe"}, "page-cache: 'maybe' is not on or off"},
+        {{"page-cache=off", "overflow=9"},
+         "overflow: '9' is not visible, hidden, scroll or auto (or its code, 0 to 3)"},
     };
     for (const Case& c : cases)
     {
@@ -257,7 +274,7 @@ TEST_F(HostTest, SetAtABreakpointRecordsTheSizesThereAndKeepsTheBaseLayout)
               "padding=4 text-indent=2\n"
               "breakpoint 1, max-width 480px: font-size=10 icon-size=20 line-height=18 sublevel-indent=10 "
               "padding=10 text-indent=5\n"
-              "page-breakpoints=768,480\npage-lang=en\n");
+              "page-breakpoints=768,480\npage-lang=en\npage-cache=on\n");
     // One layout's sizes, in the form set takes them.
     EXPECT_EQ(RunBrindle({"show", page, "--breakpoint", "0"}).out,
               "font-size=8\nicon-size=16\nline-height=24\nsublevel-indent=10\npadding=4\ntext-indent=2\n");
@@ -272,7 +289,7 @@ TEST_F(HostTest, SetAtABreakpointRecordsTheSizesThereAndKeepsTheBaseLayout)
               "padding=4 text-indent=2\n"
               "breakpoint 1, max-width 480px: font-size=10 icon-size=20 line-height=18 sublevel-indent=10 "
               "padding=10 text-indent=5\n"
-              "page-breakpoints=768,480\npage-lang=en\n");
+              "page-breakpoints=768,480\npage-lang=en\npage-cache=on\n");
 }
 
 TEST_F(HostTest, WhatShowPrintsOfAControlCharacterSetTakesAgain)

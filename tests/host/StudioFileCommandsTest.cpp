@@ -186,12 +186,16 @@ TEST_F(StudioFileCommandsTest, TheStatusLineKeepsToTwoLinesAndDetailsShowsTheRes
         ASSERT_EQ(
             RunBrindle({"place", page, "--listing", id, "--at", "20,20", "--size", "300x200"}).exitStatus, 0);
     std::unique_ptr<ChildProcess> studio = StartStudio({page}, "page.brindle - Brindle Studio");
-    display->Screenshot("studio-warnings.png");
-    // Ten lines would push the status line up past this point of the page area.
+    // Ten lines would push the status line up past this point of the page area. A window just
+    // mapped may not be drawn yet: the screen is black there until it is.
     const std::string shot = std::string(BRINDLE_BINARY_DIR) + "/test-output/studio-warnings.png";
-    EXPECT_EQ(RunProgram("convert", {shot, "-format", "%[pixel:p{500,600}]", "info:"}).out,
-              "srgb(255,255,255)")
-        << "the page area, white";
+    std::string pixel;
+    for (int attempt = 0; attempt < 50 && (pixel.empty() || pixel == "gray(0)"); ++attempt)
+    {
+        display->Screenshot("studio-warnings.png");
+        pixel = RunProgram("convert", {shot, "-format", "%[pixel:p{500,600}]", "info:"}).out;
+    }
+    EXPECT_EQ(pixel, "srgb(255,255,255)") << "the page area, white";
 
     std::string details;
     for (int attempt = 0; attempt < 3 && details.empty(); ++attempt)

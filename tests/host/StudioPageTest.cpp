@@ -375,6 +375,32 @@ TEST_F(StudioPageTest, ADragAtABreakpointStoresThatBreakpointsPlace)
     EXPECT_TRUE(page.Document().listings[0].breakpointPlaces.empty());
 }
 
+// At a width between breakpoints the page shows, and a move changes, the layout that applies
+// there; a breakpoint chosen afterwards shows its own width again.
+TEST_F(StudioPageTest, AtAWidthTheLayoutThatAppliesThereIsShownAndEdited)
+{
+    StudioPage page(m_host, Path("page.brindle"));
+    page.AddListing();
+    page.ShowAtWidth(600);
+    EXPECT_EQ(page.Breakpoint(), 0);
+    EXPECT_EQ(page.PageWidth(), 600);
+    // Narrower than the layout's 768 px, left edges and widths keep their share of it, as on the
+    // published page; a move so shown is stored at the layout's scale.
+    EXPECT_EQ(Text(page.Place(0)), "16,20,250,220");
+    page.MoveListing(0, {30, 40, 330, 240});
+    EXPECT_EQ(page.Document().listings[0].breakpointPlaces,
+              (std::map<int, ListingPlace>{{0, {38, 40, 422, 240}}}));
+    EXPECT_EQ(page.Document().listings[0].place, (ListingPlace{20, 20, 320, 220}));
+    EXPECT_EQ(Text(page.Place(0)), "30,40,330,240");
+
+    page.ShowAtWidth(1000);
+    EXPECT_EQ(page.Breakpoint(), kBaseLayout);
+    EXPECT_EQ(page.PageWidth(), 1000);
+    page.SwitchBreakpoint(1);
+    EXPECT_EQ(page.ChosenWidth(), std::nullopt);
+    EXPECT_EQ(page.PageWidth(), 480);
+}
+
 TEST_F(StudioPageTest, ArrowsNudgeTheSelectionOneStepEachAndStopAtThePagesEdges)
 {
     StudioPage page(m_host, Path("page.brindle"));

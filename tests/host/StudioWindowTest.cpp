@@ -81,7 +81,8 @@ protected:
         opened = ReadFile(Path("opened"));
         EXPECT_EQ(opened.find("brindle-key"), std::string::npos) << opened;
         std::smatch match;
-        static const std::regex kAddress("url=http://127\\.0\\.0\\.1:([0-9]+)/\\?brindle-key=[0-9a-f]{64}\"");
+        static const std::regex kAddress(
+            "url=http://127\\.0\\.0\\.1:([0-9]+)/(brindle-at-width\\.html)?\\?brindle-key=[0-9a-f]{64}\"");
         const std::string leads = ReadFile(opened);
         EXPECT_TRUE(std::regex_search(leads, match, kAddress)) << leads;
         return match.empty() ? 0 : std::stoi(match[1]);
@@ -331,6 +332,8 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
     std::string opened;
     const int port = AwaitOpened(opened);
     ASSERT_NE(port, 0);
+    // Breakpoint 1 is shown: the browser is led to the page in a frame 480 px wide.
+    EXPECT_NE(ReadFile(opened).find("/brindle-at-width.html?brindle-key="), std::string::npos);
     display->Screenshot("studio-open-in-browser-status.png");
     {
         // The background of each listing's box, and the font size of an entry: the listings' folder
@@ -342,8 +345,9 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
             "fontSize)"
             ".join(' / ')";
         HeadlessChromium browser;
-        // The file, the address with the key, then the page.
+        // The file, the address with the key, then the frame; then the page itself.
         browser.Navigate("file://" + opened, 3);
+        browser.Navigate("http://127.0.0.1:" + std::to_string(port) + "/");
         EXPECT_EQ(
             browser.Evaluate("[...document.querySelectorAll('.tq-page > section')].map(d => d.id).join(' ')"),
             "tq_listing1 tq_listing2");

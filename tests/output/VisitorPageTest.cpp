@@ -443,16 +443,6 @@ std::string ServerName(const testing::TestParamInfo<Server>& info)
         return "NginxFpm";
     }
 }
-
-// The body of a gzip response, decompressed by gzip itself.
-std::string Gunzip(const fs::path& scratch, const std::string& body)
-{
-    fs::path file = scratch / "body.gz";
-    WriteFile(file, body);
-    ProgramRun run = RunProgram("gzip", {"-dc", file.string()});
-    EXPECT_EQ(run.exitStatus, 0) << run.err;
-    return run.out;
-}
 } // namespace
 
 class CompressedPageTest : public testing::TestWithParam<Server>

@@ -41,12 +41,17 @@ std::string FpmConfiguration(const fs::path& folder, int port, const std::vector
     text += "catch_workers_output = yes\n";
     text += "php_admin_value[log_errors] = 1\nphp_admin_value[error_log] = " + (folder / "php.log").string() +
             "\n";
-    for (const std::string& setting : kDiagnosticSettings)
-        text += "php_admin_value[" + setting.substr(0, setting.find('=')) +
-                "] = " + setting.substr(setting.find('=') + 1) + "\n";
-    for (const std::string& setting : settings)
-        text += "php_admin_value[" + setting.substr(0, setting.find('=')) +
-                "] = " + setting.substr(setting.find('=') + 1) + "\n";
+    auto setting = [&](const std::string& assignment)
+    {
+        text += "php_admin_value[" + assignment.substr(0, assignment.find('=')) +
+                "] = " + assignment.substr(assignment.find('=') + 1) + "\n";
+    };
+    for (const std::string& each : kDiagnosticSettings)
+        setting(each);
+    for (const std::string& each : SharedTemporaryFolder(folder / "tmp", settings))
+        setting(each);
+    for (const std::string& each : settings)
+        setting(each);
     return text;
 }
 
@@ -60,7 +65,8 @@ std::string NginxConfiguration(const fs::path& folder, const fs::path& documentR
            "    scgi_temp_path " + at + "scgi;\n    include /etc/nginx/mime.types;\n" +
            "    server {\n        listen 127.0.0.1:" + std::to_string(port) + ";\n        root " +
            documentRoot.string() +
-           ";\n        location = /favicon.ico {\n            log_not_found off;\n        }\n" +
+           ";\n        gzip_static on;\n        location = /favicon.ico {\n            log_not_found off;\n  "
+           "      }\n" +
            "        location ~ \\.php$ {\n" + "            include /etc/nginx/fastcgi_params;\n" +
            "            fastcgi_param SCRIPT_FILENAME $document_root$fastcgi_script_name;\n" +
            "            fastcgi_pass 127.0.0.1:" + std::to_string(fpmPort) + ";\n        }\n    }\n}\n";

@@ -14,7 +14,8 @@
 class NginxPhpFpm final : public PageServer
 {
 public:
-    // Serves documentRoot: nginx sends files itself and *.php to PHP-FPM with `workers` PHP
+    // Serves documentRoot: nginx sends files itself (FILE.gz in FILE's stead to clients that accept
+    // gzip, where there is one) and *.php to PHP-FPM with `workers` PHP
     // processes; settings are further php.ini settings as NAME=VALUE. Run as root, nginx's workers
     // and PHP run as the user nobody. Returns once both accept connections; throws when they do not
     // start.
@@ -26,6 +27,7 @@ public:
     void Stop() override;
     // nginx's error log, PHP-FPM's log and PHP's error log.
     std::string Log() const override;
+    std::filesystem::path TemporaryFolder() const override { return m_folder.Path() / "tmp"; }
 
 private:
     void Start(const std::filesystem::path& documentRoot, const std::vector<std::string>& settings,

@@ -11,13 +11,16 @@
 
 namespace
 {
-std::vector<std::string> ServerProgram(const std::vector<std::string>& settings)
+std::vector<std::string> ServerProgram(const std::vector<std::string>& settings,
+                                       const std::filesystem::path& temporary)
 {
     std::vector<std::string> program;
     if (geteuid() == 0)
         program = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
     program.emplace_back("php");
     for (const std::string& setting : kDiagnosticSettings)
+        program.insert(program.end(), {"-d", setting});
+    for (const std::string& setting : SharedTemporaryFolder(temporary, settings))
         program.insert(program.end(), {"-d", setting});
     for (const std::string& setting : settings)
         program.insert(program.end(), {"-d", setting});
@@ -33,7 +36,7 @@ PhpServer::PhpServer(const std::filesystem::path& documentRoot, const std::files
     if (log.Fd() < 0)
         throw std::runtime_error("cannot write the server's log " + logPath.string());
     LoopbackPhpServer::Options options;
-    options.program = ServerProgram(settings);
+    options.program = ServerProgram(settings, m_temporary.Path());
     options.arguments = {"-t", documentRoot.string()};
     options.workingFolder = documentRoot.string();
     options.logDescriptor = log.Fd();
@@ -65,4 +68,15 @@ void PhpServer::Stop()
 std::string PhpServer::Log() const
 {
     return ReadFile(m_logPath);
+}
+
+std::vector<std::string> SharedTemporaryFolder(const std::filesystem::path& folder,
+                                               const std::vector<std::string>& settings)
+{
+    for (const std::string& setting : settings)
+        if (setting.starts_with("sys_temp_dir="))
+            return {};
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms(01777));
+    return {"sys_temp_dir=" + folder.string()};
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PageServer.h"
+#include "ScratchFolder.h"
 
 #include "host/serve/LoopbackPhpServer.h"
 
@@ -29,8 +30,10 @@ public:
     void Stop() override;
     // Everything the server wrote to its log so far.
     std::string Log() const override;
+    std::filesystem::path TemporaryFolder() const override { return m_temporary.Path(); }
 
 private:
+    ScratchFolder m_temporary;
     std::filesystem::path m_logPath;
     std::unique_ptr<LoopbackPhpServer> m_server;
     int m_port = 0;

@@ -1,5 +1,6 @@
 #include "RunProgram.h"
 
+#include "ScratchFolder.h"
 #include "host/base/ArgumentVector.h"
 #include "host/base/FileDescriptor.h"
 
@@ -78,4 +79,14 @@ ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& a
     if (WIFEXITED(status))
         run.exitStatus = WEXITSTATUS(status);
     return run;
+}
+
+std::string Gunzip(const std::filesystem::path& folder, const std::string& body)
+{
+    std::filesystem::path file = folder / "body.gz";
+    WriteFile(file, body);
+    ProgramRun run = RunProgram("gzip", {"-dc", file.string()});
+    if (run.exitStatus != 0)
+        throw std::runtime_error("gzip refused the body: " + run.err);
+    return run.out;
 }

@@ -1,6 +1,7 @@
 // Runs a program, or the real brindle command, to its end and captures what it writes.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -24,3 +25,7 @@ std::string BrindlePath();
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const RunOptions& options = {});
 ProgramRun RunBrindle(const std::vector<std::string>& arguments, const RunOptions& options = {});
+
+// The body of a gzip response, decompressed by gzip itself from a file in folder. Throws when gzip
+// refuses it.
+std::string Gunzip(const std::filesystem::path& folder, const std::string& body);

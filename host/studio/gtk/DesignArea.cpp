@@ -1,6 +1,7 @@
 #include "DesignArea.h"
 
 #include "host/studio/DesignView.h"
+#include "host/studio/LivePage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,9 +73,22 @@ const char* CursorName(std::optional<Grip> grip)
 DesignArea::DesignArea(StudioPage& page) : m_page(page), m_interaction(page)
 {
     add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK |
-               Gdk::KEY_PRESS_MASK);
+               Gdk::KEY_PRESS_MASK | Gdk::SCROLL_MASK | Gdk::SMOOTH_SCROLL_MASK);
     set_can_focus(true);
     Refresh();
+}
+
+DesignArea::~DesignArea()
+{
+    m_pendingClick.disconnect();
+}
+
+void DesignArea::PaintOverLivePage(std::optional<int> pageBottom)
+{
+    if (pageBottom == m_livePageBottom)
+        return;
+    m_livePageBottom = pageBottom;
+    queue_draw();
 }
 
 void DesignArea::ShowLabels(bool shown)
@@ -107,7 +121,7 @@ void DesignArea::Refresh()
 bool DesignArea::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
 {
     int dpi = static_cast<int>(std::lround(get_screen()->get_resolution()));
-    PaintDesignView(m_page, m_interaction, cr->cobj(), dpi > 0 ? dpi : 96, m_showLabels);
+    PaintDesignView(m_page, m_interaction, cr->cobj(), dpi > 0 ? dpi : 96, m_showLabels, m_livePageBottom);
     return true;
 }
 
@@ -117,6 +131,9 @@ bool DesignArea::on_button_press_event(GdkEventButton* event)
         return false;
     grab_focus();
     POINT point = PointOf(event->x, event->y);
+    // A second press makes the click before it part of a double-click, not a page click.
+    m_pendingClick.disconnect();
+    m_clickOnSelected.reset();
     if (event->type == GDK_2BUTTON_PRESS)
     {
         m_dragging = false;
@@ -126,6 +143,9 @@ bool DesignArea::on_button_press_event(GdkEventButton* event)
     }
     if (event->type != GDK_BUTTON_PRESS)
         return true;
+    if (m_page.Selection() && m_page.ListingAt(point) == m_page.Selection() &&
+        m_interaction.GripAt(point) == Grip::Body)
+        m_clickOnSelected = point;
     m_interaction.Press(point);
     m_dragging = true;
     m_changed.emit();
@@ -139,6 +159,8 @@ bool DesignArea::on_motion_notify_event(GdkEventMotion* event)
     if (m_dragging)
     {
         m_interaction.Drag(point);
+        if (std::optional<size_t> selected = m_page.Selection())
+            m_dragMoved.emit(*selected, m_interaction.Frame(*selected));
         queue_draw();
     }
     else
@@ -151,11 +173,27 @@ bool DesignArea::on_button_release_event(GdkEventButton* event)
     if (event->button != 1 || !m_dragging)
         return false;
     m_dragging = false;
-    if (m_interaction.Release(PointOf(event->x, event->y)))
+    const POINT point = PointOf(event->x, event->y);
+    if (m_interaction.Release(point))
     {
         Refresh();
         m_changed.emit();
     }
+    else if (m_clickOnSelected && m_clickOnSelected->x == point.x && m_clickOnSelected->y == point.y)
+    {
+        // Passed on once no second click can follow: a double-click opens the properties instead.
+        int doubleClickTime = 400;
+        g_object_get(gtk_widget_get_settings(GTK_WIDGET(gobj())), "gtk-double-click-time", &doubleClickTime,
+                     nullptr);
+        m_pendingClick = Glib::signal_timeout().connect(
+            [this, point]
+            {
+                m_pageClick.emit(point);
+                return false;
+            },
+            static_cast<unsigned>(doubleClickTime));
+    }
+    m_clickOnSelected.reset();
     queue_draw();
     return true;
 }
@@ -172,6 +210,40 @@ bool DesignArea::on_key_press_event(GdkEventKey* event)
         Refresh();
         m_changed.emit();
     }
+    return true;
+}
+
+// Over the live page, the wheel scrolls a listing's tree where the page would; elsewhere the
+// event goes on to the view's scroller.
+bool DesignArea::on_scroll_event(GdkEventScroll* event)
+{
+    // Pixels a wheel step scrolls, about what browsers take.
+    constexpr int kStep = 48;
+    const POINT point = PointOf(event->x, event->y);
+    std::optional<size_t> listing = m_page.ListingAt(point);
+    if (!m_livePageBottom || !listing || !ScrollsInPage(m_page.Listing(*listing).Object()))
+        return false;
+    double dx = 0, dy = 0;
+    switch (event->direction)
+    {
+    case GDK_SCROLL_UP:
+        dy = -1;
+        break;
+    case GDK_SCROLL_DOWN:
+        dy = 1;
+        break;
+    case GDK_SCROLL_LEFT:
+        dx = -1;
+        break;
+    case GDK_SCROLL_RIGHT:
+        dx = 1;
+        break;
+    case GDK_SCROLL_SMOOTH:
+        gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(event), &dx, &dy);
+        break;
+    }
+    m_pageScroll.emit(point, static_cast<int>(std::lround(dx * kStep)),
+                      static_cast<int>(std::lround(dy * kStep)));
     return true;
 }
 

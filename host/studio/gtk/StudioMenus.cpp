@@ -25,4 +25,9 @@ StudioMenuBar::StudioMenuBar()
     m_fileMenu.append(close);
     m_file.set_submenu(m_fileMenu);
     append(m_file);
+    ShowShortcut(livePage, GDK_KEY_l, Gdk::CONTROL_MASK);
+    livePage.set_active(true);
+    m_viewMenu.append(livePage);
+    m_view.set_submenu(m_viewMenu);
+    append(m_view);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/Bitmap.h"
 
+#include "host/base/Numbers.h"
+
 namespace
 {
 constexpr UINT kTextCapacity = 256;
@@ -36,8 +38,8 @@ Glib::RefPtr<Gdk::Pixbuf> ToolbarPicture(ExtensionModule& module)
 
 std::string BreakpointName(const PageBreakpoint& breakpoint)
 {
-    return "Breakpoint " + std::to_string(breakpoint.index) + " (up to " +
-           std::to_string(breakpoint.maxWidth) + " px)";
+    return "Breakpoint " + std::to_string(breakpoint.index) + " (" + std::to_string(breakpoint.maxWidth) +
+           " px)";
 }
 } // namespace
 
@@ -67,6 +69,20 @@ StudioToolbar::StudioToolbar(ExtensionModule& module, const std::vector<PageBrea
         "narrower than a layout show its places narrower, each keeping its share "
         "of the layout's width");
     m_breakpointItem.add(m_breakpoints);
+    // A field, not a spin button: the toolbar has room for four digits but not for its buttons.
+    m_width.set_width_chars(4);
+    m_width.set_max_length(4);
+    m_width.set_input_purpose(Gtk::INPUT_PURPOSE_DIGITS);
+    m_width.signal_activate().connect([this] { m_widthChanged.emit(); });
+    m_width.signal_focus_out_event().connect(
+        [this](GdkEventFocus*)
+        {
+            m_widthChanged.emit();
+            return false;
+        });
+    m_width.set_tooltip_text("The width of the window the page is shown in, in pixels: the layout that "
+                             "applies there is shown and edited");
+    m_widthItem.add(m_width);
 
     append(addListing);
     append(properties);
@@ -77,6 +93,7 @@ StudioToolbar::StudioToolbar(ExtensionModule& module, const std::vector<PageBrea
     append(save);
     append(*Gtk::make_managed<Gtk::SeparatorToolItem>());
     append(m_breakpointItem);
+    append(m_widthItem);
     append(*Gtk::make_managed<Gtk::SeparatorToolItem>());
     append(publish);
     append(openInBrowser);
@@ -96,6 +113,22 @@ int StudioToolbar::ChosenBreakpoint() const
     // Nothing is chosen while ListBreakpoints refills the switch.
     const Glib::ustring chosen = m_breakpoints.get_active_id();
     return chosen.empty() ? kBaseLayout : std::stoi(chosen);
+}
+
+void StudioToolbar::ShowLayout(const StudioPage& page)
+{
+    // set_active_id and set_value emit their signals only when the value changes; the window's
+    // handlers then find the page already there.
+    m_breakpoints.set_active_id(std::to_string(page.Breakpoint()));
+    m_width.set_text(std::to_string(page.PageWidth()));
+}
+
+std::optional<int> StudioToolbar::ChosenWidth() const
+{
+    std::optional<int> width = ParseInt32(m_width.get_text().raw());
+    if (!width || *width < kLeastViewWidth || *width > kGreatestViewWidth)
+        return std::nullopt;
+    return width;
 }
 
 void StudioToolbar::Enable(const StudioPage& page)

@@ -40,10 +40,11 @@ void AddDocumentFilters(Gtk::FileChooserDialog& chooser)
 } // namespace
 
 StudioWindow::StudioWindow(Host& host, StudioPage& page)
-    : m_page(page), m_toolbar(host.Module(), page.Document().breakpoints), m_area(page)
+    : m_page(page), m_toolbar(host.Module(), page.Document().breakpoints), m_pane(page, m_preview),
+      m_area(m_pane.Area())
 {
     set_default_size(kWindowWidth, kWindowHeight);
-    m_scroller.add(m_area);
+    m_scroller.add(m_pane);
     m_scroller.set_hexpand(true);
     m_scroller.set_vexpand(true);
     m_status.set_xalign(0);
@@ -61,10 +62,19 @@ StudioWindow::StudioWindow(Host& host, StudioPage& page)
     m_labels.set_active(true);
     m_labels.set_focus_on_click(false);
     m_labels.set_tooltip_text("Show each listing's identifier and folder at its top left corner");
+    m_livePage.set_active(true);
+    m_livePage.set_focus_on_click(false);
+    m_livePage.set_tooltip_text("Show the page itself, as the web browser shows it over the site's files; "
+                                "off, each listing's sample as the module draws it (Ctrl+L)");
     m_details.set_focus_on_click(false);
     m_details.set_relief(Gtk::RELIEF_NONE);
     m_details.set_valign(Gtk::ALIGN_CENTER);
     m_details.set_tooltip_text("The whole status text, of which the line shows two lines");
+    // Which view is shown leads the line, the message follows.
+    m_statusBar.pack_start(m_livePage, Gtk::PACK_SHRINK, 6);
+    m_statusBar.pack_start(m_viewState, Gtk::PACK_SHRINK);
+    m_statusBar.pack_start(*Gtk::make_managed<Gtk::Separator>(Gtk::ORIENTATION_VERTICAL), Gtk::PACK_SHRINK,
+                           3);
     m_statusBar.pack_start(m_status, Gtk::PACK_EXPAND_WIDGET);
     m_statusBar.pack_end(m_labels, Gtk::PACK_SHRINK, 6);
     m_statusBar.pack_end(m_details, Gtk::PACK_SHRINK);
@@ -111,6 +121,22 @@ StudioWindow::StudioWindow(Host& host, StudioPage& page)
     m_toolbar.publish.signal_clicked().connect([this] { Publish(); });
     m_toolbar.openInBrowser.signal_clicked().connect([this] { OpenInBrowser(); });
     m_toolbar.signal_breakpoint_changed().connect([this] { SwitchBreakpoint(); });
+    m_toolbar.signal_width_changed().connect([this] { ShowAtWidth(); });
+    // The View menu's item and the switch under the view are one setting.
+    m_livePage.signal_toggled().connect([this] { m_pane.PreferLivePage(m_livePage.get_active()); });
+    m_menus.livePage.signal_toggled().connect([this]
+                                              { m_pane.PreferLivePage(m_menus.livePage.get_active()); });
+    m_pane.signal_state_changed().connect(
+        [this]
+        {
+            m_viewState.set_text(m_pane.State());
+            m_viewState.set_tooltip_text(m_pane.Detail());
+            m_livePage.set_active(m_pane.PrefersLivePage());
+            m_menus.livePage.set_active(m_pane.PrefersLivePage());
+            // Why the sample is shown, where the user sees it.
+            if (!m_pane.Hindrance().empty())
+                ShowStatus("Sample view: " + m_pane.Hindrance());
+        });
     m_labels.signal_toggled().connect([this] { m_area.ShowLabels(m_labels.get_active()); });
     m_area.signal_changed().connect([this] { Refresh(); });
     m_area.signal_properties().connect([this](size_t index) { EditProperties(index); });
@@ -130,7 +156,8 @@ void StudioWindow::Refresh()
     m_toolbar.Enable(m_page);
     m_menus.save.set_sensitive(m_page.ListingCount() > 0 && (m_page.IsModified() || m_page.IsUntitled()));
     m_menus.saveAs.set_sensitive(m_page.ListingCount() > 0);
-    m_area.Refresh();
+    m_toolbar.ShowLayout(m_page);
+    m_pane.Refresh();
     UpdateStatus();
 }
 
@@ -212,7 +239,23 @@ void StudioWindow::Redo()
 
 void StudioWindow::SwitchBreakpoint()
 {
+    if (m_toolbar.ChosenBreakpoint() == m_page.Breakpoint())
+        return;
     m_page.SwitchBreakpoint(m_toolbar.ChosenBreakpoint());
+    Refresh();
+}
+
+void StudioWindow::ShowAtWidth()
+{
+    std::optional<int> width = m_toolbar.ChosenWidth();
+    if (width != m_page.PageWidth())
+    {
+        if (width)
+            m_page.ShowAtWidth(width);
+        else
+            ShowStatus("The width shown is a whole number of pixels from " + std::to_string(kLeastViewWidth) +
+                       " to " + std::to_string(kGreatestViewWidth));
+    }
     Refresh();
 }
 
@@ -371,7 +414,10 @@ void StudioWindow::OpenInBrowser()
     try
     {
         const std::string address = m_preview.Show(m_page);
-        ShowStatus("Serving the page at " + address + ", handed to the web browser (xdg-open)");
+        std::string handed = "Serving the page at " + address + ", handed to the web browser (xdg-open)";
+        if (OpensInFrame(m_page))
+            handed += " in a frame " + std::to_string(m_page.PageWidth()) + " px wide, at the layout shown";
+        ShowStatus(handed);
         if (!m_openerWatch.connected())
             m_openerWatch = Glib::signal_timeout().connect([this] { return WatchOpeners(); }, 100);
     }
@@ -429,6 +475,10 @@ bool StudioWindow::on_key_press_event(GdkEventKey* event)
 {
     if (m_sheetOpen)
         return true;
+    // Keys typed into a field (the width) are the field's first: Delete there deletes no listing.
+    if (Gtk::Widget* focus = get_focus();
+        focus && GTK_IS_EDITABLE(focus->gobj()) && gtk_window_propagate_key_event(gobj(), event))
+        return true;
     const bool control = (event->state & GDK_CONTROL_MASK) != 0;
     const bool shift = (event->state & GDK_SHIFT_MASK) != 0;
     guint key = gdk_keyval_to_lower(event->keyval);
@@ -450,6 +500,8 @@ bool StudioWindow::on_key_press_event(GdkEventKey* event)
         DeleteSelected();
     else if (event->keyval == GDK_KEY_F12)
         OpenInBrowser();
+    else if (control && key == GDK_KEY_l)
+        m_livePage.set_active(!m_livePage.get_active());
     else
         return Gtk::Window::on_key_press_event(event);
     return true;

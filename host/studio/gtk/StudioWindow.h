@@ -5,7 +5,7 @@
 // StudioPage and then refreshes the title, the toolbar, the view and the status line.
 #pragma once
 
-#include "DesignArea.h"
+#include "DesignPane.h"
 #include "StudioMenus.h"
 #include "StudioToolbar.h"
 
@@ -31,6 +31,7 @@ private:
     void Undo();
     void Redo();
     void SwitchBreakpoint();
+    void ShowAtWidth();
     // False when saving failed (the message was shown) or Save As was cancelled. An untitled
     // page is saved with Save As.
     bool Save();
@@ -60,13 +61,19 @@ private:
     std::string DocumentFolder() const;
 
     StudioPage& m_page;
+    // Before the view, which shows what it serves.
+    BrowserPreview m_preview;
     Gtk::Box m_box{Gtk::ORIENTATION_VERTICAL};
     StudioMenuBar m_menus;
     StudioToolbar m_toolbar;
     Gtk::ScrolledWindow m_scroller;
-    DesignArea m_area;
+    DesignPane m_pane;
+    DesignArea& m_area;
     Gtk::Box m_statusBar{Gtk::ORIENTATION_HORIZONTAL};
     Gtk::Label m_status;
+    // Which view is shown, and why.
+    Gtk::Label m_viewState;
+    Gtk::CheckButton m_livePage{"Live page"};
     Gtk::Button m_details{"Details"};
     Gtk::CheckButton m_labels{"Labels"};
     std::vector<std::string> m_warnings;
@@ -74,7 +81,6 @@ private:
     // lines.
     std::string m_message;
     std::string m_statusText;
-    BrowserPreview m_preview;
     sigc::connection m_openerWatch;
     bool m_sheetOpen = false;
 };

@@ -1,0 +1,141 @@
+// The published page under nginx and PHP-FPM (4 workers, pm static), asked for by 8 clients that
+// accept gzip, side by side in one run with nginx handing out the same page as a pre-compressed static
+// file (gzip_static), with a PHP script that only hands out those compressed bytes, and with the page
+// published with page-cache=off, which walks on every request.
+// Loopback only; each load lasts a few seconds.
+#include "support/BrindleCommand.h"
+#include "support/NginxPhpFpm.h"
+#include "support/RunProgram.h"
+#include "support/ScratchFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <regex>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+constexpr int kFilesPerFolder = 50;
+constexpr const char* kExtensions[] = {"jpg",  "mp3", "pdf", "txt",  "PDF",
+                                       "docx", "png", "Jpg", "html", "zip"};
+constexpr const char* kGzip = "Accept-Encoding: gzip";
+
+void FillFolder(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    for (int i = 0; i < kFilesPerFolder; ++i)
+    {
+        std::string name = "file" + std::to_string(i) + "." + kExtensions[i % std::size(kExtensions)];
+        int fd = open((folder / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            close(fd);
+    }
+}
+
+struct Load
+{
+    double requestsPerSecond = 0;
+    double p50Ms = 0;
+    double p99Ms = 0;
+};
+
+double Milliseconds(const std::string& figure, const std::string& unit)
+{
+    double value = std::stod(figure);
+    return unit == "us" ? value / 1000 : unit == "s" ? value * 1000 : value;
+}
+
+// wrk with 2 threads and 8 connections for `seconds`, its figures read from --latency's table.
+Load RunWrk(int port, const std::string& target, int seconds)
+{
+    ProgramRun run = RunProgram("wrk", {"-t2", "-c8", "-d" + std::to_string(seconds) + "s", "--latency", "-H",
+                                        kGzip, "http://127.0.0.1:" + std::to_string(port) + target});
+    Load load;
+    std::smatch found;
+    if (std::regex_search(run.out, found, std::regex(R"(Requests/sec:\s+([0-9.]+))")))
+        load.requestsPerSecond = std::stod(found[1]);
+    if (std::regex_search(run.out, found, std::regex(R"(\n\s+50%\s+([0-9.]+)(us|ms|s))")))
+        load.p50Ms = Milliseconds(found[1], found[2]);
+    if (std::regex_search(run.out, found, std::regex(R"(\n\s+99%\s+([0-9.]+)(us|ms|s))")))
+        load.p99Ms = Milliseconds(found[1], found[2]);
+    if (run.exitStatus != 0 || load.requestsPerSecond == 0 || run.out.find("Non-2xx") != std::string::npos)
+        std::fprintf(stderr, "wrk on %s: %s%s\n", target.c_str(), run.out.c_str(), run.err.c_str());
+    return load;
+}
+
+void BM_StoredPageAgainstStaticFile(benchmark::State& state)
+{
+    ScratchFolder scratch;
+    fs::path site = scratch.Path() / "site";
+    for (int top = 0; top < state.range(0); ++top)
+    {
+        fs::path folder = site / "files" / ("top" + std::to_string(top));
+        FillFolder(folder);
+        for (int sub = 0; sub < state.range(1); ++sub)
+            FillFolder(folder / ("sub" + std::to_string(sub)));
+    }
+    PublishPage({{"listing1", {}}}, scratch.Path() / "page.brindle", site);
+    PublishPage({{"listing1", {"folder=../files/", "page-cache=off"}}}, scratch.Path() / "walked.brindle",
+                site / "walked");
+    MakeReadableByAll(site);
+    NginxPhpFpm server(site, {}, 4);
+
+    // The same bytes as a static file, and compressed beside it.
+    HttpResponse page = server.Get("/index.php");
+    WriteFile(site / "static.html", page.body);
+    RunProgram("gzip", {"-k", "-6", (site / "static.html").string()});
+    // PHP doing nothing but hand out those compressed bytes: what PHP-FPM itself costs.
+    WriteFile(site / "bytes.php", "<?php\nheader('Content-Encoding: gzip');\nreadfile('static.html.gz');\n");
+    MakeReadableByAll(site);
+
+    // Stored walks are trusted once the tree has not changed for two seconds before the walk.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    for (int warm = 0; warm < 3; ++warm)
+    {
+        server.Get("/index.php", std::string(kGzip) + "\r\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    }
+    HttpResponse stored = server.Get("/index.php", std::string(kGzip) + "\r\n");
+    if (Gunzip(scratch.Path(), stored.body) != page.body)
+    {
+        state.SkipWithError("the stored page differs from the walked one");
+        return;
+    }
+
+    Load live, file, bytes, walked;
+    for (auto _ : state)
+    {
+        file = RunWrk(server.Port(), "/static.html", 5);
+        bytes = RunWrk(server.Port(), "/bytes.php", 5);
+        live = RunWrk(server.Port(), "/index.php", 5);
+        walked = RunWrk(server.Port(), "/walked/index.php", 3);
+    }
+    state.counters["files"] = static_cast<double>(state.range(0) * (state.range(1) + 1) * kFilesPerFolder);
+    state.counters["page_rps"] = live.requestsPerSecond;
+    state.counters["page_p50_ms"] = live.p50Ms;
+    state.counters["page_p99_ms"] = live.p99Ms;
+    state.counters["static_rps"] = file.requestsPerSecond;
+    state.counters["static_p50_ms"] = file.p50Ms;
+    state.counters["static_p99_ms"] = file.p99Ms;
+    state.counters["bytes_php_rps"] = bytes.requestsPerSecond;
+    state.counters["walked_rps"] = walked.requestsPerSecond;
+    state.counters["walked_p50_ms"] = walked.p50Ms;
+    state.counters["page_over_static"] = live.requestsPerSecond / file.requestsPerSecond;
+    state.counters["bytes_php_over_static"] = bytes.requestsPerSecond / file.requestsPerSecond;
+    state.counters["walked_over_static"] = walked.requestsPerSecond / file.requestsPerSecond;
+}
+// {top folders, sub-folders in each}: 10,000 files in 200 folders, 100,000 in 2,000.
+BENCHMARK(BM_StoredPageAgainstStaticFile)
+    ->Args({8, 24})
+    ->Args({40, 49})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+} // namespace
+
+BENCHMARK_MAIN();
