@@ -71,31 +71,31 @@ public:
     CString GetPublishSubFolder(const WCHAR* filePath);
     CString PrepareImagesFolder(const WCHAR* rootFolder, const WCHAR* filePath);
 
-    RECT m_rcPosition;
+    RECT m_rcPosition{};
     CStringArray m_arrPublishFolders;
     CString m_strFontFamily;
-    int m_nFontSize;
-    COLORREF m_clrFolder;
-    COLORREF m_clrFile;
-    COLORREF m_clrBackground; // CLR_NONE: no background
-    COLORREF m_clrFileIcon;
-    COLORREF m_clrFolderIcon;
-    COLORREF m_clrLine;
-    COLORREF m_clrBorder;
-    int m_nBorderWidth;
-    int m_nReserved;
-    int m_nFolderStyle; // 0 normal, 1 italic, 2 bold, 3 bold italic
-    int m_nFileStyle;
-    int m_nOverflow; // 0 visible, 1 hidden, 2 scroll, 3 auto
-    BOOL m_bExpandTree;
+    int m_nFontSize = 0;
+    COLORREF m_clrFolder = 0;
+    COLORREF m_clrFile = 0;
+    COLORREF m_clrBackground = 0; // CLR_NONE: no background
+    COLORREF m_clrFileIcon = 0;
+    COLORREF m_clrFolderIcon = 0;
+    COLORREF m_clrLine = 0;
+    COLORREF m_clrBorder = 0;
+    int m_nBorderWidth = 0;
+    int m_nReserved = 0;
+    int m_nFolderStyle = 0; // 0 normal, 1 italic, 2 bold, 3 bold italic
+    int m_nFileStyle = 0;
+    int m_nOverflow = 0; // 0 visible, 1 hidden, 2 scroll, 3 auto
+    BOOL m_bExpandTree = FALSE;
     CString m_strFileIcon;
     CString m_strFolderIcon;
-    int m_nIconSize;
-    int m_nDisplayMode;
-    int m_nPadding;
-    int m_nTextIndent;
-    int m_nLineHeight;
-    int m_nSublevelIndent;
+    int m_nIconSize = 0;
+    int m_nDisplayMode = 0;
+    int m_nPadding = 0;
+    int m_nTextIndent = 0;
+    int m_nLineHeight = 0;
+    int m_nSublevelIndent = 0;
     CString m_strTarget;
     CString m_strFolder;
     CString m_strFileTypes;
@@ -104,6 +104,6 @@ public:
     CString m_strIconFont;
     CString m_strFontLibraryFolder;
     CString m_strFontAwesomeFolder;
-    BOOL m_bSkipFontLibrary;
+    BOOL m_bSkipFontLibrary = FALSE;
     CMapStringToString m_mapGlyphCache;
 };

@@ -66,7 +66,7 @@ HBITMAP CreateToolbarBitmap()
         for (int x = 0; x < 16; ++x)
         {
             const PaletteEntry& colour = ColourOf(kPicture[y][x]);
-            BYTE* pixel = &bitmap->bits[static_cast<size_t>((y * 16 + x) * 3)];
+            BYTE* pixel = &bitmap->bits[static_cast<size_t>(y * 16 + x) * 3];
             pixel[0] = colour.blue;
             pixel[1] = colour.green;
             pixel[2] = colour.red;

@@ -4,6 +4,7 @@
 #include "PixelSize.h"
 #include "TextTemplate.h"
 
+#include "extension/FontStyle.h"
 #include "extension/TesseraExtension.h"
 #include "platform/TextHelpers.h"
 
@@ -81,15 +82,14 @@ constexpr std::u16string_view kStyleSheet = uR"(#tq_$ID$
 }
 )";
 
-// Font style codes: 0 normal, 1 italic, 2 bold, 3 bold italic.
 CString FontWeight(int style)
 {
-    return style >= 2 ? u"bold" : u"normal";
+    return IsBoldStyle(style) ? u"bold" : u"normal";
 }
 
 CString FontStyle(int style)
 {
-    return style == 1 || style == 3 ? u"italic" : u"normal";
+    return IsItalicStyle(style) ? u"italic" : u"normal";
 }
 
 // The colour's six hexadecimal digits: in a data URL the "#" is written as "%23".

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <memory>
 #include <sys/stat.h>
 
 namespace
@@ -51,7 +52,7 @@ bool IsDirectoryEntry(const std::string& folder, const dirent& entry)
     if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK)
         return false;
     // The entry type is not known without a look at the entry (or at what a link points to).
-    struct stat info;
+    struct stat info = {};
     return stat((folder + "/" + entry.d_name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 } // namespace
@@ -74,17 +75,16 @@ BOOL CFileFind::FindFile(const WCHAR* pattern)
     std::u16string_view namePattern = cut == std::u16string_view::npos ? text : text.substr(cut + 1);
 
     std::string folder = m_strRoot.IsEmpty() ? std::string(".") : Utf16ToUtf8(m_strRoot.View());
-    DIR* directory = opendir(folder.c_str());
+    const std::unique_ptr<DIR, int (*)(DIR*)> directory(opendir(folder.c_str()), closedir);
     if (!directory)
         return FALSE;
     std::vector<std::pair<std::string, bool>> found;
-    while (const dirent* entry = readdir(directory))
+    while (const dirent* entry = readdir(directory.get()))
     {
         std::string name = entry->d_name;
         if (MatchesFilePattern(namePattern, Utf8ToUtf16(name)))
             found.emplace_back(name, IsDirectoryEntry(folder, *entry));
     }
-    closedir(directory);
 
     std::sort(found.begin(), found.end());
     for (const auto& [name, isDirectory] : found)

@@ -32,7 +32,7 @@ private:
     struct Entry
     {
         CString name;
-        bool directory;
+        bool directory = false;
     };
 
     const Entry* Current() const;

@@ -21,21 +21,21 @@ enum class DialogItemKind
 
 struct DLGITEMTEMPLATE
 {
-    UINT id; // 0 for labels and group boxes
-    DialogItemKind kind;
-    std::uint32_t style;
-    int x, y, cx, cy;
-    const WCHAR* text;
+    UINT id = 0; // 0 for labels and group boxes
+    DialogItemKind kind{};
+    std::uint32_t style = 0;
+    int x = 0, y = 0, cx = 0, cy = 0;
+    const WCHAR* text = nullptr;
     std::initializer_list<const WCHAR*> items;
 };
 
 struct DLGTEMPLATE
 {
-    UINT id;
-    const WCHAR* caption;
-    int cx, cy;
-    const WCHAR* fontName;
-    int pointSize;
-    std::uint32_t style;
+    UINT id = 0;
+    const WCHAR* caption = nullptr;
+    int cx = 0, cy = 0;
+    const WCHAR* fontName = nullptr;
+    int pointSize = 0;
+    std::uint32_t style = 0;
     std::initializer_list<DLGITEMTEMPLATE> items;
 };

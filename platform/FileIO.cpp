@@ -15,7 +15,7 @@ bool IsRegularWithin(const struct stat& file, std::size_t sizeCap)
 
 bool IsRegularFileWithin(const CString& path, std::size_t sizeCap)
 {
-    struct stat file;
+    struct stat file = {};
     return stat(path.ToUtf8().c_str(), &file) == 0 && IsRegularWithin(file, sizeCap);
 }
 
@@ -29,7 +29,7 @@ bool ReadWholeFile(const CString& path, std::size_t sizeCap, std::string& bytes)
     int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return false;
-    struct stat file;
+    struct stat file = {};
     std::string content;
     bool whole = fstat(fd, &file) == 0 && IsRegularWithin(file, sizeCap);
     if (whole)

@@ -18,8 +18,11 @@ template <typename T> struct CSmallBlockAllocator
     CSmallBlockAllocator() = default;
     template <typename U> CSmallBlockAllocator(const CSmallBlockAllocator<U>&) noexcept {}
 
+    // T is a pointer for lists of pointers: then sizeof(T) is rightly a pointer's size.
+    // NOLINTBEGIN(bugprone-sizeof-expression)
     T* allocate(std::size_t count) { return static_cast<T*>(AllocateSmallBlock(count * sizeof(T))); }
     void deallocate(T* p, std::size_t count) noexcept { FreeSmallBlock(p, count * sizeof(T)); }
+    // NOLINTEND(bugprone-sizeof-expression)
 
     template <typename U> friend bool operator==(const CSmallBlockAllocator&, const CSmallBlockAllocator<U>&)
     {

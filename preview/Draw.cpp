@@ -2,6 +2,7 @@
 // icons, inside its border and background.
 #include "PreviewLayout.h"
 
+#include "extension/FontStyle.h"
 #include "extension/TesseraExtension.h"
 #include "iconfont/IconGlyph.h"
 #include "platform/Saturated.h"
@@ -17,8 +18,8 @@ namespace
 LOGFONT StyledFont(const LOGFONT& base, int style)
 {
     LOGFONT font = base;
-    font.lfWeight = style >= 2 ? FW_BOLD : FW_NORMAL;
-    font.lfItalic = style == 1 || style == 3;
+    font.lfWeight = IsBoldStyle(style) ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = IsItalicStyle(style);
     return font;
 }
 

@@ -25,12 +25,12 @@ struct PreviewSizes
 
 struct PreviewRow
 {
-    int nFile;     // 0 for a folder row, else 1 to 4
-    RECT rcIcon;   // the glyph goes here, vertically centred
-    RECT rcName;   // the name goes at its top-left corner
-    int nGuideX;   // file rows: a mark 1 x 2 pixels at nGuideX every 4 pixels from nGuideTop
-    int nGuideTop; //   while below nGuideBottom
-    int nGuideBottom;
+    int nFile = 0;     // 0 for a folder row, else 1 to 4
+    RECT rcIcon{};     // the glyph goes here, vertically centred
+    RECT rcName{};     // the name goes at its top-left corner
+    int nGuideX = 0;   // file rows: a mark 1 x 2 pixels at nGuideX every 4 pixels from nGuideTop
+    int nGuideTop = 0; //   while below nGuideBottom
+    int nGuideBottom = 0;
 };
 
 using PreviewRows = std::array<PreviewRow, 6>;

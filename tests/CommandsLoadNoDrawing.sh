@@ -12,7 +12,7 @@ for command in "show $document" "set $document font-size=12" "output $document h
     # shellcheck disable=SC2086
     loaded=$(LD_DEBUG=files "$brindle" $command 2>&1 >/dev/null | grep -E 'file=[^ ]*lib(pango|cairo|gtk|brindle_draw|brindle_window)' | sed 's/.*file=\([^ ]*\).*/\1/' | sort -u)
     if [ -n "$loaded" ]; then
-        echo "brindle $command loaded:" $loaded >&2
+        echo "brindle $command loaded: $(echo "$loaded" | tr "\n" " ")" >&2
         status=1
     fi
 done

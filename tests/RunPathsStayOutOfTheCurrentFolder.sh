@@ -15,6 +15,7 @@ while IFS= read -r file; do
     paths=$(readelf -d "$file" | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]$/\2/p')
     [ -n "$paths" ] || continue
     # Each entry on a line of its own; an empty line is an empty entry.
+    # shellcheck disable=SC2016 # $ORIGIN is the dynamic loader's word, matched as written
     bad=$(printf '%s\n' "$paths" | tr ':' '\n' | grep -Ev '^(/|\$ORIGIN(/|$)|\$\{ORIGIN\}(/|$))')
     if [ -n "$bad" ] || printf '%s\n' "$paths" | tr ':' '\n' | grep -q '^$'; then
         echo "$file: run path [$paths] reaches into the current folder" >&2

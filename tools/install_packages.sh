@@ -15,11 +15,11 @@ demo_packages=(
     fonts-dejavu-core fonts-liberation xvfb
     php-cli
 )
-# Testing: clang and its sanitizer runtimes, the test and benchmark libraries, the servers, the
-# browser and the display tools the tests drive, the generators' Python modules and the package
-# checks.
+# Testing: clang, its sanitizer runtimes and clang-tidy, shellcheck, the test and benchmark
+# libraries, the servers, the browser and the display tools the tests drive, the generators' Python
+# modules and the package checks.
 test_packages=(
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-tidy shellcheck
     libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev rapidjson-dev
     php8.2-fpm nginx-light wrk chromium xdotool x11-utils imagemagick python3-webcolors python3-fonttools
     dpkg-dev file lintian

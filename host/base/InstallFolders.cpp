@@ -20,7 +20,7 @@ std::string CommandFolder()
 
 std::string ModuleFolder()
 {
-    const std::string command = CommandFolder();
+    std::string command = CommandFolder();
     std::filesystem::path installed = std::filesystem::path(command).parent_path() / "lib" / "brindle";
     std::error_code error;
     if (std::filesystem::is_regular_file(installed / "Brindle.tqx64", error))

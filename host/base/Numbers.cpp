@@ -11,3 +11,18 @@ std::optional<int> ParseInt32(std::string_view text)
         return std::nullopt;
     return value;
 }
+
+std::optional<std::pair<int, int>> ParseNumberPair(std::string_view text, char separator, int lowest,
+                                                   int highest)
+{
+    const size_t at = text.find(separator);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<int> first = ParseInt32(text.substr(0, at));
+    const std::optional<int> second = ParseInt32(text.substr(at + 1));
+    auto inRange = [&](const std::optional<int>& value)
+    { return value && *value >= lowest && *value <= highest; };
+    if (!inRange(first) || !inRange(second))
+        return std::nullopt;
+    return std::pair(*first, *second);
+}

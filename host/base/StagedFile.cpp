@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -64,40 +65,40 @@ bool SameFile(const struct stat& a, const struct stat& b)
 
 bool StillNamed(int folder, const std::string& name, int fd)
 {
-    struct stat named, opened;
+    struct stat named = {}, opened = {};
     return fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && fstat(fd, &opened) == 0 &&
            SameFile(named, opened);
 }
 
 // An unnamed file of the folder, locked; where the file system has none, a new file under a staging
-// name, returned in named. -1 with errno when neither can be made.
-int CreateStaged(int folder, const StagingName& staging, std::string& named)
+// name, returned in named. None (errno set) when neither can be made.
+FileDescriptor CreateStaged(int folder, const StagingName& staging, std::string& named)
 {
-    int fd = openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd >= 0)
+    FileDescriptor unnamed(openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    if (unnamed.Fd() >= 0)
     {
-        flock(fd, LOCK_EX);
-        return fd;
+        flock(unnamed.Fd(), LOCK_EX);
+        return unnamed;
     }
     for (int attempt = 0; attempt < kNameAttempts; ++attempt)
     {
         std::string name = staging.prefix + RandomPart() + staging.suffix;
-        fd = openat(folder, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno == EEXIST)
+        FileDescriptor file(
+            openat(folder, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (file.Fd() < 0 && errno == EEXIST)
             continue;
-        if (fd < 0)
-            return -1;
+        if (file.Fd() < 0)
+            return file;
         // A clean-up may have taken the name before the lock: then take another.
-        if (flock(fd, LOCK_EX) == 0 && StillNamed(folder, name, fd))
+        if (flock(file.Fd(), LOCK_EX) == 0 && StillNamed(folder, name, file.Fd()))
         {
-            MarkStaged(fd, name);
+            MarkStaged(file.Fd(), name);
             named = name;
-            return fd;
+            return file;
         }
-        close(fd);
     }
     errno = EEXIST;
-    return -1;
+    return {};
 }
 
 // Gives the unnamed file the name; false with errno when it cannot.
@@ -153,7 +154,7 @@ int WriteWhole(int fd, mode_t mode, std::string_view bytes)
 // New files get the mode the umask allows; a replaced file keeps its own.
 mode_t ModeFor(int folder, const std::string& name)
 {
-    struct stat existing;
+    struct stat existing = {};
     if (fstatat(folder, name.c_str(), &existing, 0) == 0)
         return existing.st_mode & 07777;
     mode_t mask = umask(0);
@@ -187,13 +188,13 @@ int PutInPlace(int fd, int folder, const std::string& name, std::string_view byt
 
 void RemoveIfStale(int folder, const std::string& name)
 {
-    struct stat named;
+    struct stat named = {};
     if (fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
         named.st_uid != geteuid())
         return;
     FileDescriptor file(
         openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat opened;
+    struct stat opened = {};
     if (file.Fd() < 0 || fstat(file.Fd(), &opened) != 0 || !SameFile(opened, named))
         return;
     // Only a file a writer marked as staged under this very name: a user's file of a name that
@@ -218,7 +219,7 @@ void WriteStagedFile(const std::string& path, std::string_view bytes, const Stag
     if (folder.Fd() < 0)
         throw HostError("cannot write " + path + ": " + std::strerror(errno));
     std::string named;
-    FileDescriptor file(CreateStaged(folder.Fd(), staging, named));
+    FileDescriptor file = CreateStaged(folder.Fd(), staging, named);
     if (file.Fd() < 0)
         throw HostError("cannot write " + path + ": " + std::strerror(errno));
     int error = PutInPlace(file.Fd(), folder.Fd(), NameOf(path), bytes, staging, named, replace);
@@ -236,14 +237,17 @@ void RemoveStaleStagedFiles(const std::string& folder, const std::function<bool(
     if (opened.Fd() < 0)
         return;
     std::vector<std::string> stale;
-    if (DIR* listing = fdopendir(dup(opened.Fd())))
+    // The stream takes a copy of the descriptor and closes it with itself.
+    FileDescriptor copy(dup(opened.Fd()));
+    std::unique_ptr<DIR, int (*)(DIR*)> listing(copy.Fd() >= 0 ? fdopendir(copy.Fd()) : nullptr, closedir);
+    if (listing)
     {
-        while (const dirent* entry = readdir(listing))
+        copy.Release();
+        while (const dirent* entry = readdir(listing.get()))
         {
             if (isStaged(entry->d_name))
                 stale.emplace_back(entry->d_name);
         }
-        closedir(listing);
     }
     for (const std::string& name : stale)
         RemoveIfStale(opened.Fd(), name);

@@ -186,15 +186,7 @@ const CommandInfo kCommands[] = {
     {"output",
      "DOC KIND [N] [--listing ID]",
      "print a text the listing produces",
-     "Writes to standard output what the listing object returns, unchanged (\"$ID$\" and CR LF\n"
-     "kept). KIND is one of:\n"
-     "  html          the listing markup\n"
-     "  css           the style sheet\n"
-     "  head          the text for the page head\n"
-     "  breakpoint N  the style sheet of breakpoint N\n"
-     "  resources     the files to publish with the page, one a line\n"
-     "  fonts         the fonts the page needs, one a line\n"
-     "  record        the settings record as the object stores it (raw bytes)",
+     OutputKindsHelp(),
      {kListingOption},
      2,
      3,

@@ -29,6 +29,8 @@ void RunImport(const CommandLine& line);
 void RunShow(const CommandLine& line);
 void RunSet(const CommandLine& line);
 void RunOutput(const CommandLine& line);
+// The description of 'output' in the help, with the kinds it writes.
+std::string_view OutputKindsHelp();
 void RunPublish(const CommandLine& line);
 void RunFonts(const CommandLine& line);
 void RunIcons(const CommandLine& line);

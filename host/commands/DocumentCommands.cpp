@@ -25,7 +25,7 @@ std::string NewListingId(const CommandLine& line, const char* fallback)
 
 void RequireNoFile(const std::string& path)
 {
-    struct stat file;
+    struct stat file = {};
     if (lstat(path.c_str(), &file) == 0)
         throw HostError(path + " already exists");
 }

@@ -12,15 +12,8 @@ namespace
 // "A<separator>B", each whole and from 0 to kLargestPageCoordinate.
 std::optional<SIZE> ParsePair(const std::string& text, char separator)
 {
-    const size_t at = text.find(separator);
-    if (at == std::string::npos)
-        return std::nullopt;
-    std::optional<int> first = ParseInt32(std::string_view(text).substr(0, at));
-    std::optional<int> second = ParseInt32(std::string_view(text).substr(at + 1));
-    if (!first || !second || *first < 0 || *second < 0 || *first > kLargestPageCoordinate ||
-        *second > kLargestPageCoordinate)
-        return std::nullopt;
-    return SIZE{*first, *second};
+    const auto pair = ParseNumberPair(text, separator, 0, kLargestPageCoordinate);
+    return pair ? std::optional(SIZE{pair->first, pair->second}) : std::nullopt;
 }
 
 std::string Required(const CommandLine& line, const char* option, const char* valueName)

@@ -10,6 +10,8 @@
 #include "host/publish/PublishReport.h"
 #include "host/publish/SiteFolder.h"
 
+#include <algorithm>
+#include <string_view>
 #include <unistd.h>
 
 namespace
@@ -19,17 +21,112 @@ void WriteLines(const CStringArray& lines)
     for (const CString& entry : lines)
         WriteOut(entry.ToUtf8() + "\n");
 }
+
+// What a kind of output is written from.
+struct OutputSource
+{
+    Host& host;
+    HostedListing& listing;
+    int breakpoint;
+};
+
+// The texts 'brindle output' writes: the help, the check of KIND and the dispatch all read this.
+struct OutputKind
+{
+    std::string_view name;
+    std::string_view operand; // "N" when the kind takes a breakpoint index
+    std::string_view meaning;
+    void (*write)(const OutputSource& source);
+};
+
+constexpr OutputKind kOutputKinds[] = {
+    {"html", "", "the listing markup",
+     [](const OutputSource& source) { WriteOut(source.listing.Object().GetHtml(u"").ToUtf8()); }},
+    {"css", "", "the style sheet",
+     [](const OutputSource& source)
+     {
+         CTesseraExtension& object = source.listing.Object();
+         WarnAboutUnreadableIconFontFiles(object, source.host.Members(), object.m_strIconFont);
+         WriteOut(object.GetCSS().ToUtf8());
+     }},
+    {"head", "", "the text for the page head",
+     [](const OutputSource& source) { WriteOut(source.listing.Object().GetHeaderHtml().ToUtf8()); }},
+    {"breakpoint", "N", "the style sheet of breakpoint N",
+     [](const OutputSource& source)
+     { WriteOut(source.listing.Object().GetBreakPointCSS(0, 0, source.breakpoint, 0).ToUtf8()); }},
+    {"resources", "", "the files to publish with the page, one a line",
+     [](const OutputSource& source)
+     {
+         CStringArray entries;
+         source.listing.Object().IncludeResource(entries);
+         WriteLines(entries);
+     }},
+    {"fonts", "", "the fonts the page needs, one a line",
+     [](const OutputSource& source)
+     {
+         CStringArray entries;
+         source.listing.Object().IncludeFonts(entries);
+         WriteLines(entries);
+     }},
+    {"record", "", "the settings record as the object stores it (raw bytes)",
+     [](const OutputSource& source)
+     {
+         std::vector<BYTE> record = source.listing.Store();
+         WriteOut({reinterpret_cast<const char*>(record.data()), record.size()});
+     }},
+};
+
+const OutputKind* FindOutputKind(std::string_view name)
+{
+    for (const OutputKind& kind : kOutputKinds)
+        if (kind.name == name)
+            return &kind;
+    return nullptr;
+}
+
+// "html, css, head, breakpoint N, ...", for the message about an unknown kind.
+std::string OutputKindNames()
+{
+    std::string names;
+    for (const OutputKind& kind : kOutputKinds)
+    {
+        names += names.empty() ? "" : ", ";
+        names += kind.name;
+        if (!kind.operand.empty())
+            names += " " + std::string(kind.operand);
+    }
+    return names;
+}
 } // namespace
+
+std::string_view OutputKindsHelp()
+{
+    static const std::string help = []
+    {
+        std::string text =
+            "Writes to standard output what the listing object returns, unchanged (\"$ID$\" and CR LF\n"
+            "kept). KIND is one of:";
+        for (const OutputKind& kind : kOutputKinds)
+        {
+            std::string shown(kind.name);
+            if (!kind.operand.empty())
+                shown += " " + std::string(kind.operand);
+            shown.resize(std::max<size_t>(shown.size() + 1, 14), ' ');
+            text += "\n  " + shown + std::string(kind.meaning);
+        }
+        return text;
+    }();
+    return help;
+}
 
 void RunOutput(const CommandLine& line)
 {
-    const std::string& kind = line.operands[1];
-    const bool needsIndex = kind == "breakpoint";
+    const std::string& name = line.operands[1];
+    const OutputKind* kind = FindOutputKind(name);
+    if (!kind)
+        throw UsageError("unknown output kind '" + name + "' (" + OutputKindNames() + ")");
+    const bool needsIndex = !kind->operand.empty();
     int breakpoint = 0;
-    if (kind != "html" && kind != "css" && kind != "head" && kind != "breakpoint" && kind != "resources" &&
-        kind != "fonts" && kind != "record")
-        throw UsageError("unknown output kind '" + kind +
-                         "' (html, css, head, breakpoint N, resources, fonts, record)");
     if (needsIndex && line.operands.size() < 3)
         throw UsageError("'output DOC breakpoint' needs the breakpoint index N");
     if (!needsIndex && line.operands.size() > 2)
@@ -48,36 +145,10 @@ void RunOutput(const CommandLine& line)
     if (needsIndex)
         RequireBreakpoint(document, path, breakpoint);
     // Raw bytes would garble a terminal.
-    if (kind == "record" && isatty(STDOUT_FILENO))
+    if (kind->name == "record" && isatty(STDOUT_FILENO))
         throw HostError("the record is raw bytes, not for a terminal; write it to a file: brindle output " +
                         path + " record > FILE");
-    HostedListing& listing = *listings.front().second;
-    CTesseraExtension& object = listing.Object();
-    if (kind == "html")
-        WriteOut(object.GetHtml(u"").ToUtf8());
-    else if (kind == "css")
-    {
-        WarnAboutUnreadableIconFontFiles(object, host.Members(), object.m_strIconFont);
-        WriteOut(object.GetCSS().ToUtf8());
-    }
-    else if (kind == "head")
-        WriteOut(object.GetHeaderHtml().ToUtf8());
-    else if (kind == "breakpoint")
-        WriteOut(object.GetBreakPointCSS(0, 0, breakpoint, 0).ToUtf8());
-    else if (kind == "resources" || kind == "fonts")
-    {
-        CStringArray entries;
-        if (kind == "resources")
-            object.IncludeResource(entries);
-        else
-            object.IncludeFonts(entries);
-        WriteLines(entries);
-    }
-    else
-    {
-        std::vector<BYTE> record = listing.Store();
-        WriteOut({reinterpret_cast<const char*>(record.data()), record.size()});
-    }
+    kind->write({host, *listings.front().second, breakpoint});
 }
 
 std::optional<std::string> PageOption(const CommandLine& line)

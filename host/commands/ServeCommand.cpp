@@ -53,7 +53,7 @@ int ParsePort(const CommandLine& line)
     return *port;
 }
 
-std::unique_ptr<ServedSite> Serve(ServedSite::Options options)
+std::unique_ptr<ServedSite> Serve(const ServedSite::Options& options)
 {
     try
     {

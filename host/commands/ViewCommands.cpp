@@ -18,20 +18,6 @@ namespace
 {
 constexpr int kLargestPicture = 8192;
 
-// "WxH", each from 1 to kLargestPicture pixels.
-std::optional<SIZE> ParsePictureSize(const std::string& text)
-{
-    const size_t x = text.find('x');
-    if (x == std::string::npos)
-        return std::nullopt;
-    std::optional<int> width = ParseInt32(std::string_view(text).substr(0, x));
-    std::optional<int> height = ParseInt32(std::string_view(text).substr(x + 1));
-    if (!width || !height || *width < 1 || *height < 1 || *width > kLargestPicture ||
-        *height > kLargestPicture)
-        return std::nullopt;
-    return SIZE{*width, *height};
-}
-
 // The size of the listing's place at the layout as the studio shows it there: its own place, or the
 // one it takes from a wider layout, each grown to the objects' minimum sizes.
 SIZE ShownPlaceSize(Host& host, const std::string& path, PageDocument& document, const PageListing& listing,
@@ -68,9 +54,13 @@ void RunPreview(const CommandLine& line)
     }
     std::optional<SIZE> size;
     if (std::optional<std::string> given = line.Value("size"))
-        if (!(size = ParsePictureSize(*given)))
+    {
+        const auto pair = ParseNumberPair(*given, 'x', 1, kLargestPicture);
+        if (!pair)
             throw HostError("--size: '" + *given + "' is not WxH with each from 1 to " +
                             std::to_string(kLargestPicture));
+        size = SIZE{pair->first, pair->second};
+    }
 
     const std::string& path = line.operands[0];
     OpenedPage page(HostOptionsOf(line), path, ChosenListing(line));

@@ -37,18 +37,15 @@ std::string RefusalOf(const struct stat& file, const FileKind& kind)
 }
 
 // Opens without waiting for a writer (a FIFO would block) and checks what the descriptor holds.
-int OpenForReading(const std::string& path, const FileKind& kind)
+FileDescriptor OpenForReading(const std::string& path, const FileKind& kind)
 {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.Fd() < 0)
         throw HostError("cannot read " + path + ": " + Reason());
-    struct stat file;
-    std::string refusal = fstat(fd, &file) == 0 ? RefusalOf(file, kind) : Reason();
+    struct stat file = {};
+    std::string refusal = fstat(fd.Fd(), &file) == 0 ? RefusalOf(file, kind) : Reason();
     if (!refusal.empty())
-    {
-        close(fd);
         throw HostError("cannot read " + path + ": " + refusal);
-    }
     return fd;
 }
 
@@ -107,23 +104,13 @@ PageDocument ParseDocumentText(const std::string& path, const std::string& text)
 
 std::string ReadFileBytes(const std::string& path, const FileKind& kind)
 {
-    int fd = OpenForReading(path, kind);
-    try
-    {
-        std::string bytes = ReadOpenFile(fd, path, kind);
-        close(fd);
-        return bytes;
-    }
-    catch (...)
-    {
-        close(fd);
-        throw;
-    }
+    FileDescriptor fd = OpenForReading(path, kind);
+    return ReadOpenFile(fd.Fd(), path, kind);
 }
 
 void RequireReadableFile(const std::string& path, const FileKind& kind)
 {
-    struct stat file;
+    struct stat file = {};
     if (stat(path.c_str(), &file) != 0)
         throw HostError("cannot read " + path + ": " + Reason());
     std::string refusal = RefusalOf(file, kind);
@@ -141,7 +128,7 @@ std::string FollowLinks(const std::string& path)
     std::string followed = path;
     for (int hops = 0; hops < 40; ++hops)
     {
-        struct stat file;
+        struct stat file = {};
         if (lstat(followed.c_str(), &file) != 0 || !S_ISLNK(file.st_mode))
             return followed;
         std::string target(static_cast<size_t>(file.st_size) + 1, '\0');
@@ -170,41 +157,23 @@ LockedPageDocument::LockedPageDocument(const std::string& path) : m_path(FollowL
 {
     while (true)
     {
-        int fd = OpenForReading(m_path, kPageDocumentFile);
+        FileDescriptor fd = OpenForReading(m_path, kPageDocumentFile);
         int locked = 0;
-        while ((locked = flock(fd, LOCK_EX)) != 0 && errno == EINTR)
+        while ((locked = flock(fd.Fd(), LOCK_EX)) != 0 && errno == EINTR)
         {
         }
         if (locked != 0)
-        {
-            std::string reason = Reason();
-            close(fd);
-            throw HostError("cannot lock " + path + ": " + reason);
-        }
+            throw HostError("cannot lock " + path + ": " + Reason());
         // Whoever held the lock may have renamed a new version over the file: lock that one then.
-        struct stat held, current;
-        if (fstat(fd, &held) == 0 && stat(m_path.c_str(), &current) == 0 && held.st_dev == current.st_dev &&
-            held.st_ino == current.st_ino)
+        struct stat held = {}, current = {};
+        if (fstat(fd.Fd(), &held) == 0 && stat(m_path.c_str(), &current) == 0 &&
+            held.st_dev == current.st_dev && held.st_ino == current.st_ino)
         {
-            m_descriptor = fd;
+            m_descriptor = std::move(fd);
             break;
         }
-        close(fd);
     }
-    try
-    {
-        document = ParseDocumentText(path, ReadOpenFile(m_descriptor, path, kPageDocumentFile));
-    }
-    catch (...)
-    {
-        close(m_descriptor);
-        throw;
-    }
-}
-
-LockedPageDocument::~LockedPageDocument()
-{
-    close(m_descriptor);
+    document = ParseDocumentText(path, ReadOpenFile(m_descriptor.Fd(), path, kPageDocumentFile));
 }
 
 void LockedPageDocument::Save()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "PageDocument.h"
+#include "host/base/FileDescriptor.h"
 #include "platform/FileIO.h"
 
 #include <cstddef>
@@ -52,9 +53,6 @@ class LockedPageDocument
 public:
     // Waits for the lock, then loads the document. Throws HostError as LoadPageDocument does.
     explicit LockedPageDocument(const std::string& path);
-    ~LockedPageDocument();
-    LockedPageDocument(const LockedPageDocument&) = delete;
-    LockedPageDocument& operator=(const LockedPageDocument&) = delete;
 
     PageDocument document;
 
@@ -62,6 +60,6 @@ public:
     void Save();
 
 private:
-    std::string m_path; // links followed
-    int m_descriptor = -1;
+    std::string m_path;          // links followed
+    FileDescriptor m_descriptor; // holds the lock
 };

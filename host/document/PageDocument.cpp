@@ -208,6 +208,9 @@ void ParseSite(std::string_view entry, int line, PageDocument& document)
     std::string_view path = entry.substr(entry.find(' ') + 1);
     if (entry.find(' ') == std::string_view::npos || path.empty())
         throw MalformedDocument(line, "a site line needs the site folder's path");
+    // No writer stores one, and a last one would be read back as the CR of a CR LF line end.
+    if (path.find('\r') != std::string_view::npos)
+        throw MalformedDocument(line, "the site folder's path holds a carriage return");
     if (!document.site.empty())
         throw MalformedDocument(line, "the site folder is given twice");
     document.site = path;

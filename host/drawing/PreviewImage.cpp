@@ -1,5 +1,6 @@
 #include "PreviewImage.h"
 
+#include "extension/FontStyle.h"
 #include "host/base/HostError.h"
 #include "platform/MulDiv.h"
 #include "platform/draw/DeviceContext.h"
@@ -25,8 +26,8 @@ int TextWidth(CDC& dc, const CTesseraExtension& object, int style, const CString
     request.lfFaceName = object.m_strFontFamily;
     // The design view's text fonts come out at the point size's height at 96 dpi, whatever the dpi.
     request.lfHeight = -MulDiv(object.m_nFontSize, 96, 72);
-    request.lfWeight = style >= 2 ? FW_BOLD : FW_NORMAL;
-    request.lfItalic = style == 1 || style == 3;
+    request.lfWeight = IsBoldStyle(style) ? FW_BOLD : FW_NORMAL;
+    request.lfItalic = IsItalicStyle(style);
     CFont font;
     font.CreateFontIndirect(&request);
     CFont* previous = dc.SelectObject(&font);

@@ -24,7 +24,7 @@ std::string SessionBusAddress()
     if (!runtime)
         return {};
     std::string socket = std::string(runtime) + "/bus";
-    struct stat status;
+    struct stat status = {};
     if (stat(socket.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode))
         return {};
     return "unix:path=" + socket;

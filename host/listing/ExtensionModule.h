@@ -16,6 +16,8 @@ public:
     ExtensionModule(const ExtensionModule&) = delete;
     ExtensionModule& operator=(const ExtensionModule&) = delete;
 
+    // A type cannot be put in parentheses.
+    // NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define BRINDLE_EXPORT_POINTER(name, result, parameters) result(*name) parameters = nullptr;
     BRINDLE_EXPORTS(BRINDLE_EXPORT_POINTER)
 #undef BRINDLE_EXPORT_POINTER

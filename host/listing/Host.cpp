@@ -5,7 +5,7 @@
 
 namespace
 {
-std::string WithTrailingSlash(std::string folder)
+std::string WithTrailingSlash(const std::string& folder)
 {
     return folder.ends_with('/') ? folder : folder + "/";
 }

@@ -60,7 +60,7 @@ bool WarnAboutUnreadableIconFontFiles(CTesseraExtension& object, const ExportedM
     {
         // A missing file is reported where it is published or drawn.
         std::string file = (object.*members.GetFontAwesomeFileName)().ToUtf8();
-        struct stat status;
+        struct stat status = {};
         try
         {
             if (stat(file.c_str(), &status) == 0)

@@ -55,20 +55,10 @@ FolderWriter::FolderWriter(const std::string& folder) : m_folder(folder)
     fs::create_directories(folder, error);
     if (error)
         throw HostError("cannot create " + folder + ": " + error.message());
-    m_lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_lock < 0 || flock(m_lock, LOCK_EX) != 0)
-    {
-        std::string reason = std::strerror(errno);
-        if (m_lock >= 0)
-            close(m_lock);
-        throw HostError("cannot publish into " + folder + ": " + reason);
-    }
+    m_lock = FileDescriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (m_lock.Fd() < 0 || flock(m_lock.Fd(), LOCK_EX) != 0)
+        throw HostError("cannot publish into " + folder + ": " + std::strerror(errno));
     RemoveStaleStagedFiles(folder, IsPublishStaging);
-}
-
-FolderWriter::~FolderWriter()
-{
-    close(m_lock);
 }
 
 void FolderWriter::Write(const std::string& name, std::string_view bytes)

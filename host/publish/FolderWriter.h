@@ -2,6 +2,8 @@
 // half-written or temporary file, nor a page's source.
 #pragma once
 
+#include "host/base/FileDescriptor.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,9 +14,6 @@ public:
     // publishes stopped midway left of their own: staged files, marked as such, that no writer
     // holds (see StagedFile.h). Nothing else in the folder is touched. Throws HostError.
     explicit FolderWriter(const std::string& folder);
-    ~FolderWriter();
-    FolderWriter(const FolderWriter&) = delete;
-    FolderWriter& operator=(const FolderWriter&) = delete;
 
     // Writes the file whole under no name, or a hidden staging name that keeps the file's
     // extension, then renames it into place.
@@ -22,5 +21,5 @@ public:
 
 private:
     std::string m_folder;
-    int m_lock = -1;
+    FileDescriptor m_lock; // held locked until the writer goes
 };

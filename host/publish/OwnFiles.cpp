@@ -107,7 +107,7 @@ std::map<std::string, std::string> ReadOwnFilesList(const std::string& folder, s
 {
     const std::string path = folder + "/" + kOwnFilesListName;
     const std::string goOn = GoOnAfterResource(kOwnFilesListName, "brindle lists there the files it wrote");
-    struct stat entry;
+    struct stat entry = {};
     if (!LookAt(path, entry))
         return {};
     if (std::string there = NonFileEntry(entry); !there.empty())
@@ -140,7 +140,7 @@ std::string FormatOwnFilesList(const std::map<std::string, std::string>& hashes)
 void RequireOwnPageOrNone(const std::string& folder, const std::string& name, const std::string& documentPath)
 {
     const std::string path = folder + "/" + name;
-    struct stat named, target, document;
+    struct stat named = {}, target = {}, document = {};
     if (!LookAt(path, named))
         return;
     std::string there;
@@ -171,7 +171,7 @@ ResourceWrites PlanResourceWrites(const std::string& folder, const std::vector<R
         const std::string path = folder + "/" + copy.name;
         const std::string hash = Sha256Hex(copy.bytes);
         bool toWrite = true;
-        struct stat entry;
+        struct stat entry = {};
         if (LookAt(path, entry))
         {
             const std::string goOn =

@@ -1,5 +1,6 @@
 #include "LoopbackPhpServer.h"
 
+#include "host/base/ArgumentVector.h"
 #include "host/base/FileDescriptor.h"
 #include "host/base/HostError.h"
 
@@ -126,16 +127,12 @@ pid_t Spawn(const LoopbackPhpServer::Options& options, const std::string& addres
         arguments[0] == "php" ? "; install PHP's command line (Debian: apt-get install php-cli)" : "";
     if (program.empty())
         throw HostError("cannot start " + arguments[0] + ": not found" + hint);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = ArgumentVector(arguments);
 
     FileDescriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
-    int report[2];
-    if (nowhere.Fd() < 0 || pipe2(report, O_CLOEXEC) != 0)
+    PipeEnds report = nowhere.Fd() >= 0 ? OpenPipe() : PipeEnds{};
+    if (report.writing.Fd() < 0)
         throw HostError(std::string("cannot start ") + arguments[0] + ": " + std::strerror(errno));
-    FileDescriptor reading(report[0]), writing(report[1]);
     const char* folder = options.workingFolder.empty() ? nullptr : options.workingFolder.c_str();
     int log = options.logDescriptor >= 0 ? options.logDescriptor : nowhere.Fd();
     pid_t parent = getpid();
@@ -143,13 +140,13 @@ pid_t Spawn(const LoopbackPhpServer::Options& options, const std::string& addres
     if (child < 0)
         throw HostError(std::string("cannot start ") + arguments[0] + ": " + std::strerror(errno));
     if (child == 0)
-        RunChild(parent, program.c_str(), argv.data(), folder, log, writing.Fd());
+        RunChild(parent, program.c_str(), argv.data(), folder, log, report.writing.Fd());
     // Also here, so that the group exists before any signal is sent to it.
     setpgid(child, child);
-    writing.Close();
+    report.writing.Close();
     int error = 0;
     ssize_t got;
-    while ((got = read(reading.Fd(), &error, sizeof error)) < 0 && errno == EINTR)
+    while ((got = read(report.reading.Fd(), &error, sizeof error)) < 0 && errno == EINTR)
     {
     }
     if (got > 0)

@@ -248,7 +248,7 @@ std::string ServedSite::Address(const std::string& file) const
 
 std::string ServedSite::OpenerFile(const std::string& file) const
 {
-    const std::string path = m_private->Path() + "/open.html";
+    std::string path = m_private->Path() + "/open.html";
     WriteFileAtomically(
         path, "<!DOCTYPE html>\n<html><head><meta http-equiv=\"refresh\" content=\"0; url=" + Address(file) +
                   "\"><title>Opening the page</title></head><body><a href=\"" + Address(file) +

@@ -39,37 +39,27 @@ TemporaryFolder::TemporaryFolder(const std::string& prefix)
         throw HostError("cannot create a private folder in " +
                         std::filesystem::temp_directory_path().string() + ": " + std::strerror(errno));
     m_path = pattern;
-    int ends[2];
-    int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (nowhere < 0 || pipe2(ends, O_CLOEXEC) != 0)
-    {
-        std::string reason = std::strerror(errno);
-        if (nowhere >= 0)
-            close(nowhere);
-        rmdir(m_path.c_str());
-        throw HostError("cannot watch the private folder " + m_path + ": " + reason);
-    }
-    m_sweeper = fork();
+    FileDescriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
+    PipeEnds ends = nowhere.Fd() >= 0 ? OpenPipe() : PipeEnds{};
+    if (ends.writing.Fd() >= 0)
+        m_sweeper = fork();
     if (m_sweeper == 0)
-        RunSweeper(ends[0], nowhere, m_path.c_str());
-    close(ends[0]);
-    close(nowhere);
-    m_lifeline = ends[1];
+        RunSweeper(ends.reading.Fd(), nowhere.Fd(), m_path.c_str());
     if (m_sweeper < 0)
     {
         std::string reason = std::strerror(errno);
-        close(m_lifeline);
         rmdir(m_path.c_str());
         throw HostError("cannot watch the private folder " + m_path + ": " + reason);
     }
+    m_lifeline = std::move(ends.writing);
 }
 
 TemporaryFolder::~TemporaryFolder()
 {
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
-    close(m_lifeline);
-    int status;
+    m_lifeline.Close(); // which ends the sweeper
+    int status = 0;
     while (waitpid(m_sweeper, &status, 0) < 0 && errno == EINTR)
     {
     }

@@ -3,6 +3,8 @@
 // (sh) waits on a pipe only this process holds, and removes the folder once the pipe closes.
 #pragma once
 
+#include "host/base/FileDescriptor.h"
+
 #include <string>
 #include <sys/types.h>
 
@@ -19,6 +21,6 @@ public:
 
 private:
     std::string m_path;
-    int m_lifeline = -1; // the pipe's end the sweeper waits on
+    FileDescriptor m_lifeline; // the pipe's end the sweeper waits on
     pid_t m_sweeper = -1;
 };

@@ -1,5 +1,6 @@
 #include "SpawnedProgram.h"
 
+#include "host/base/ArgumentVector.h"
 #include "host/base/HostError.h"
 
 #include <csignal>
@@ -12,10 +13,7 @@ extern char** environ;
 
 SpawnedProgram::SpawnedProgram(const std::vector<std::string>& arguments)
 {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = ArgumentVector(arguments);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

@@ -58,7 +58,7 @@ std::optional<PageDocument> LoadIfThere(const std::string& path)
 {
     if (path.empty())
         return std::nullopt;
-    struct stat file;
+    struct stat file = {};
     if (stat(path.c_str(), &file) != 0 && errno == ENOENT)
         return std::nullopt;
     return LoadPageDocument(path);

@@ -76,7 +76,7 @@ private:
     struct Item
     {
         CString text;
-        int height;
+        int height = 0;
     };
     int FindFrom(int start, const WCHAR* text, bool prefix) const;
     int MeasureNewItem(int index);

@@ -7,8 +7,8 @@
 
 struct CDataExchange
 {
-    BOOL m_bSaveAndValidate; // TRUE: from the controls to the members
-    CWnd* m_pDlgWnd;
+    BOOL m_bSaveAndValidate = FALSE; // TRUE: from the controls to the members
+    CWnd* m_pDlgWnd = nullptr;
     BOOL m_bFailed = FALSE;
 
     // Ends the pass with the focus on `control`.

@@ -11,7 +11,7 @@ constexpr BYTE SYMBOL_CHARSET = 2;
 struct FONTFACE
 {
     CString strFaceName;
-    BYTE nCharSet; // SYMBOL_CHARSET when no font of the family covers a Latin letter
+    BYTE nCharSet = ANSI_CHARSET; // SYMBOL_CHARSET when no font of the family covers a Latin letter
 };
 
 // Calls `proc` for each family until it returns 0.

@@ -101,15 +101,15 @@ constexpr UINT ID_APPLY_NOW = 0x3021;
 
 struct DRAWITEMSTRUCT
 {
-    UINT CtlType;
-    UINT CtlID;
-    UINT itemID; // -1 as unsigned: no item
-    UINT itemAction;
-    UINT itemState;
-    HWND hwndItem;
-    HDC hDC;
-    RECT rcItem;
-    std::uintptr_t itemData;
+    UINT CtlType{};
+    UINT CtlID{};
+    UINT itemID{}; // -1 as unsigned: no item
+    UINT itemAction{};
+    UINT itemState{};
+    HWND hwndItem{};
+    HDC hDC{};
+    RECT rcItem{};
+    std::uintptr_t itemData{};
 };
 using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
 
@@ -127,11 +127,11 @@ using LPMEASUREITEMSTRUCT = MEASUREITEMSTRUCT*;
 // A queued input message, as PreTranslateMessage sees it before its window does.
 struct MSG
 {
-    HWND hwnd;
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-    POINT pt;          // cursor position on the screen when the message was made
+    HWND hwnd{};
+    UINT message{};
+    WPARAM wParam{};
+    LPARAM lParam{};
+    POINT pt{};        // cursor position on the screen when the message was made
     UINT keyState = 0; // KEYSTATE_* of the modifier keys held when the message was made
 };
 

@@ -27,7 +27,7 @@ private:
     {
         CString text;
         RECT rect;
-        UINT id;
+        UINT id = 0;
     };
     CWnd* m_pOwner = nullptr;
     std::vector<Tool> m_tools;

@@ -148,7 +148,7 @@ TEST_F(PersistenceTest, HostileLengthsAndCountsEndAtTheData)
 {
     struct Case
     {
-        const char* what;
+        const char* what = nullptr;
         RecordBytes record;
     } cases[] = {
         {"folder announcing 2^32 characters",

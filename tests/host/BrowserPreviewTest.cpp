@@ -4,6 +4,7 @@
 
 #include "host/studio/BrowserPreview.h"
 #include "support/ProcessTable.h"
+#include "support/ScopedVariable.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -13,8 +14,7 @@
 TEST_F(StudioPageTest, OpenInBrowserTellsHowTheBrowserEndedAndReapsIt)
 {
     std::filesystem::create_directories(Path("bin"));
-    const std::string oldPath = std::getenv("PATH");
-    setenv("PATH", (Path("bin") + ":" + oldPath).c_str(), 1);
+    ScopedVariable path("PATH", PathWithFirst(Path("bin")));
     StudioPage page(m_host, Path("page.brindle"));
     page.AddListing();
     BrowserPreview preview;
@@ -50,5 +50,4 @@ TEST_F(StudioPageTest, OpenInBrowserTellsHowTheBrowserEndedAndReapsIt)
         for (const ChildEntry& child : ChildrenOf(getpid()))
             EXPECT_NE(child.state, 'Z') << child.name;
     }
-    setenv("PATH", oldPath.c_str(), 1);
 }

@@ -10,13 +10,13 @@ const CommandInfo kCommands[] = {
     {"show", "DOC", "", "", {}, 1, 1},
 };
 
-CommandLine Parse(std::vector<std::string> words)
+CommandLine Parse(const std::vector<std::string>& words)
 {
     return ParseCommandLine(words, kCommands);
 }
 
 // The message, and after "|" the command whose help the hint points to.
-std::string ErrorOf(std::vector<std::string> words)
+std::string ErrorOf(const std::vector<std::string>& words)
 {
     try
     {
@@ -32,9 +32,10 @@ std::string ErrorOf(std::vector<std::string> words)
 
 TEST(CommandLineTest, OptionsTakeTheirValueEitherWayAndMayPrecedeOrFollowOperands)
 {
-    for (std::vector<std::string> words : {std::vector<std::string>{"set", "--listing", "b", "doc", "x=1"},
-                                           {"set", "doc", "--listing=b", "x=1"},
-                                           {"--module", "m.so", "set", "doc", "x=1", "--listing", "b"}})
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"set", "--listing", "b", "doc", "x=1"},
+          {"set", "doc", "--listing=b", "x=1"},
+          {"--module", "m.so", "set", "doc", "x=1", "--listing", "b"}})
     {
         CommandLine line = Parse(words);
         EXPECT_EQ(line.command->name, "set");

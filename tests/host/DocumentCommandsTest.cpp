@@ -84,7 +84,7 @@ TEST_F(HostTest, NewAndImportNeverReplaceAnExistingDocument)
     Write(Path("rec"), std::string(reinterpret_cast<const char*>(StoredSettings().Record().data()),
                                    StoredSettings().Record().size()));
     std::string before = Read(page);
-    for (std::vector<std::string> arguments :
+    for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"new", page}, std::vector<std::string>{"import", page, Path("rec")}})
     {
         ProgramRun run = RunBrindle(arguments);

@@ -38,7 +38,7 @@ TEST_F(DocumentFileTest, AtomicWritesReplaceTheContentAndKeepTheFilesMode)
     chmod(path.c_str(), 0640);
     WriteFileAtomically(path, std::string("sec\0ond", 7));
     EXPECT_EQ(ReadFileBytes(path, kPageDocumentFile), std::string("sec\0ond", 7));
-    struct stat file;
+    struct stat file = {};
     ASSERT_EQ(stat(path.c_str(), &file), 0);
     EXPECT_EQ(file.st_mode & 07777, 0640u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);

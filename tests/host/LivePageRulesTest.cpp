@@ -17,8 +17,8 @@ TEST_F(StudioPageTest, ThePageIsLiveOnlyWhereTheSiteHoldsEveryListingsFolder)
     for (const auto& [folder, live] : std::vector<std::pair<std::string, bool>>{
              {"./files/", true}, {"./missing/", false}, {"../outside/", false}, {"/etc/", false}})
     {
-        page.EditSettings(0,
-                          [&](CTesseraExtension& object) { object.m_strFolder = CString::FromUtf8(folder); });
+        page.EditSettings(0, [&, &folder = folder](CTesseraExtension& object)
+                          { object.m_strFolder = CString::FromUtf8(folder); });
         std::optional<std::string> why = WhyNotLive(page);
         EXPECT_EQ(!why, live) << folder;
         if (why)

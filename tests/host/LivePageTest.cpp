@@ -230,7 +230,7 @@ protected:
     std::string WaitForFrame(const std::string& name, const RECT& box,
                              const std::function<bool(const Picture&)>& shows = {})
     {
-        const std::string path = std::string(BRINDLE_BINARY_DIR) + "/test-output/" + name;
+        std::string path = std::string(BRINDLE_BINARY_DIR) + "/test-output/" + name;
         std::string previous;
         for (int attempt = 0; attempt < 100; ++attempt)
         {
@@ -265,7 +265,7 @@ protected:
         HeadlessChromium browser;
         browser.SetWindowSize(width, 600);
         browser.Navigate("http://127.0.0.1:" + std::to_string(server.Port()) + "/index.php");
-        const std::string path = std::string(BRINDLE_BINARY_DIR) + "/test-output/" + name;
+        std::string path = std::string(BRINDLE_BINARY_DIR) + "/test-output/" + name;
         WriteFile(path, browser.Screenshot());
         return path;
     }

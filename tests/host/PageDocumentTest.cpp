@@ -205,6 +205,7 @@ TEST(PageDocumentTest, MalformedDocumentsNameTheLineAndTheFault)
         {"brindle-page 1\nsite\nlisting a 00\n", 2, "a site line needs the site folder's path"},
         {"brindle-page 1\nsite \nlisting a 00\n", 2, "a site line needs the site folder's path"},
         {"brindle-page 1\nsite a\nsite b\nlisting a 00\n", 3, "the site folder is given twice"},
+        {"brindle-page 1\nsite a\r\r\nlisting a 00\n", 2, "the site folder's path holds a carriage return"},
         {"brindle-page 1\nlanguage\nlisting a 00\n", 2, kBadLanguage},
         {"brindle-page 1\nlanguage en US\nlisting a 00\n", 2, kBadLanguage},
         {"brindle-page 1\nlanguage \"><b>\nlisting a 00\n", 2, kBadLanguage},
@@ -239,11 +240,11 @@ TEST(PageDocumentTest, MalformedDocumentsNameTheLineAndTheFault)
 
 TEST(PageDocumentTest, IdentifiersAreALetterThenWordCharacters)
 {
-    for (std::string id :
+    for (const std::string& id :
          std::vector<std::string>{"a", "Z", "listing1", "a_b_9", "A1_", std::string(64, 'z')})
         EXPECT_TRUE(IsListingIdentifier(id)) << id;
-    for (std::string id : std::vector<std::string>{"", "1", "_a", "a-b", "a b", "a.b", "\xC3\xA9",
-                                                   "a\xC3\xA9", std::string(65, 'z')})
+    for (const std::string& id : std::vector<std::string>{"", "1", "_a", "a-b", "a b", "a.b", "\xC3\xA9",
+                                                          "a\xC3\xA9", std::string(65, 'z')})
         EXPECT_FALSE(IsListingIdentifier(id)) << id;
 }
 

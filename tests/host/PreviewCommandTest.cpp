@@ -57,7 +57,7 @@ bool SameAsDrawn(const Picture& picture, CTesseraExtension& object, int dpi)
         {
             const COLORREF pixel = canvas.Pixel(x, y);
             const std::uint32_t rgb = (pixel & 0xFF) << 16 | (pixel & 0xFF00) | pixel >> 16;
-            if (picture.pixels[size_t(y * picture.width + x)] != rgb)
+            if (picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)] != rgb)
                 return false;
         }
     return true;

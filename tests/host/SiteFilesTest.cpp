@@ -32,7 +32,7 @@ std::map<std::string, std::string> Snapshot(const std::string& folder)
     std::map<std::string, std::string> entries;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
     {
-        struct stat info;
+        struct stat info = {};
         lstat(entry.path().c_str(), &info);
         std::string description = std::to_string(info.st_mode) + " " + std::to_string(info.st_uid) + " ";
         if (S_ISREG(info.st_mode))
@@ -325,14 +325,14 @@ TEST_F(HostTest, PublishReplacesOnlyTheResourceFilesItWrote)
     // A site published before the list: its font is the same bytes, left as it is.
     const std::string old = Path("old");
     WriteFile(old + "/" + font, "font bytes, first version");
-    struct stat was;
+    struct stat was = {};
     ASSERT_EQ(lstat((old + "/" + font).c_str(), &was), 0);
     for (int time = 0; time < 2; ++time)
     {
         ProgramRun run = publish(old);
         ASSERT_EQ(run.exitStatus, 0) << run.err;
     }
-    struct stat now;
+    struct stat now = {};
     ASSERT_EQ(lstat((old + "/" + font).c_str(), &now), 0);
     EXPECT_EQ(now.st_ino, was.st_ino);
 

@@ -5,6 +5,7 @@
 #include "support/FolderSnapshot.h"
 #include "support/ProcessTable.h"
 #include "support/RunProgram.h"
+#include "support/ScopedVariable.h"
 #include "support/ScratchFolder.h"
 #include "ui/XvfbDisplay.h"
 
@@ -148,12 +149,12 @@ TEST_F(StudioFileCommandsTest, ABrowserThatFailsToStartIsReaped)
 {
     WriteFile(Path("bin/xdg-open"), "#!/bin/sh\nprintf '%s' \"$1\" > \"" + Path("opened") + "\"\nexit 4\n");
     std::filesystem::permissions(Path("bin/xdg-open"), std::filesystem::perms::owner_all);
-    const std::string oldPath = std::getenv("PATH");
-    setenv("PATH", (Path("bin") + ":" + oldPath).c_str(), 1);
     ASSERT_EQ(RunBrindle({"new", Path("page.brindle"), "--id", "files"}).exitStatus, 0);
-    std::unique_ptr<ChildProcess> studio =
-        StartStudio({Path("page.brindle")}, "page.brindle - Brindle Studio");
-    setenv("PATH", oldPath.c_str(), 1);
+    std::unique_ptr<ChildProcess> studio;
+    {
+        ScopedVariable path("PATH", PathWithFirst(Path("bin")));
+        studio = StartStudio({Path("page.brindle")}, "page.brindle - Brindle Studio");
+    }
 
     Click(kEmptyPagePoint);
     display->XDoTool({"key", "F12"});

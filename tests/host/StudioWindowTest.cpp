@@ -7,6 +7,7 @@
 #include "support/HeadlessChromium.h"
 #include "support/PhpServer.h"
 #include "support/RunProgram.h"
+#include "support/ScopedVariable.h"
 #include "support/ScratchFolder.h"
 #include "ui/NamedColors.h"
 #include "ui/XvfbDisplay.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <optional>
 #include <rapidjson/document.h>
 #include <regex>
 #include <sys/socket.h>
@@ -65,10 +67,9 @@ protected:
         std::filesystem::create_directories(Path("bin"));
         WriteFile(Path("bin/xdg-open"), "#!/bin/sh\nprintf '%s' \"$1\" > \"" + Path("opened") + "\"\n");
         std::filesystem::permissions(Path("bin/xdg-open"), std::filesystem::perms::owner_all);
-        m_oldPath = std::getenv("PATH");
-        setenv("PATH", (Path("bin") + ":" + m_oldPath).c_str(), 1);
+        m_path.emplace("PATH", PathWithFirst(Path("bin")));
     }
-    void TearDown() override { setenv("PATH", m_oldPath.c_str(), 1); }
+    void TearDown() override { m_path.reset(); }
 
     // What Open in browser handed xdg-open, once it has: a file of the studio's own that leads a
     // browser to the server's address with its key, never the key itself, which every user could
@@ -198,7 +199,7 @@ protected:
 
     static XvfbDisplay* display;
     ScratchFolder m_scratch;
-    std::string m_oldPath;
+    std::optional<ScopedVariable> m_path;
 };
 XvfbDisplay* StudioWindowTest::display = nullptr;
 
@@ -526,9 +527,11 @@ TEST_F(StudioWindowTest, F12ServesTheUnsavedPageOverTheSiteAndWritesNothingThere
     const std::string site = FolderSnapshot(Path("site"));
     const std::string saved = ReadFile(page);
     std::filesystem::create_directories(Path("tmp"));
-    setenv("TMPDIR", Path("tmp").c_str(), 1);
-    std::unique_ptr<ChildProcess> studio = StartStudio();
-    unsetenv("TMPDIR");
+    std::unique_ptr<ChildProcess> studio;
+    {
+        ScopedVariable privateFolders("TMPDIR", Path("tmp"));
+        studio = StartStudio();
+    }
     std::string window = WaitForWindow("page.brindle - Brindle Studio");
     ASSERT_NE(window, "");
 

@@ -69,7 +69,7 @@ TEST_F(ModuleTest, ToolbarBitmapIsAFreshSixteenBySixteenPicture)
     EXPECT_EQ(first->bits, second->bits);
     auto pixel = [&](int x, int y)
     {
-        const BYTE* p = &first->bits[static_cast<size_t>((y * 16 + x) * 3)];
+        const BYTE* p = &first->bits[static_cast<size_t>(y * 16 + x) * 3];
         return COLORREF(p[2]) | COLORREF(p[1]) << 8 | COLORREF(p[0]) << 16;
     };
     EXPECT_EQ(pixel(0, 0), 0xFFFFFFu); // background

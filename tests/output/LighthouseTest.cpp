@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -58,7 +59,7 @@ TEST(LighthouseTest, TheDemoScoresFullMarksButForPerformanceAtNinetyFiveOrMore)
         for (const auto& [category, minimum] : least)
         {
             const double score = result["categories"][category.c_str()]["score"].GetDouble() * 100;
-            scores += " " + category + " " + std::to_string(int(score + 0.5));
+            scores += " " + category + " " + std::to_string(std::lround(score));
             std::string failing;
             for (const auto& audit : result["audits"].GetObject())
                 if (audit.value["score"].IsNumber() && audit.value["score"].GetDouble() < 1)

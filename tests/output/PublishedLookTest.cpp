@@ -2,6 +2,7 @@
 // server and read in headless Chromium: icons, folders that open and close, styles per listing and
 // per breakpoint.
 #include "support/BrindleCommand.h"
+#include "support/BrowserPageTest.h"
 #include "support/HeadlessChromium.h"
 #include "support/PhpServer.h"
 #include "support/RunProgram.h"
@@ -128,47 +129,19 @@ private:
 };
 } // namespace
 
-class PublishedLookTest : public testing::Test
+class PublishedLookTest : public BrowserPageTest
 {
 protected:
-    static void SetUpTestSuite() { browser = std::make_unique<HeadlessChromium>(); }
-    static void TearDownTestSuite() { browser.reset(); }
-
-    void SetUp() override
-    {
-        // The page gives its icon inline: a request for favicon.ico would show in the console as a 404.
-        m_errorsBefore = browser->Errors().size();
-    }
-
-    // Alpha (a.pdf, Beta with b.jpg), Gamma (c.mp3), top.pdf.
-    void SmallTree()
-    {
-        for (const char* path :
-             {"files/Alpha/a.pdf", "files/Alpha/Beta/b.jpg", "files/Gamma/c.mp3", "files/top.pdf"})
-            WriteFile(Site() / path, path);
-    }
-
-    fs::path Site() const { return scratch.Path() / "site"; }
-    std::string Document() const { return (scratch.Path() / "page.brindle").string(); }
-
-    void Brindle(const std::vector<std::string>& arguments)
-    {
-        ProgramRun run = RunBrindle(arguments);
-        ASSERT_EQ(run.exitStatus, 0) << run.err;
-    }
-
     // Publishes the page document, serves the site and loads the page at this window size.
     void Serve(int width = 800, int height = 600)
     {
         Brindle({"publish", Document(), "--out", Site().string()});
-        MakeReadableByAll(Site());
-        server = std::make_unique<PhpServer>(Site(), scratch.Path() / "server.log");
+        StartServer();
         HttpResponse page = server->Get("/index.php");
         EXPECT_EQ(page.status, 200);
         for (const char* diagnostic : kPhpDiagnostics)
             EXPECT_EQ(page.body.find(diagnostic), std::string::npos) << diagnostic << " in the page";
-        browser->SetWindowSize(width, height);
-        browser->Navigate("http://127.0.0.1:" + std::to_string(server->Port()) + "/index.php");
+        Load(width, height);
     }
 
     std::string Folders(const std::string& id) { return browser->Evaluate(Call(kFolders, Quoted(id))); }
@@ -183,25 +156,6 @@ protected:
         EXPECT_EQ(browser->Evaluate("JSON.stringify([scrollY, history.length, location.href])"), before)
             << "scroll position, history length and address after clicking " << name;
     }
-
-    void TearDown() override
-    {
-        const std::vector<std::string>& errors = browser->Errors();
-        for (size_t i = m_errorsBefore; i < errors.size(); ++i)
-            ADD_FAILURE() << "browser: " << errors[i];
-        if (!server)
-            return;
-        server->Stop();
-        std::string log = server->Log();
-        for (const char* diagnostic : kPhpDiagnostics)
-            EXPECT_EQ(log.find(diagnostic), std::string::npos) << diagnostic << " in the server log:\n"
-                                                               << log;
-    }
-
-    static inline std::unique_ptr<HeadlessChromium> browser;
-    ScratchFolder scratch;
-    std::unique_ptr<PhpServer> server;
-    size_t m_errorsBefore = 0;
 };
 
 TEST_F(PublishedLookTest, IconsArePaintedAndFoldersMarked)

@@ -396,7 +396,7 @@ TEST_P(ServedListingTest, HostileValuesInEveryTextSettingNeitherRunNorLeak)
         R"("; echo "PWN" . "ED-ID"; $x = ")",
         R"({${print("PWN" . "ED-ID")}})",
         "line\n?>\n<?php echo \"PWN\" . \"ED-ID\";\n",
-        std::string("nul\0<?php echo \"PWN\" . \"ED-ID\"; ?>\0", 36),
+        std::string("nul\0<?php echo \"PWN\" . \"ED-ID\"; ?>\0", 35),
         R"(</style><script>window.__pwned = (window.__pwned || "") + "ID "</script><style>)",
         R"(</script><script>window.__pwned = (window.__pwned || "") + "ID "</script>)",
         R"("><img src="x" onerror="window.__pwned = 'ID'"><a x=')",

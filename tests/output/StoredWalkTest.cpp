@@ -334,8 +334,9 @@ TEST_P(StoredWalkTest, WithoutAUsableStoreEveryRequestWalks)
         const char* what;
         std::vector<std::string> settings;
         std::vector<std::string> listing;
-        std::function<void()> before = [] {}; // before publishing
-        std::function<void()> after = [] {};  // after the first request
+        // Empty for nothing to do. (Two lambdas as defaults here get one name from clang 14.)
+        std::function<void()> before = {}; // before publishing
+        std::function<void()> after = {};  // after the first request
     };
     const Case cases[] = {
         {"a read-only temporary folder", {"sys_temp_dir=" + readOnly.string()}, {}},
@@ -360,14 +361,16 @@ TEST_P(StoredWalkTest, WithoutAUsableStoreEveryRequestWalks)
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.what);
-        each.before();
+        if (each.before)
+            each.before();
         fs::remove(scratch.Path() / "page.brindle");
         Publish({{"listing1", each.listing}});
         EXPECT_EQ(ReadFile(Site() / "index.php").find("BrindlePageCache") == std::string::npos,
                   each.listing == std::vector<std::string>{"page-cache=off"});
         Start(each.settings);
         Page();
-        each.after();
+        if (each.after)
+            each.after();
         // Within one second, so a stored walk would still be handed out.
         for (int round = 0; round < 3; ++round)
         {

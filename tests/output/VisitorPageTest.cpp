@@ -2,6 +2,7 @@
 // accessibility checks, the keyboard with real key events, the accessibility tree, the page without
 // scripts, and the page sent compressed by PHP's web server and by nginx with PHP-FPM.
 #include "support/BrindleCommand.h"
+#include "support/BrowserPageTest.h"
 #include "support/HeadlessChromium.h"
 #include "support/NginxPhpFpm.h"
 #include "support/PhpServer.h"
@@ -45,31 +46,9 @@ std::string ReadSource(const std::string& path)
 }
 } // namespace
 
-class VisitorPageTest : public testing::Test
+class VisitorPageTest : public BrowserPageTest
 {
 protected:
-    static void SetUpTestSuite() { browser = std::make_unique<HeadlessChromium>(); }
-    static void TearDownTestSuite() { browser.reset(); }
-
-    void SetUp() override { m_errorsBefore = browser->Errors().size(); }
-
-    fs::path Site() const { return scratch.Path() / "site"; }
-    std::string Document() const { return (scratch.Path() / "page.brindle").string(); }
-
-    // Alpha (a.pdf, Beta with b.jpg), Gamma (c.mp3), top.pdf.
-    void SmallTree()
-    {
-        for (const char* path :
-             {"files/Alpha/a.pdf", "files/Alpha/Beta/b.jpg", "files/Gamma/c.mp3", "files/top.pdf"})
-            WriteFile(Site() / path, path);
-    }
-
-    void Brindle(const std::vector<std::string>& arguments)
-    {
-        ProgramRun run = RunBrindle(arguments);
-        ASSERT_EQ(run.exitStatus, 0) << run.err;
-    }
-
     // A page of one listing "files" with these settings.
     void NewPage(const std::vector<std::string>& settings)
     {
@@ -84,15 +63,8 @@ protected:
     {
         ProgramRun run = RunBrindle({"publish", Document(), "--out", Site().string()});
         EXPECT_EQ(run.exitStatus, 0) << run.err;
-        MakeReadableByAll(Site());
-        server = std::make_unique<PhpServer>(Site(), scratch.Path() / "server.log");
+        StartServer();
         return run.err;
-    }
-
-    void Load(int width = 800, int height = 600)
-    {
-        browser->SetWindowSize(width, height);
-        browser->Navigate("http://127.0.0.1:" + std::to_string(server->Port()) + "/index.php");
     }
 
     // The rules of WCAG 2.2 levels A and AA and axe's best practices (a main landmark, a level-one
@@ -187,25 +159,6 @@ protected:
             text += control;
         return text;
     }
-
-    void TearDown() override
-    {
-        const std::vector<std::string>& errors = browser->Errors();
-        for (size_t i = m_errorsBefore; i < errors.size(); ++i)
-            ADD_FAILURE() << "browser: " << errors[i];
-        if (!server)
-            return;
-        server->Stop();
-        std::string log = server->Log();
-        for (const char* diagnostic : kPhpDiagnostics)
-            EXPECT_EQ(log.find(diagnostic), std::string::npos) << diagnostic << " in the server log:\n"
-                                                               << log;
-    }
-
-    static inline std::unique_ptr<HeadlessChromium> browser;
-    ScratchFolder scratch;
-    std::unique_ptr<PhpServer> server;
-    size_t m_errorsBefore = 0;
 };
 
 // The demo at the widths of a desktop, a tablet and two phones, with its folders as published and

@@ -210,7 +210,7 @@ TEST(JsonBuildTree, ElementsBuiltIntoADocumentTreeGoWithIt)
     const CString text = u"[\"x\",\"y\"]";
     std::vector<CJsonToken> tokens(3);
     const int fields[][3] = {{JSON_ARRAY, 0, 9}, {JSON_STRING, 2, 3}, {JSON_STRING, 6, 7}};
-    for (size_t i = 0; i < tokens.size(); ++i)
+    for (size_t i = 0; i < std::size(fields); ++i)
     {
         tokens[i].m_nType = fields[i][0];
         tokens[i].m_nStart = fields[i][1];
@@ -235,7 +235,7 @@ TEST(JsonBuildTree, ElementsBuiltIntoADocumentTreeGoWithIt)
 TEST(JsonTokenizerLoad, ReadsTheFileUpToTheFirstZeroByte)
 {
     const std::string path = testing::TempDir() + "map.json";
-    const std::string bytes("{\"a\":\"caf\xe9\"}\0garbage", 21);
+    const std::string bytes("{\"a\":\"caf\xe9\"}\0garbage", 20);
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     CXmlDocument document;
     ASSERT_EQ(document.LoadJson(CString::FromUtf8(path)), 0);

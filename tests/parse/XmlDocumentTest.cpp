@@ -33,7 +33,7 @@ void ExpectTrees(std::initializer_list<TreeCase> cases)
 
 std::string WriteTempFile(const char* name, std::string_view bytes)
 {
-    const std::string path = testing::TempDir() + name;
+    std::string path = testing::TempDir() + name;
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path;
 }

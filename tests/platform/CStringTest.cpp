@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 TEST(CString, Utf8RoundTripKeepsNonAscii)
 {
     CString text = CString::FromUtf8("Gr\xC3\xBC\xC3\x9F \xF0\x9F\x93\x81");
@@ -16,9 +18,9 @@ TEST(CString, Utf8RoundTripKeepsNonAscii)
 TEST(CString, TakesOverABufferWithoutCopying)
 {
     CString::Buffer text(1000, u'x');
-    const WCHAR* written = text.data();
+    const auto written = reinterpret_cast<std::uintptr_t>(text.data());
     CString taken(std::move(text));
-    EXPECT_EQ(taken.GetString(), written);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(taken.GetString()), written);
     EXPECT_EQ(taken.GetLength(), 1000);
 }
 

@@ -62,7 +62,7 @@ std::string Canvas::SavePng(const std::string& name) const
 {
     const std::filesystem::path folder = BRINDLE_BINARY_DIR "/test-output";
     std::filesystem::create_directories(folder);
-    const std::string path = (folder / (name + ".png")).string();
+    std::string path = (folder / (name + ".png")).string();
     cairo_surface_flush(m_pSurface);
     cairo_surface_write_to_png(m_pSurface, path.c_str());
     return path;

@@ -1,5 +1,7 @@
 #include "ChildProcess.h"
 
+#include "host/base/ArgumentVector.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -44,10 +46,7 @@ ChildProcess::ChildProcess(const Options& options)
 {
     if (options.arguments.empty() || options.descriptors.size() > 16)
         throw std::invalid_argument("ChildProcess: no program, or too many descriptors");
-    std::vector<char*> argv;
-    for (const std::string& argument : options.arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = ArgumentVector(options.arguments);
 
     m_pid = fork();
     if (m_pid < 0)

@@ -15,7 +15,7 @@ std::string FolderSnapshot(const std::filesystem::path& folder)
     std::string snapshot;
     for (const std::filesystem::path& path : entries)
     {
-        struct stat file;
+        struct stat file = {};
         lstat(path.c_str(), &file);
         snapshot += path.lexically_relative(folder).string() + " mode=" + std::to_string(file.st_mode) +
                     " size=" + std::to_string(file.st_size) +

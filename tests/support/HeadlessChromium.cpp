@@ -73,18 +73,16 @@ std::string Text(const rapidjson::Value& value)
 
 HeadlessChromium::HeadlessChromium()
 {
-    int commands[2], replies[2];
-    if (pipe2(commands, O_CLOEXEC) != 0 || pipe2(replies, O_CLOEXEC) != 0)
+    PipeEnds commands = OpenPipe(), replies = OpenPipe();
+    if (commands.writing.Fd() < 0 || replies.writing.Fd() < 0)
         throw std::runtime_error("cannot make the DevTools pipes");
     ChildProcess::Options options;
     options.arguments = BrowserCommand((m_profile.Path() / "profile").string());
     options.errorPath = (m_profile.Path() / "browser.log").string();
-    options.descriptors = {{3, commands[0]}, {4, replies[1]}};
+    options.descriptors = {{3, commands.reading.Fd()}, {4, replies.writing.Fd()}};
     m_process = std::make_unique<ChildProcess>(options);
-    close(commands[0]);
-    close(replies[1]);
-    m_commands = commands[1];
-    m_replies = replies[0];
+    m_commands = std::move(commands.writing);
+    m_replies = std::move(replies.reading);
 
     rapidjson::Document params(rapidjson::kObjectType);
     params.AddMember("url", "about:blank", params.GetAllocator());
@@ -102,12 +100,9 @@ HeadlessChromium::HeadlessChromium()
 
 HeadlessChromium::~HeadlessChromium()
 {
-    if (m_commands >= 0)
-        close(m_commands); // the browser ends when its command pipe closes
+    m_commands.Close(); // the browser ends when its command pipe closes
     if (m_process)
         m_process->Stop();
-    if (m_replies >= 0)
-        close(m_replies);
 }
 
 void HeadlessChromium::Navigate(const std::string& url, int loads)
@@ -244,7 +239,7 @@ rapidjson::Document HeadlessChromium::Call(const std::string& method, const rapi
     text.push_back('\0');
     for (size_t written = 0; written < text.size();)
     {
-        ssize_t n = write(m_commands, text.data() + written, text.size() - written);
+        ssize_t n = write(m_commands.Fd(), text.data() + written, text.size() - written);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -273,14 +268,14 @@ rapidjson::Document HeadlessChromium::Receive()
     size_t end;
     while ((end = m_pending.find('\0')) == std::string::npos)
     {
-        pollfd ready{m_replies, POLLIN, 0};
+        pollfd ready{m_replies.Fd(), POLLIN, 0};
         int polled = poll(&ready, 1, kTimeoutMs);
         if (polled < 0 && errno == EINTR)
             continue;
         if (polled == 0)
             throw std::runtime_error("the browser did not answer in time");
         char buffer[65536];
-        ssize_t n = read(m_replies, buffer, sizeof buffer);
+        ssize_t n = read(m_replies.Fd(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

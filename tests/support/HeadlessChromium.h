@@ -4,6 +4,7 @@
 
 #include "ChildProcess.h"
 #include "ScratchFolder.h"
+#include "host/base/FileDescriptor.h"
 
 #include <memory>
 #include <rapidjson/document.h>
@@ -49,9 +50,10 @@ private:
     void Note(const rapidjson::Document& event);
 
     ScratchFolder m_profile;
-    int m_commands = -1;
-    int m_replies = -1;
+    FileDescriptor m_replies;
     std::unique_ptr<ChildProcess> m_process;
+    // After the process, so it closes first when a constructor fails: the browser ends then.
+    FileDescriptor m_commands;
     int m_lastId = 0;
     std::string m_sessionId;
     std::string m_pending; // bytes after the last complete message

@@ -1,5 +1,7 @@
 #include "HttpClient.h"
 
+#include "host/base/FileDescriptor.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstdlib>
@@ -17,13 +19,6 @@ class Socket
 {
 public:
     Socket() : m_fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
-    ~Socket()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
 
     bool Connect(int port)
     {
@@ -31,12 +26,13 @@ public:
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        return m_fd >= 0 && connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        return m_fd.Fd() >= 0 &&
+               connect(m_fd.Fd(), reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     }
-    int Fd() const { return m_fd; }
+    int Fd() const { return m_fd.Fd(); }
 
 private:
-    int m_fd;
+    FileDescriptor m_fd;
 };
 } // namespace
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-class NginxPhpFpm : public PageServer
+class NginxPhpFpm final : public PageServer
 {
 public:
     // Serves documentRoot: nginx sends files itself (FILE.gz in FILE's stead to clients that accept

@@ -1,6 +1,7 @@
 #include "PhpServer.h"
 
 #include "ScratchFolder.h"
+#include "host/base/FileDescriptor.h"
 
 #include <chrono>
 #include <fcntl.h>
@@ -31,24 +32,22 @@ PhpServer::PhpServer(const std::filesystem::path& documentRoot, const std::files
                      const std::vector<std::string>& settings)
     : m_logPath(logPath)
 {
-    int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (log < 0)
+    FileDescriptor log(open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (log.Fd() < 0)
         throw std::runtime_error("cannot write the server's log " + logPath.string());
     LoopbackPhpServer::Options options;
     options.program = ServerProgram(settings, m_temporary.Path());
     options.arguments = {"-t", documentRoot.string()};
     options.workingFolder = documentRoot.string();
-    options.logDescriptor = log;
+    options.logDescriptor = log.Fd();
     try
     {
         m_server = std::make_unique<LoopbackPhpServer>(options);
     }
     catch (const std::exception& fault)
     {
-        close(log);
         throw std::runtime_error(std::string(fault.what()) + "; its log: " + Log());
     }
-    close(log);
     m_port = m_server->Port();
 }
 

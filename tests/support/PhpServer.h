@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-class PhpServer : public PageServer
+class PhpServer final : public PageServer
 {
 public:
     // Serves documentRoot; its log goes to logPath; settings are further php.ini settings as

@@ -1,6 +1,8 @@
 #include "RunProgram.h"
 
 #include "ScratchFolder.h"
+#include "host/base/ArgumentVector.h"
+#include "host/base/FileDescriptor.h"
 
 #include <csignal>
 #include <poll.h>
@@ -21,23 +23,21 @@ ProgramRun RunBrindle(const std::vector<std::string>& arguments, const RunOption
 ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& arguments,
                       const RunOptions& options)
 {
-    int outPipe[2], errPipe[2];
-    if (pipe(outPipe) != 0 || pipe(errPipe) != 0)
+    PipeEnds out = OpenPipe(), err = OpenPipe();
+    if (out.writing.Fd() < 0 || err.writing.Fd() < 0)
         throw std::runtime_error("pipe failed");
-    std::string program = path;
-    std::vector<char*> argv;
-    argv.push_back(program.data());
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    std::vector<std::string> words = {path};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv = ArgumentVector(words);
 
     pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("fork failed");
     if (child == 0)
     {
-        dup2(outPipe[1], STDOUT_FILENO);
-        dup2(errPipe[1], STDERR_FILENO);
-        close(outPipe[0]);
-        close(errPipe[0]);
+        // The pipes' own descriptors close on exec; the copies as standard output and error stay.
+        dup2(out.writing.Fd(), STDOUT_FILENO);
+        dup2(err.writing.Fd(), STDERR_FILENO);
         if (options.fileSizeLimit != RLIM_INFINITY)
         {
             std::signal(SIGXFSZ, SIG_IGN);
@@ -46,14 +46,14 @@ ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& a
         }
         if (chdir(options.workingFolder.c_str()) != 0)
             _exit(127);
-        execvp(program.c_str(), argv.data());
+        execvp(path.c_str(), argv.data());
         _exit(127);
     }
-    close(outPipe[1]);
-    close(errPipe[1]);
+    out.writing.Close();
+    err.writing.Close();
 
     ProgramRun run{-1, {}, {}};
-    pollfd streams[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    pollfd streams[2] = {{out.reading.Fd(), POLLIN, 0}, {err.reading.Fd(), POLLIN, 0}};
     std::string* sinks[2] = {&run.out, &run.err};
     int open = 2;
     while (open > 0)
@@ -69,7 +69,6 @@ ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& a
                 sinks[i]->append(buffer, static_cast<size_t>(count));
             else
             {
-                close(streams[i].fd);
                 streams[i].fd = -1;
                 --open;
             }

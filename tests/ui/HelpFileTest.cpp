@@ -1,4 +1,5 @@
 #include "ui/HelpFile.h"
+#include "support/ScopedVariable.h"
 #include "ui/DialogResources.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +38,11 @@ TEST(HelpFileTest, TheViewerGetsThePathAsOneArgumentWithoutAShell)
                << log.string() << ".tmp' '" << log.string() << "'\n";
     }
     fs::permissions(folder / "xdg-open", fs::perms::owner_all);
-    std::string oldPath = std::getenv("PATH");
-    ::setenv("PATH", (folder.string() + ":" + oldPath).c_str(), 1);
-
     const char* odd = "/tmp/a b;$(touch pwned)/x's.pdf";
-    OpenWithSystemViewer(CString::FromUtf8(odd));
-    ::setenv("PATH", oldPath.c_str(), 1);
+    {
+        ScopedVariable path("PATH", PathWithFirst(folder.string()));
+        OpenWithSystemViewer(CString::FromUtf8(odd));
+    }
     for (int i = 0; i < 200 && !fs::exists(log); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::ifstream in(log);

@@ -1,5 +1,6 @@
 #include "XvfbDisplay.h"
 
+#include "host/base/FileDescriptor.h"
 #include "support/RunProgram.h"
 
 #include <gtk/gtk.h>
@@ -29,20 +30,19 @@ XvfbDisplay::XvfbDisplay()
         std::filesystem::permissions(path, std::filesystem::perms::owner_all);
         m_homeVariables.push_back(std::make_unique<ScopedVariable>(variable, path.string()));
     }
-    int ready[2];
-    if (pipe(ready) != 0)
+    PipeEnds ready = OpenPipe();
+    if (ready.writing.Fd() < 0)
         throw std::runtime_error("pipe failed");
     ChildProcess::Options options;
     options.arguments = {"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
-    options.descriptors = {{3, ready[1]}};
+    options.descriptors = {{3, ready.writing.Fd()}};
     m_server = std::make_unique<ChildProcess>(options);
-    close(ready[1]);
+    ready.writing.Close();
     std::string number;
-    pollfd wait{ready[0], POLLIN, 0};
-    char ch;
-    while (poll(&wait, 1, 10000) > 0 && read(ready[0], &ch, 1) == 1 && ch != '\n')
+    pollfd wait{ready.reading.Fd(), POLLIN, 0};
+    char ch = 0;
+    while (poll(&wait, 1, 10000) > 0 && read(ready.reading.Fd(), &ch, 1) == 1 && ch != '\n')
         number += ch;
-    close(ready[0]);
     if (number.empty())
         throw std::runtime_error("Xvfb did not report its display");
     setenv("DISPLAY", (":" + number).c_str(), 1);

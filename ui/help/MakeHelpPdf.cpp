@@ -19,7 +19,7 @@ constexpr double kMargin = 64.0;
 
 struct Writer
 {
-    cairo_t* cr;
+    cairo_t* cr = nullptr;
     double y = kMargin;
 
     void Paragraph(const std::string& text, const char* font, double spaceAfter)

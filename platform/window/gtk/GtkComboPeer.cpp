@@ -64,7 +64,7 @@ bool OpensList(const GdkEventKey* event)
            (alt && (event->keyval == GDK_KEY_Down || event->keyval == GDK_KEY_Up));
 }
 
-class CGtkComboPeer : public CGtkPeer
+class CGtkComboPeer final : public CGtkPeer
 {
 public:
     explicit CGtkComboPeer(CComboBox& combo) : CGtkPeer(combo), m_combo(combo)

@@ -68,7 +68,7 @@ std::string Mnemonic(const CString& text)
 }
 
 // Top-level and popup windows: a painted area under a container for children.
-class CGtkWindowPeer : public CGtkPeer
+class CGtkWindowPeer final : public CGtkPeer
 {
 public:
     explicit CGtkWindowPeer(CWnd& window)
@@ -260,7 +260,7 @@ private:
 };
 
 // Owner-drawn push buttons paint through DrawItem; others are GTK's own buttons and check boxes.
-class CGtkButtonPeer : public CGtkPeer
+class CGtkButtonPeer final : public CGtkPeer
 {
 public:
     explicit CGtkButtonPeer(CButton& button) : CGtkPeer(button), m_button(button)
@@ -379,7 +379,7 @@ private:
     bool m_bRefreshing = false;
 };
 
-class CGtkEditPeer : public CGtkPeer
+class CGtkEditPeer final : public CGtkPeer
 {
 public:
     explicit CGtkEditPeer(CEdit& edit) : CGtkPeer(edit), m_edit(edit)
@@ -426,7 +426,7 @@ private:
     bool m_bRefreshing = false;
 };
 
-class CGtkUpDownPeer : public CGtkPeer
+class CGtkUpDownPeer final : public CGtkPeer
 {
 public:
     explicit CGtkUpDownPeer(CSpinButtonCtrl& spin) : CGtkPeer(spin), m_box(Gtk::ORIENTATION_VERTICAL)
@@ -454,7 +454,7 @@ private:
     Gtk::Image m_upArrow{"pan-up-symbolic", Gtk::ICON_SIZE_MENU};
     Gtk::Image m_downArrow{"pan-down-symbolic", Gtk::ICON_SIZE_MENU};
 };
-class CGtkLabelPeer : public CGtkPeer
+class CGtkLabelPeer final : public CGtkPeer
 {
 public:
     explicit CGtkLabelPeer(CStatic& label) : CGtkPeer(label)
@@ -478,7 +478,7 @@ private:
 };
 
 // Only the tabs show; the pages are windows of their own over the notebook's empty pages.
-class CGtkTabPeer : public CGtkPeer
+class CGtkTabPeer final : public CGtkPeer
 {
 public:
     explicit CGtkTabPeer(CTabCtrl& tabs) : CGtkPeer(tabs), m_tabs(tabs)
@@ -516,7 +516,7 @@ private:
 };
 
 // A window inside another, such as a dialog page in its sheet: a container for its controls.
-class CGtkChildWindowPeer : public CGtkPeer
+class CGtkChildWindowPeer final : public CGtkPeer
 {
 public:
     explicit CGtkChildWindowPeer(CWnd& window) : CGtkPeer(window) { Refresh(); }
