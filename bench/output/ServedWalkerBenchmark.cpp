@@ -1,6 +1,7 @@
 // The published folder walker served by PHP's web server, side by side in each round with `find -type f`
 // over the same tree and with a plain walker page that writes the same HTML (is_dir per entry, each link
 // built from the whole path). The 1,000,000-file tree is made only when BRINDLE_BENCH_MILLION is set.
+#include "FileTree.h"
 #include "support/BrindleCommand.h"
 #include "support/ChildProcess.h"
 #include "support/PhpServer.h"
@@ -20,11 +21,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-constexpr int kFilesPerFolder = 50;
-// The listing shows jpg, mp3 and pdf; the other types are walked past.
-constexpr const char* kExtensions[] = {"jpg",  "mp3", "pdf", "txt",  "PDF",
-                                       "docx", "png", "Jpg", "html", "zip"};
-
 constexpr char kPlainWalker[] = R"PHP(<?php
 function plainWalk($dir, $ext_to_show)
 {
@@ -53,18 +49,6 @@ plainWalk('./files', array("jpg", "mp3", "pdf"));
 echo "</ul>";
 )PHP";
 
-void FillFolder(const fs::path& folder)
-{
-    fs::create_directories(folder);
-    for (int i = 0; i < kFilesPerFolder; ++i)
-    {
-        std::string name = "file" + std::to_string(i) + "." + kExtensions[i % std::size(kExtensions)];
-        int fd = open((folder / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd >= 0)
-            close(fd);
-    }
-}
-
 // A tree of `top` folders each holding `sub` folders, 50 files in every folder; the published page, the
 // plain walker page and the server.
 struct ServedSite
@@ -76,13 +60,7 @@ struct ServedSite
 
     ServedSite(int top, int sub)
     {
-        for (int t = 0; t < top; ++t)
-        {
-            fs::path folder = files / ("top" + std::to_string(t));
-            FillFolder(folder);
-            for (int s = 0; s < sub; ++s)
-                FillFolder(folder / ("sub" + std::to_string(s)));
-        }
+        MakeFileTree(files, top, sub);
         // Without the store of walks, so that every request walks (stored_page_benchmark measures the store).
         PublishPage({{"listing1", {"page-cache=off"}}}, scratch.Path() / "page.brindle", site);
         WriteFile(site / "plain.php", kPlainWalker);
@@ -142,7 +120,7 @@ void BM_WalkerAgainstFindAndPlain(benchmark::State& state)
         find.push_back(seconds(t3 - t2));
         state.SetIterationTime(walker.back());
     }
-    state.counters["files"] = static_cast<double>(state.range(0) * (state.range(1) + 1) * kFilesPerFolder);
+    state.counters["files"] = FileTreeSize(state.range(0), state.range(1));
     state.counters["walker_ms"] = Median(walker) * 1000;
     state.counters["plain_ms"] = Median(plain) * 1000;
     state.counters["find_ms"] = Median(find) * 1000;

@@ -3,6 +3,7 @@
 // file (gzip_static), with a PHP script that only hands out those compressed bytes, and with the page
 // published with page-cache=off, which walks on every request.
 // Loopback only; each load lasts a few seconds.
+#include "FileTree.h"
 #include "support/BrindleCommand.h"
 #include "support/NginxPhpFpm.h"
 #include "support/RunProgram.h"
@@ -21,22 +22,7 @@ namespace fs = std::filesystem;
 
 namespace
 {
-constexpr int kFilesPerFolder = 50;
-constexpr const char* kExtensions[] = {"jpg",  "mp3", "pdf", "txt",  "PDF",
-                                       "docx", "png", "Jpg", "html", "zip"};
 constexpr const char* kGzip = "Accept-Encoding: gzip";
-
-void FillFolder(const fs::path& folder)
-{
-    fs::create_directories(folder);
-    for (int i = 0; i < kFilesPerFolder; ++i)
-    {
-        std::string name = "file" + std::to_string(i) + "." + kExtensions[i % std::size(kExtensions)];
-        int fd = open((folder / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd >= 0)
-            close(fd);
-    }
-}
 
 struct Load
 {
@@ -73,13 +59,7 @@ void BM_StoredPageAgainstStaticFile(benchmark::State& state)
 {
     ScratchFolder scratch;
     fs::path site = scratch.Path() / "site";
-    for (int top = 0; top < state.range(0); ++top)
-    {
-        fs::path folder = site / "files" / ("top" + std::to_string(top));
-        FillFolder(folder);
-        for (int sub = 0; sub < state.range(1); ++sub)
-            FillFolder(folder / ("sub" + std::to_string(sub)));
-    }
+    MakeFileTree(site / "files", state.range(0), state.range(1));
     PublishPage({{"listing1", {}}}, scratch.Path() / "page.brindle", site);
     PublishPage({{"listing1", {"folder=../files/", "page-cache=off"}}}, scratch.Path() / "walked.brindle",
                 site / "walked");
@@ -116,7 +96,7 @@ void BM_StoredPageAgainstStaticFile(benchmark::State& state)
         live = RunWrk(server.Port(), "/index.php", 5);
         walked = RunWrk(server.Port(), "/walked/index.php", 3);
     }
-    state.counters["files"] = static_cast<double>(state.range(0) * (state.range(1) + 1) * kFilesPerFolder);
+    state.counters["files"] = FileTreeSize(state.range(0), state.range(1));
     state.counters["page_rps"] = live.requestsPerSecond;
     state.counters["page_p50_ms"] = live.p50Ms;
     state.counters["page_p99_ms"] = live.p99Ms;

@@ -4,6 +4,7 @@
 #include "support/BrindleCommand.h"
 #include "support/BrowserPageTest.h"
 #include "support/HeadlessChromium.h"
+#include "support/PhpDiagnostics.h"
 #include "support/PhpServer.h"
 #include "support/RunProgram.h"
 #include "support/ScratchFolder.h"
@@ -139,8 +140,7 @@ protected:
         StartServer();
         HttpResponse page = server->Get("/index.php");
         EXPECT_EQ(page.status, 200);
-        for (const char* diagnostic : kPhpDiagnostics)
-            EXPECT_EQ(page.body.find(diagnostic), std::string::npos) << diagnostic << " in the page";
+        ExpectNoPhpDiagnostics(page.body, "the page");
         Load(width, height);
     }
 

@@ -4,6 +4,7 @@
 #include "support/BrindleCommand.h"
 #include "support/HeadlessChromium.h"
 #include "support/NginxPhpFpm.h"
+#include "support/PhpDiagnostics.h"
 #include "support/PhpServer.h"
 #include "support/RunProgram.h"
 #include "support/ScratchFolder.h"
@@ -138,9 +139,7 @@ protected:
         EXPECT_TRUE(page.body.ends_with(kPageEnd))
             << "the page is cut off:\n"
             << page.body.substr(page.body.size() - std::min<size_t>(page.body.size(), 300));
-        for (const char* diagnostic : kPhpDiagnostics)
-            EXPECT_EQ(page.body.find(diagnostic), std::string::npos) << diagnostic << " in the page:\n"
-                                                                     << page.body.substr(0, 3000);
+        ExpectNoPhpDiagnostics(page.body, "the page");
         return page.body;
     }
 
@@ -212,9 +211,7 @@ protected:
             return;
         server->Stop();
         std::string log = server->Log();
-        for (const char* diagnostic : kPhpDiagnostics)
-            EXPECT_EQ(log.find(diagnostic), std::string::npos) << diagnostic << " in the server log:\n"
-                                                               << log.substr(0, 3000);
+        ExpectNoPhpDiagnostics(log, "the server log");
         for (const char* fault : kServerFaults)
             EXPECT_EQ(log.find(fault), std::string::npos) << fault << " in the server log:\n"
                                                           << log.substr(0, 3000);

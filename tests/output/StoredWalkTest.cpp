@@ -4,6 +4,7 @@
 #include "support/BrindleCommand.h"
 #include "support/HeadlessChromium.h"
 #include "support/NginxPhpFpm.h"
+#include "support/PhpDiagnostics.h"
 #include "support/PhpServer.h"
 #include "support/RunProgram.h"
 #include "support/ScratchFolder.h"
@@ -86,9 +87,7 @@ protected:
             body = Gunzip(scratch.Path(), body);
         }
         EXPECT_TRUE(body.ends_with("</html>\r\n")) << body.substr(0, 2000);
-        for (const char* diagnostic : kPhpDiagnostics)
-            EXPECT_EQ(body.find(diagnostic), std::string::npos) << diagnostic << " in the page:\n"
-                                                                << body.substr(0, 3000);
+        ExpectNoPhpDiagnostics(body, "the page");
         return body;
     }
 
@@ -169,9 +168,7 @@ protected:
                 << entry->path() << " holds a stored walk";
         }
         std::string log = server->Log();
-        for (const char* diagnostic : kPhpDiagnostics)
-            EXPECT_EQ(log.find(diagnostic), std::string::npos) << diagnostic << " in the server log:\n"
-                                                               << log.substr(0, 3000);
+        ExpectNoPhpDiagnostics(log, "the server log");
     }
 
     static inline std::unique_ptr<HeadlessChromium> browser;

@@ -5,6 +5,7 @@
 #include "support/BrowserPageTest.h"
 #include "support/HeadlessChromium.h"
 #include "support/NginxPhpFpm.h"
+#include "support/PhpDiagnostics.h"
 #include "support/PhpServer.h"
 #include "support/RunProgram.h"
 #include "support/ScratchFolder.h"
@@ -476,8 +477,7 @@ TEST_P(CompressedPageTest, ThePageComesCompressedOnlyToBrowsersThatAcceptIt)
     EXPECT_EQ(plain.status, 200);
     EXPECT_EQ(plain.headers.find("Content-Encoding"), std::string::npos);
     ASSERT_NE(plain.body.find("report199.pdf</a>"), std::string::npos);
-    for (const char* diagnostic : kPhpDiagnostics)
-        EXPECT_EQ(plain.body.find(diagnostic), std::string::npos) << diagnostic;
+    ExpectNoPhpDiagnostics(plain.body, "the page");
 
     EXPECT_EQ(compressed.status, 200);
     EXPECT_NE(compressed.headers.find("Content-Encoding: gzip\r\n"), std::string::npos) << compressed.headers;
@@ -485,8 +485,7 @@ TEST_P(CompressedPageTest, ThePageComesCompressedOnlyToBrowsersThatAcceptIt)
     EXPECT_LT(compressed.body.size() * 5, plain.body.size());
     EXPECT_EQ(Gunzip(scratch.Path(), compressed.body), plain.body);
     std::string log = server->Log();
-    for (const char* diagnostic : kPhpDiagnostics)
-        EXPECT_EQ(log.find(diagnostic), std::string::npos) << diagnostic << " in the log:\n" << log;
+    ExpectNoPhpDiagnostics(log, "the server log");
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, CompressedPageTest,

@@ -5,6 +5,7 @@
 
 #include "support/HeadlessChromium.h"
 #include "support/PageServer.h"
+#include "support/PhpDiagnostics.h"
 #include "support/PhpServer.h"
 #include "support/RunProgram.h"
 #include "support/ScratchFolder.h"
@@ -34,9 +35,7 @@ protected:
             return;
         server->Stop();
         std::string log = server->Log();
-        for (const char* diagnostic : kPhpDiagnostics)
-            EXPECT_EQ(log.find(diagnostic), std::string::npos) << diagnostic << " in the server log:\n"
-                                                               << log;
+        ExpectNoPhpDiagnostics(log, "the server log");
     }
 
     std::filesystem::path Site() const { return scratch.Path() / "site"; }
