@@ -97,7 +97,8 @@ void BM_WalkerAgainstFindAndPlain(benchmark::State& state)
     ServedSite site(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     std::string page = Fetch(site, "/index.php");
     size_t start = page.find("<ul id=\"listing1\">");
-    size_t end = page.find("</ul>\r\n</div>", start);
+    // The listing ends where its named region does.
+    size_t end = page.find("</ul>\r\n</section>", start);
     if (start == std::string::npos || end == std::string::npos ||
         page.substr(start, end + 5 - start) != Fetch(site, "/plain.php"))
     {
