@@ -203,7 +203,8 @@ std::string AbsoluteSiteFolder(const std::string& site)
 }
 
 ServedSite::ServedSite(const Options& options)
-    : m_site(AbsoluteSiteFolder(options.site)), m_key(NewServerKey())
+    : m_site(AbsoluteSiteFolder(options.site)), m_page(options.page), m_document(options.document),
+      m_key(NewServerKey())
 {
     std::error_code error;
     if (!std::filesystem::is_directory(m_site, error))

@@ -67,10 +67,15 @@ public:
     const std::string& PageFolder() const { return m_pageFolder; }
     // The site folder as the server knows it: absolute.
     const std::string& Site() const { return m_site; }
+    // The page's file name and the document the server was started for.
+    const std::string& Page() const { return m_page; }
+    const std::string& Document() const { return m_document; }
     LoopbackPhpServer& Server() { return *m_server; }
 
 private:
     std::string m_site;
+    std::string m_page;
+    std::string m_document;
     std::string m_key;
     // Declared before the server, so that the server stops before its folder goes.
     std::unique_ptr<TemporaryFolder> m_private;

@@ -29,7 +29,10 @@ bool OpensInFrame(const StudioPage& page)
 ServedSite& BrowserPreview::Served(StudioPage& page)
 {
     const std::string site = page.TrustedSiteFolder();
-    if (!m_served || m_served->Server().Ended() || m_served->Site() != AbsoluteSiteFolder(site))
+    // The page is published under the document's page file name, which the router answers at "/".
+    const std::string pageName = PageFileNameOf(page.Document());
+    if (!m_served || m_served->Server().Ended() || m_served->Site() != AbsoluteSiteFolder(site) ||
+        m_served->Page() != pageName || m_served->Document() != page.Path())
     {
         m_served.reset();
         // Diagnostics show in the page: this server is the page's author's, not the public's.
@@ -37,6 +40,7 @@ ServedSite& BrowserPreview::Served(StudioPage& page)
         options.site = site;
         options.privatePage = true;
         options.phpSettings = {"display_errors=1", "error_reporting=-1"};
+        options.page = pageName;
         options.document = page.Path();
         m_served = std::make_unique<ServedSite>(options);
     }

@@ -3,6 +3,7 @@
 #include "StudioPageFixture.h"
 
 #include "host/studio/BrowserPreview.h"
+#include "support/HttpClient.h"
 #include "support/ProcessTable.h"
 #include "support/ScopedVariable.h"
 
@@ -50,4 +51,28 @@ TEST_F(StudioPageTest, OpenInBrowserTellsHowTheBrowserEndedAndReapsIt)
         for (const ChildEntry& child : ChildrenOf(getpid()))
             EXPECT_NE(child.state, 'Z') << child.name;
     }
+}
+
+// A document published as another file (publish --page) runs in the studio's private server under
+// that name too: the page answers at "/".
+TEST_F(StudioPageTest, ThePrivatePageRunsUnderTheDocumentsPageFileName)
+{
+    {
+        StudioPage page(m_host, Path("page.brindle"));
+        page.AddListing();
+        page.Save();
+    }
+    const std::string saved = ReadFile(Path("page.brindle"));
+    const size_t header = saved.find('\n') + 1;
+    WriteFile(Path("page.brindle"), saved.substr(0, header) + "page files.php\n" + saved.substr(header));
+    StudioPage page(m_host, Path("page.brindle"));
+    BrowserPreview preview;
+    const LivePageAddress address = preview.PublishQuietly(page);
+    const ServedAddress served =
+        FindServedAddress("Serving the page at " + address.keyed + " (Ctrl+C stops it)\n");
+    ASSERT_NE(served.port, 0) << address.keyed;
+    const HttpResponse answer = HttpGet(served.port, "/", served.CookieHeader());
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_NE(answer.body.find("<ul id=\""), std::string::npos) << answer.body.substr(0, 2000);
+    EXPECT_EQ(answer.body.find("Warning"), std::string::npos) << answer.body.substr(0, 2000);
 }
