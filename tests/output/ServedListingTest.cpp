@@ -633,24 +633,38 @@ TEST_P(ServedListingTest, OpenBasedirHidesLinksLeadingOutWithoutDiagnostics)
     ExpectLinksDeliverTheirFiles("listing1", "files");
 }
 
-// A slow tree for a one-second time limit: folders 2,000 deep, where every look at a folder walks the
-// whole path. The listing is cut short, every list is closed, and the page after it is still written.
+// A tree no machine walks within a one-second time limit: each of 32 levels holds two links to the
+// next level, so the walk meets 2^33 folders (the system follows at most 40 links in a path). The listing is
+// cut short, every list is closed, and the page after it is still written.
 TEST_P(ServedListingTest, WalkPastMostOfTheTimeLimitIsCutShort)
 {
-    constexpr int kChains = 4;
+    constexpr int kLevels = 32;
     Publish({{"listing1", {"expand-tree=0"}}});
-    std::vector<std::string> full; // the listing's lines if it were not cut short
-    for (int chain = 0; chain < kChains; ++chain)
+    for (int level = 0; level < kLevels; ++level)
     {
-        std::string name = "c";
-        name += std::to_string(chain);
-        // The deepest folders whose paths ("./files/c0/d/...") fit PATH_MAX.
-        size_t depth = (PATH_MAX - 1 - ("./files/" + name).size()) / 2;
-        MakeChain(Site() / "files" / name, depth);
-        full.push_back("<li><a href=\"#\">" + name + "</a><ul>");
-        full.insert(full.end(), depth, "<li><a href=\"#\">d</a><ul>");
-        full.insert(full.end(), depth + 1, "</ul>\r\n</li>");
+        const fs::path folder = level == 0 ? Site() / "files" : Site() / "levels" / std::to_string(level);
+        fs::create_directories(folder);
+        for (const char* link : {"a", "b"})
+            fs::create_directory_symlink(Site() / "levels" / std::to_string(level + 1), folder / link);
     }
+    fs::create_directories(Site() / "levels" / std::to_string(kLevels));
+    // The listing's lines in the walk's order, up to the opening of the `opens`-th folder: the
+    // listing if it were not cut short, as far as the page can have come.
+    std::vector<std::string> full;
+    std::function<void(int, size_t&)> walk = [&](int level, size_t& toOpen)
+    {
+        for (const char* link : {"a", "b"})
+        {
+            if (toOpen == 0)
+                return;
+            full.push_back(std::string("<li><a href=\"#\">") + link + "</a><ul>");
+            if (--toOpen > 0 && level + 1 < kLevels)
+                walk(level + 1, toOpen);
+            if (toOpen == 0)
+                return;
+            full.push_back("</ul>\r\n</li>");
+        }
+    };
 
     StartServer({"max_execution_time=1"});
     std::string body = Request();
@@ -661,6 +675,8 @@ TEST_P(ServedListingTest, WalkPastMostOfTheTimeLimitIsCutShort)
     size_t opened = 0;
     for (size_t at = 0; (at = listing.find("<ul>\r\n", at)) != std::string::npos; ++at)
         ++opened;
+    size_t toOpen = opened;
+    walk(0, toOpen);
     std::string expected;
     int open = 0;
     for (size_t line = 0; opened > 0; ++line)
@@ -675,7 +691,6 @@ TEST_P(ServedListingTest, WalkPastMostOfTheTimeLimitIsCutShort)
     expected += std::string("<li>") + kCutShort + "</li>\r\n";
     EXPECT_EQ(listing, expected);
     EXPECT_LT(expected.size(), body.size());
-    RunProgram("rm", {"-rf", (Site() / "files").string()});
 }
 
 // A folder of 50,000 files with names of 240 bytes (their names alone take some 16 MB in PHP), then
