@@ -14,6 +14,7 @@
 #include <memory>
 #include <netinet/in.h>
 #include <regex>
+#include <sstream>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -35,6 +36,17 @@ ServedAddress AwaitAddress(ChildProcess& serve, const std::string& outputPath)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return {};
+}
+
+// Whether the process's signal mask or dispositions (SigBlk, SigIgn, SigCgt of /proc/PID/status)
+// hold the signal.
+bool SignalIn(pid_t pid, const std::string& field, int signal)
+{
+    std::istringstream status(ReadFile("/proc/" + std::to_string(pid) + "/status"));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field + ":"))
+            return (std::stoull(line.substr(field.size() + 1), nullptr, 16) >> (signal - 1)) & 1;
+    return false;
 }
 
 // Processes whose command line names the address.
@@ -175,8 +187,12 @@ TEST_F(ServeTest, ServeAnswersOnThePrintedAddressAndItsServerEndsWithItHoweverIt
     // Started to outlive its terminal, serve keeps serving after SIGHUP.
     Serving serve = StartServe({page, "--out", Path("site")}, {"nohup"});
     ASSERT_NE(serve.port, 0);
-    kill(serve.process->Pid(), SIGHUP);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Ignored and not blocked, SIGHUP is dropped as it is sent: serve can neither take it then nor
+    // wait for it later, so it runs on right after the kill.
+    const pid_t pid = serve.process->Pid();
+    EXPECT_TRUE(SignalIn(pid, "SigIgn", SIGHUP));
+    EXPECT_FALSE(SignalIn(pid, "SigBlk", SIGHUP));
+    kill(pid, SIGHUP);
     EXPECT_TRUE(serve.process->Running());
     EXPECT_EQ(serve.Get("/").status, 200);
     EXPECT_EQ(serve.process->Stop(), 0);
