@@ -12,7 +12,6 @@
 #include "ui/XvfbDisplay.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -20,7 +19,6 @@
 #include <iostream>
 #include <iterator>
 #include <set>
-#include <thread>
 
 namespace
 {
@@ -34,6 +32,8 @@ constexpr int kAddButtonX = 65, kBreakpointSwitchX = 630, kToolbarY = kMenuBarHe
 // The box's background, and how far from it a pixel must be to be ink: more than the light lines
 // of the tree and the view's outline around the box, less than the text.
 constexpr int kInkDistance = 80;
+// How long a wait for the studio or its web engine may take, in milliseconds.
+constexpr int kDeadline = 60000;
 
 // The RGB pixels of a rectangle of a PNG file.
 struct Picture
@@ -190,17 +190,14 @@ protected:
         child.arguments = {BrindlePath(), "studio", m_page};
         child.arguments.insert(child.arguments.end(), options.begin(), options.end());
         child.errorPath = Path("studio.err");
+        const std::string before = XvfbDisplay::Screen();
         auto studio = std::make_unique<ChildProcess>(child);
-        for (int attempt = 0; attempt < 200 && m_window.empty(); ++attempt)
-        {
-            ProgramRun found = RunProgram(
-                "xdotool", {"search", "--onlyvisible", "--name", "^\\*?page.brindle - Brindle Studio$"});
-            if (found.exitStatus == 0)
-                m_window = found.out.substr(0, found.out.find('\n'));
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        m_window = display->WaitForWindow("\\*?page.brindle - Brindle Studio", kDeadline);
         EXPECT_NE(m_window, "") << ReadFile(Path("studio.err"));
+        if (!m_window.empty())
+        {
+            EXPECT_TRUE(display->WaitForDrawn(m_window, before, kDeadline)) << "the studio drew no window";
+        }
         return studio;
     }
     void Close(ChildProcess& studio)
@@ -208,39 +205,43 @@ protected:
         display->XDoTool({"windowfocus", "--sync", m_window});
         display->XDoTool({"key", "ctrl+w"});
         // Unsaved changes: closed without saving.
-        for (int attempt = 0; attempt < 100; ++attempt)
-        {
-            ProgramRun found =
-                RunProgram("xdotool", {"search", "--onlyvisible", "--name", "^Unsaved changes$"});
-            if (found.exitStatus == 0)
+        std::string question;
+        display->PumpUntil(
+            [&]
             {
-                display->XDoTool({"windowfocus", "--sync", found.out.substr(0, found.out.find('\n'))});
-                display->XDoTool({"key", "alt+c"});
-                break;
-            }
-            if (!studio.Running())
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                question = display->WaitForWindow("Unsaved changes", 0);
+                return !question.empty() || !studio.Running();
+            },
+            kDeadline);
+        if (!question.empty())
+        {
+            display->XDoTool({"windowfocus", "--sync", question});
+            display->XDoTool({"key", "alt+c"});
         }
         EXPECT_EQ(studio.Wait(), 0) << ReadFile(Path("studio.err"));
     }
 
     // The screen once the rectangle (on the screen) holds ink and two screenshots in a row agree:
-    // the page has loaded and is drawn. Returns the screenshot's path.
+    // the page has loaded and is drawn. Returns the screenshot's path. The web engine draws in
+    // software on a display of its own, slow on a busy machine: the deadline is generous.
     std::string WaitForFrame(const std::string& name, const RECT& box,
                              const std::function<bool(const Picture&)>& shows = {})
     {
         std::string path = std::string(BRINDLE_BINARY_DIR) + "/test-output/" + name;
         std::string previous;
-        for (int attempt = 0; attempt < 100; ++attempt)
-        {
-            display->Screenshot(name);
-            Picture picture = Crop(path, box);
-            if (picture.Ink() > 0 && (!shows || shows(picture)) && picture.rgb == previous)
-                return path;
-            previous = picture.rgb;
-        }
-        ADD_FAILURE() << "no frame drawn in " << name << ": " << ReadFile(Path("studio.err"));
+        const bool drawn = display->PumpUntil(
+            [&]
+            {
+                display->Screenshot(name);
+                Picture picture = Crop(path, box);
+                const bool settled =
+                    picture.Ink() > 0 && (!shows || shows(picture)) && picture.rgb == previous;
+                previous = picture.rgb;
+                return settled;
+            },
+            kDeadline);
+        if (!drawn)
+            ADD_FAILURE() << "no frame drawn in " << name << ": " << ReadFile(Path("studio.err"));
         return path;
     }
 
@@ -248,8 +249,7 @@ protected:
     // address with the key; a browser opens it in three loads.
     std::string WaitForOpenedFile()
     {
-        for (int wait = 0; wait < 100 && !std::filesystem::exists(Path("opened")); ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        display->PumpUntil([&] { return std::filesystem::exists(Path("opened")); }, kDeadline);
         const std::string opened = ReadFile(Path("opened"));
         EXPECT_NE(ReadFile(opened).find("url=http://127.0.0.1:"), std::string::npos) << opened;
         return "file://" + opened;
@@ -389,9 +389,15 @@ TEST_F(LivePageTest, AVisibleOverflowSpillsBelowTheBoxAndNothingIsLeftBehind)
 TEST_F(LivePageTest, AClickClosesAFolderAndADragMovesTheBoxOnThePage)
 {
     Brindle({"place", m_page, "--listing", "files", "--at", "40,40", "--size", "300x200"});
+    // The live page's frame, not the sample's that shows until it has drawn: like Chromium's.
+    const Picture chromium =
+        Crop(ChromiumShot(960, "live-page-open-chromium.png"), Inside({40, 40, 340, 240}));
     std::unique_ptr<ChildProcess> studio = StartStudio();
     const RECT box = Inside(Offset({40, 40, 340, 240}, kPageOnScreen));
-    const Picture open = Crop(WaitForFrame("live-page-open.png", box), box);
+    const Picture open =
+        Crop(WaitForFrame("live-page-open.png", box,
+                          [&](const Picture& now) { return InkAgreement(now, chromium) >= 0.8; }),
+             box);
 
     // The first folder, Ambidextrous, is the first row: padding 10, rows 24 px apart.
     const POINT folderRow = {kPageOnScreen.x + 40 + 60, kPageOnScreen.y + 40 + 10 + 12};
@@ -400,6 +406,9 @@ TEST_F(LivePageTest, AClickClosesAFolderAndADragMovesTheBoxOnThePage)
     // Selected now: the selection frame's handle shows at the box's top left corner.
     WaitForFrame("live-page-selected.png", Offset({37, 37, 44, 44}, kPageOnScreen),
                  [](const Picture& handle) { return handle.Ink() > 10; });
+    // Further along the row than the toolkit's double-click distance: a click of its own, however
+    // soon after the first it comes.
+    display->XDoTool({"mousemove", std::to_string(folderRow.x + 40), std::to_string(folderRow.y)});
     display->XDoTool({"click", "1"});
     const Picture closed = Crop(WaitForFrame("live-page-folder-closed.png", box,
                                              [&](const Picture& now) { return now.Ink() < open.Ink(); }),
@@ -449,9 +458,15 @@ TEST_F(LivePageTest, AClickClosesAFolderAndADragMovesTheBoxOnThePage)
 TEST_F(LivePageTest, TheWheelScrollsATreeThatOverflowsItsBox)
 {
     Brindle({"place", m_page, "--listing", "files", "--at", "40,40", "--size", "300x100"});
+    // The live page's frame, not the sample's that shows until it has drawn: like Chromium's.
+    const Picture chromium =
+        Crop(ChromiumShot(960, "live-page-scroll-top-chromium.png"), Inside({40, 40, 340, 140}));
     std::unique_ptr<ChildProcess> studio = StartStudio();
     const RECT box = Inside(Offset({40, 40, 340, 140}, kPageOnScreen));
-    const Picture top = Crop(WaitForFrame("live-page-scroll-top.png", box), box);
+    const Picture top =
+        Crop(WaitForFrame("live-page-scroll-top.png", box,
+                          [&](const Picture& now) { return InkAgreement(now, chromium) >= 0.8; }),
+             box);
     display->XDoTool({"mousemove", std::to_string(box.left + 150), std::to_string(box.top + 50)});
     display->XDoTool({"click", "5"});
     const Picture scrolled = Crop(
@@ -476,20 +491,25 @@ TEST_F(LivePageTest, TheSampleShowsUntilTheLivePageHasDrawn)
     const std::string name = "live-page-first-frames.png";
     const std::string path = std::string(BRINDLE_BINARY_DIR) + "/test-output/" + name;
     std::string first, previous;
-    bool switched = false;
-    for (int attempt = 0; attempt < 200 && !switched; ++attempt)
-    {
-        display->Screenshot(name);
-        if (!drawn(Crop(path, menu)))
-            continue;
-        const Picture shown = Crop(path, box);
-        ASSERT_GT(shown.Ink(), 500) << "an empty box in " << path;
-        if (first.empty())
-            first = shown.rgb;
-        // The live page, once it differs from the sample and has settled.
-        switched = shown.rgb != first && shown.rgb == previous;
-        previous = shown.rgb;
-    }
+    bool empty = false;
+    const bool switched = display->PumpUntil(
+        [&]
+        {
+            display->Screenshot(name);
+            if (!drawn(Crop(path, menu)))
+                return false;
+            const Picture shown = Crop(path, box);
+            if ((empty = shown.Ink() <= 500))
+                return true;
+            if (first.empty())
+                first = shown.rgb;
+            // The live page, once it differs from the sample and has settled.
+            const bool live = shown.rgb != first && shown.rgb == previous;
+            previous = shown.rgb;
+            return live;
+        },
+        kDeadline);
+    ASSERT_FALSE(empty) << "an empty box in " << path;
     EXPECT_TRUE(switched) << "the live page never replaced the sample: " << ReadFile(Path("studio.err"));
     Close(*studio);
 }

@@ -13,7 +13,6 @@
 #include "ui/XvfbDisplay.h"
 
 #include <arpa/inet.h>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -22,7 +21,6 @@
 #include <rapidjson/document.h>
 #include <regex>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
 
 namespace
@@ -42,6 +40,13 @@ constexpr RECT kBackgroundButton = {78, 33, 85, 12};
 constexpr RECT kFontSizeList = {238, 16, 40, 12};
 // The colour popup's cell of Indian red: the sixth of the third row, under the button.
 constexpr int kIndianRed = 2 * 14 + 5;
+// The selected listing's label stands above its top left corner, in this colour; the page's
+// background is white.
+constexpr unsigned kSelectedLabel = 0x0078D7, kPageWhite = 0xFFFFFF;
+// A part of the view right of 480 px on the page, clear of the breakpoint menu: page at the base
+// layout, outside the page at breakpoint 1.
+constexpr RECT kRightOf480 = {kPageOnScreen.x + 520, kPageOnScreen.y + 250, kPageOnScreen.x + 940,
+                              kPageOnScreen.y + 500};
 
 bool Accepts(int port)
 {
@@ -76,8 +81,7 @@ protected:
     // read in a program's arguments. The file's address by its port; 0 when none came.
     int AwaitOpened(std::string& opened)
     {
-        for (int wait = 0; wait < 100 && !std::filesystem::exists(Path("opened")); ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        display->PumpUntil([&] { return std::filesystem::exists(Path("opened")); }, 10000);
         opened = ReadFile(Path("opened"));
         EXPECT_EQ(opened.find("brindle-key"), std::string::npos) << opened;
         std::smatch match;
@@ -95,28 +99,31 @@ protected:
         ChildProcess::Options options;
         options.arguments = {BrindlePath(), "studio", Path("page.brindle")};
         options.errorPath = Path("studio.err");
+        const std::string before = XvfbDisplay::Screen();
         auto studio = std::make_unique<ChildProcess>(options);
-        EXPECT_NE(WaitForWindow("page.brindle - Brindle Studio"), "") << ReadFile(Path("studio.err"));
+        const std::string window = WaitForWindow("page.brindle - Brindle Studio");
+        EXPECT_NE(window, "") << ReadFile(Path("studio.err"));
+        if (!window.empty())
+        {
+            EXPECT_TRUE(display->WaitForDrawn(window, before)) << "the studio drew no window";
+        }
         return studio;
     }
-    // The window whose whole title is this; empty when none shows within the time.
-    std::string WaitForWindow(const std::string& title, int attempts = 100)
-    {
-        for (int attempt = 0; attempt < attempts; ++attempt)
-        {
-            ProgramRun found =
-                RunProgram("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
-            if (found.exitStatus == 0)
-                return found.out.substr(0, found.out.find('\n'));
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return "";
-    }
+    // The window whose whole title is this (a regular expression); empty when none shows in time.
+    std::string WaitForWindow(const std::string& title) { return display->WaitForWindow(title); }
+    // The studio is another process: each step waits for what it changes to show, since the input
+    // that follows may depend on it (a window that must have drawn itself to take a click, a list
+    // that holds the keyboard); input to one window is handled in the order it was sent.
     void Click(int x, int y, int repeat = 1)
     {
         display->XDoTool({"mousemove", std::to_string(x), std::to_string(y)});
         display->XDoTool({"click", "--repeat", std::to_string(repeat), "--delay", "80", "1"});
-        Settle();
+    }
+    // Waits until the listing whose top left corner is at this place on the page shows selected.
+    bool WaitForSelected(POINT place)
+    {
+        return display->WaitForPixel({kPageOnScreen.x + place.x + 3, kPageOnScreen.y + place.y - 8},
+                                     kSelectedLabel);
     }
     void ClickOnPage(POINT point, int repeat = 1)
     {
@@ -132,28 +139,28 @@ protected:
                               std::to_string(kPageOnScreen.x + from.x + (to.x - from.x) * step / 4),
                               std::to_string(kPageOnScreen.y + from.y + (to.y - from.y) * step / 4)});
         display->XDoTool({"mouseup", "1"});
-        Settle();
     }
     void Key(const std::string& window, const std::string& keys)
     {
         display->XDoTool({"windowfocus", "--sync", window});
         display->XDoTool({"key", keys});
-        Settle();
     }
     // Opens the sheet of the listing under the point with a double-click and shows its Style page;
     // the sheet's position on the screen. The sheet's title names the listing and the layout.
     POINT OpenStyleSheet(POINT onPage, const std::string& title)
     {
+        const std::string before = XvfbDisplay::Screen();
         ClickOnPage(onPage, 2);
         std::string sheet = WaitForWindow(title);
         EXPECT_NE(sheet, "") << ReadFile(Path("studio.err"));
-        POINT origin = XvfbDisplay::WindowOrigin(sheet);
-        // A window just shown may not take a click yet.
+        EXPECT_TRUE(display->WaitForDrawn(sheet, before)) << "the sheet was not drawn";
+        const RECT shown = XvfbDisplay::WindowRect(sheet);
         display->XDoTool({"windowfocus", "--sync", sheet});
-        Settle();
         // The Style tab sits right of the General tab in the sheet's tab row.
-        Click(origin.x + 100, origin.y + 16);
-        return origin;
+        const std::string general = XvfbDisplay::Pixels(shown);
+        Click(shown.left + 100, shown.top + 16);
+        EXPECT_TRUE(display->WaitForChange(shown, general)) << "the Style page did not show";
+        return {shown.left, shown.top};
     }
     // The middle of a control of the sheet's page, or of the sheet itself.
     static POINT At(POINT sheet, const RECT& control, bool onPage = true)
@@ -162,39 +169,41 @@ protected:
                                   control.top + (onPage ? kPageTop : 0), control.right, control.bottom, 96);
         return {sheet.x + (rect.left + rect.right) / 2, sheet.y + (rect.top + rect.bottom) / 2};
     }
-    bool IsShown(const std::string& title)
+    static bool IsShown(const std::string& title)
     {
         return RunProgram("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}).exitStatus ==
                0;
     }
-    // Clicks OK until the sheet closes, a few times at most: on a busy machine a click can come
-    // while a closing list still holds the pointer, and is lost.
+    // Clicks Publish and waits for the folder chooser to show and draw itself; its xdotool id.
+    std::string OpenPublishChooser()
+    {
+        const std::string before = XvfbDisplay::Screen();
+        Click(kPublishButtonX, kToolbarY);
+        const std::string chooser = WaitForWindow("Publish the page into a folder");
+        if (!chooser.empty())
+        {
+            EXPECT_TRUE(display->WaitForDrawn(chooser, before)) << "the chooser was not drawn";
+        }
+        return chooser;
+    }
+    // Clicks OK, with the sheet's lists and popups closed, and waits for the sheet to close.
     void ClickOk(POINT sheet, const std::string& title)
     {
         POINT ok = At(sheet, kOkButton, false);
-        bool closed = false;
-        for (int attempt = 0; attempt < 3 && !closed; ++attempt)
-        {
-            Click(ok.x, ok.y);
-            for (int wait = 0; wait < 20 && !(closed = !IsShown(title)); ++wait)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        EXPECT_TRUE(closed) << "the sheet closed";
+        Click(ok.x, ok.y);
+        EXPECT_TRUE(display->PumpUntil([&] { return !IsShown(title); }, 10000)) << "the sheet stayed open";
     }
-    // The studio is another process: give it time to handle the events.
-    static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(250)); }
-    void ChooseBreakpoint(const std::string& window, int downs)
+    // Chooses breakpoint 1 in the toolbar's switch and waits for the view to show its narrower page.
+    void ChooseBreakpoint1()
     {
         // The switch follows Undo, Redo and Save; arrows move through its entries.
         // The switch's menu holds the keyboard: the keys go as typed, not to a window.
-        (void)window;
         const int shown = XvfbDisplay::ShownWindows();
+        const std::string wide = XvfbDisplay::Pixels(kRightOf480);
         ASSERT_TRUE(display->ClickToOpen({650, kToolbarY})) << "the breakpoint menu did not open";
-        for (int i = 0; i < downs; ++i)
-            display->XDoTool({"key", "Down"});
-        display->XDoTool({"key", "Return"});
+        display->XDoTool({"key", "Down", "Down", "Return"});
         ASSERT_TRUE(display->WaitForShownWindows(shown)) << "the breakpoint menu did not close";
-        Settle();
+        ASSERT_TRUE(display->WaitForChange(kRightOf480, wide)) << "the view kept the base layout's page";
     }
 
     static XvfbDisplay* display;
@@ -264,12 +273,14 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
     ASSERT_NE(window, "");
 
     Click(kAddButtonX, kToolbarY);
-    Click(kAddButtonX, kToolbarY);
     EXPECT_NE(WaitForWindow("\\*page.brindle - Brindle Studio"), "");
+    EXPECT_TRUE(WaitForSelected({20, 20})) << "listing1 was not added";
+    Click(kAddButtonX, kToolbarY);
+    EXPECT_TRUE(WaitForSelected({340, 20})) << "listing2 was not added";
     // A clicked toolbar button keeps no keyboard focus: Return now adds no third listing.
     display->XDoTool({"key", "Return"});
-    Settle();
     DragOnPage({100, 150}, {130, 330});
+    EXPECT_TRUE(WaitForSelected({50, 200})) << "listing1 did not move";
     display->Screenshot("studio-base-layout.png");
 
     // listing2's background, at the base layout. While the sheet is open the studio takes no
@@ -291,7 +302,7 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
     // listing2's font size at breakpoint 1: the list's entry two below 10, 12.
     // Breakpoint 1's page is 480 px wide: listing2 does not fit there and stands stacked under
     // listing1, at the page's width.
-    ChooseBreakpoint(window, 2);
+    ChooseBreakpoint1();
     sheet = OpenStyleSheet({400, 500}, "listing2 \u2014 at most 480 px");
     POINT fontSize = At(sheet, kFontSizeList);
     ASSERT_TRUE(display->ClickToOpen(fontSize)) << "the font size list did not open";
@@ -368,7 +379,8 @@ TEST_F(StudioWindowTest, AddMoveEditInTheSheetSaveServeAndCancelTheClose)
     ASSERT_NE(question, "");
     display->Screenshot("studio-close-question.png");
     Key(question, "Escape");
-    EXPECT_EQ(WaitForWindow("Unsaved changes", 10), "");
+    EXPECT_TRUE(display->PumpUntil([&] { return !IsShown("Unsaved changes"); }, 10000))
+        << "the question stayed";
     EXPECT_NE(WaitForWindow("\\*page.brindle - Brindle Studio"), "");
     EXPECT_TRUE(studio->Running());
     EXPECT_EQ(ReadFile(Path("page.brindle")), saved);
@@ -393,8 +405,9 @@ TEST_F(StudioWindowTest, TheBreakpointSwitchRedrawsWithThatBreakpointsSizes)
     std::string window = WaitForWindow("page.brindle - Brindle Studio");
     ASSERT_NE(window, "");
     ClickOnPage({400, 100});
+    EXPECT_TRUE(WaitForSelected({340, 20})) << "photos was not selected";
     display->Screenshot("studio-two-listings-base.png");
-    ChooseBreakpoint(window, 2);
+    ChooseBreakpoint1();
     display->Screenshot("studio-two-listings-breakpoint-1.png");
     // Switching is no edit.
     EXPECT_NE(WaitForWindow("page.brindle - Brindle Studio"), "");
@@ -441,27 +454,25 @@ TEST_F(StudioWindowTest, ADragAtABreakpointMovesTheBoxInTheBrowserByTheSameOffse
     const auto inode = [&] { return RunProgram("stat", {"-c", "%i", page}).out; };
     const std::string unsaved = inode();
     Click(kSaveButtonX, kToolbarY);
+    // Handled before the switch that follows shows.
+    ChooseBreakpoint1();
     EXPECT_EQ(inode(), unsaved);
-    ChooseBreakpoint(window, 2);
     // The drag's press gives the design view the keyboard; Return then presses no toolbar button.
     DragOnPage({100, 100}, {140, 130});
     display->XDoTool({"key", "Right", "shift+Down", "Return"});
-    Settle();
     EXPECT_NE(WaitForWindow("\\*page.brindle - Brindle Studio"), "");
 
-    Click(kPublishButtonX, kToolbarY);
-    std::string chooser = WaitForWindow("Publish the page into a folder");
-    ASSERT_NE(chooser, "") << ReadFile(Path("studio.err"));
     // The chooser starts in the document's folder; Return publishes there.
-    display->XDoTool({"windowfocus", "--sync", chooser});
-    Settle();
-    display->XDoTool({"key", "Return"});
-    for (int wait = 0; wait < 100 && !std::filesystem::exists(site + "/index.php"); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string chooser = OpenPublishChooser();
+    ASSERT_NE(chooser, "") << ReadFile(Path("studio.err"));
+    Key(chooser, "Return");
+    display->PumpUntil([&] { return std::filesystem::exists(site + "/index.php"); }, 10000);
     ASSERT_TRUE(std::filesystem::exists(site + "/index.php")) << ReadFile(Path("studio.err"));
-    for (int wait = 0; wait < 40 && IsShown("Publish the page into a folder"); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    display->PumpUntil([&] { return !IsShown("Publish the page into a folder"); }, 10000);
     EXPECT_FALSE(IsShown("Publish the page into a folder"));
+    // The view drawn again where the chooser stood, a's label at its new place.
+    const POINT aLabel = {kPageOnScreen.x + 61 + 3, kPageOnScreen.y + 60 - 8};
+    display->WaitForPixel(aLabel, kSelectedLabel);
     display->Screenshot("arrangement-studio-breakpoint-1.png");
 
     // Moved by (41, 40): a now has its own place at breakpoint 1, and b, stacked under the listings
@@ -496,9 +507,9 @@ TEST_F(StudioWindowTest, ADragAtABreakpointMovesTheBoxInTheBrowserByTheSameOffse
 
     // The Labels switch under the view hides the labels: a's, above its top left corner, is gone.
     const std::string labelled = output + "arrangement-studio-breakpoint-1.png";
-    const POINT aLabel = {kPageOnScreen.x + 61 + 3, kPageOnScreen.y + 60 - 8};
     EXPECT_EQ(PixelAt(labelled, aLabel), "srgb(0,120,215)") << "the selected listing's label";
     Click(945, 688);
+    display->WaitForPixel(aLabel, kPageWhite);
     display->Screenshot("studio-labels-hidden.png");
     EXPECT_EQ(PixelAt(output + "studio-labels-hidden.png", aLabel), "srgb(255,255,255)")
         << "the page behind it";
@@ -574,18 +585,11 @@ TEST_F(StudioWindowTest, PublishStartsInTheSiteFolder)
     std::string window = WaitForWindow("page.brindle - Brindle Studio");
     ASSERT_NE(window, "");
 
-    Click(kPublishButtonX, kToolbarY);
-    std::string chooser = WaitForWindow("Publish the page into a folder");
+    const std::string chooser = OpenPublishChooser();
     ASSERT_NE(chooser, "") << ReadFile(Path("studio.err"));
-    // A chooser just shown may not take the key yet: pressed again while it stays.
-    bool closed = false;
-    for (int attempt = 0; attempt < 3 && !closed; ++attempt)
-    {
-        Key(chooser, "Return");
-        for (int wait = 0; wait < 40 && !(closed = !IsShown("Publish the page into a folder")); ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    EXPECT_TRUE(closed) << "the chooser closed";
+    Key(chooser, "Return");
+    EXPECT_TRUE(display->PumpUntil([] { return !IsShown("Publish the page into a folder"); }, 10000))
+        << "the chooser stayed open";
     EXPECT_TRUE(std::filesystem::is_regular_file(Path("site/index.php")));
     EXPECT_FALSE(std::filesystem::exists(Path("index.php")));
     // The same folder again: no change to save.
@@ -601,7 +605,9 @@ TEST_F(StudioWindowTest, ThePageSettingsGiveThePageItsTitleAndDescription)
     ASSERT_EQ(RunBrindle({"new", Path("page.brindle")}).exitStatus, 0);
     std::unique_ptr<ChildProcess> studio = StartStudio();
     const std::string window = WaitForWindow("page.brindle - Brindle Studio");
+    const int windows = XvfbDisplay::ShownWindows();
     Key(window, "alt+f");
+    ASSERT_TRUE(display->WaitForShownWindows(windows + 1)) << "the File menu did not open";
     // The open menu holds the keyboard: the key goes as typed, not to a window.
     display->XDoTool({"key", "p"});
     const std::string dialog = WaitForWindow("Page settings");

@@ -18,6 +18,7 @@
 #include "ui/PropertiesDlg.h"
 #include "ui/StylePage.h"
 
+#include <algorithm>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <gtkmm.h>
@@ -51,10 +52,26 @@ protected:
     }
     static void TearDownTestSuite() { delete display; }
 
-    void SetUp() override
+    void SetUp() override { page.CreateEx(0, u"Style", WS_VISIBLE, {0, 0, 480, 360}, nullptr, 0); }
+    // Handles events until the window's top-level window is on the screen and each of its shown
+    // controls laid out, so that a click lands where the control is.
+    static bool WaitForLaidOut(CWnd& window)
     {
-        page.CreateEx(0, u"Style", WS_VISIBLE, {0, 0, 480, 360}, nullptr, 0);
-        display->Pump(100);
+        Gtk::Widget& widget = dynamic_cast<CGtkPeer&>(*window.GetPeer()).Widget();
+        const auto laidOut = [](CWnd& control)
+        {
+            Gtk::Widget& shown = dynamic_cast<CGtkPeer&>(*control.GetPeer()).Widget();
+            return !control.IsWindowVisible() || (shown.get_mapped() && shown.get_allocated_width() > 1);
+        };
+        return display->PumpUntil(
+            [&]
+            {
+                Glib::RefPtr<Gdk::Window> top = widget.get_toplevel()->get_window();
+                if (!top || (top->get_state() & Gdk::WINDOW_STATE_WITHDRAWN) || !laidOut(window))
+                    return false;
+                return std::all_of(window.GetChildren().begin(), window.GetChildren().end(),
+                                   [&](CWnd* child) { return laidOut(*child); });
+            });
     }
     void Click(int x, int y)
     {
@@ -107,7 +124,7 @@ TEST_F(ControlsWindowTest, ColourButtonOpensThePopupAndTakesAClickedColour)
     CColorPicker picker;
     picker.CreateEx(0, u"Background", WS_CHILD | WS_VISIBLE, {20, 20, 148, 38}, &page, IDC_BACKGROUND_COLOR);
     picker.SetColor(0x00D3D3D3);
-    display->Pump(100);
+    ASSERT_TRUE(WaitForLaidOut(page));
 
     Click(40, 30);
     auto* popup = dynamic_cast<CColorPopup*>(CWnd::GetCapture());
@@ -118,6 +135,7 @@ TEST_F(ControlsWindowTest, ColourButtonOpensThePopupAndTakesAClickedColour)
     EXPECT_EQ(window.left, 20);
     EXPECT_EQ(window.top, 41);
     display->XDoTool({"mousemove", std::to_string(20 + 2 + 5 * 18 + 9), std::to_string(41 + 2 + 2 * 18 + 9)});
+    display->PumpUntil([&] { return popup->GetHotCell() == 2 * 14 + 5; });
     EXPECT_EQ(popup->GetHotCell(), 2 * 14 + 5);
     display->Screenshot("color-popup.png");
 
@@ -132,6 +150,7 @@ TEST_F(ControlsWindowTest, ColourButtonOpensThePopupAndTakesAClickedColour)
     ASSERT_NE(CWnd::GetCapture(), nullptr);
     display->XDoTool({"key", "Down"});
     display->XDoTool({"key", "Escape"});
+    display->PumpUntil([] { return CWnd::GetCapture() == nullptr; });
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
     EXPECT_EQ(picker.GetColor(), indianRed);
     EXPECT_EQ(page.messages.back(), (ColorMessage{UWM_COLOR_CANCEL, indianRed, IDC_BACKGROUND_COLOR}));
@@ -152,16 +171,20 @@ TEST_F(ControlsWindowTest, FontListAndIconPickerChangeSelectionFromTheKeyboard)
     ASSERT_EQ(icons.SelectString(0, u"folder"), 240);
     ASSERT_GE(fonts.SelectString(-1, u"DejaVu Sans"), 0);
     int font = fonts.GetCurSel();
-    display->Pump(200);
+    ASSERT_TRUE(WaitForLaidOut(page));
 
-    Click(100, 30);
+    // Each open list holds the keyboard: the keys go to it once it shows.
+    const int windows = XvfbDisplay::ShownWindows();
+    ASSERT_TRUE(display->ClickToOpen({100, 30})) << "the font list did not open";
     display->XDoTool({"key", "Down", "Return"});
+    display->PumpUntil([&] { return fonts.GetCurSel() == font + 1; });
     EXPECT_EQ(fonts.GetCurSel(), font + 1);
 
-    Click(100, 90);
-    display->Pump(200);
+    ASSERT_TRUE(display->WaitForShownWindows(windows)) << "the font list stayed open";
+    ASSERT_TRUE(display->ClickToOpen({100, 90})) << "the icon list did not open";
     display->Screenshot("icon-picker.png");
     display->XDoTool({"key", "Down", "Return"});
+    display->PumpUntil([&] { return icons.GetCurSel() == 241; });
     EXPECT_EQ(icons.GetCurSel(), 241);
     EXPECT_EQ(page.commands, (std::vector<std::pair<int, int>>{{IDC_FONT_FAMILY, CBN_SELCHANGE},
                                                                {IDC_FOLDER_ICON, CBN_SELCHANGE}}));
@@ -185,7 +208,7 @@ TEST_F(ControlsWindowTest, IconPickerOpensAtTheCurrentIconAndTypingFindsNames)
     icons.SetItemHeight(-1, CComboBox::kDefaultItemHeight);
     icons.SelectString(0, u"folder");
     const int folder = icons.GetCurSel();
-    display->Pump(200);
+    ASSERT_TRUE(WaitForLaidOut(page));
 
     POINT field{(rect.left + rect.right) / 2, rect.top + 8};
     ASSERT_TRUE(display->ClickToOpen(field)) << "the icon list did not open";
@@ -217,9 +240,12 @@ TEST_F(ControlsWindowTest, IconPickerOpensAtTheCurrentIconAndTypingFindsNames)
     ASSERT_TRUE(display->PumpUntil([] { return FindOpenList().tree == nullptr; })) << "the list stayed open";
     EXPECT_EQ(icons.GetCurSel(), IndexOf(u"gear"));
 
-    // In the closed field a character selects the next name that begins with it at once.
+    // In the closed field a character selects the next name that begins with it at once. The keys
+    // typed before were taken when XDoTool returned; the type-ahead pause is the control's own time
+    // between key events, so waiting for it to pass is a wait on the clock.
     display->Pump(CComboBox::kTypingPause + 100);
     display->XDoTool({"type", "h"});
+    display->PumpUntil([&] { return icons.GetCurSel() == IndexOf(u"h-square"); });
     EXPECT_EQ(icons.GetCurSel(), IndexOf(u"h-square"));
     EXPECT_EQ(page.commands, (std::vector<std::pair<int, int>>{{IDC_FOLDER_ICON, CBN_SELCHANGE},
                                                                {IDC_FOLDER_ICON, CBN_SELCHANGE}}));
@@ -250,7 +276,7 @@ TEST_F(ControlsWindowTest, LabelsStandOnTheLineOfTheirFieldsAndEndBeforeThem)
     {
         SCOPED_TRACE(page->GetCaption().ToUtf8());
         ASSERT_TRUE(page->CreateFromTemplate(&window, WS_CHILD | WS_VISIBLE, {0, 0}));
-        display->Pump(200);
+        ASSERT_TRUE(WaitForLaidOut(*page));
         // Each label of the templates names the control that follows it.
         const std::vector<CWnd*>& controls = page->GetChildren();
         for (size_t i = 0; i + 1 < controls.size(); ++i)

@@ -38,10 +38,12 @@ protected:
         ASSERT_EQ(RunBrindle({"new", document}).exitStatus, 0);
     }
 
-    // Starts the command and waits for its sheet; the sheet's position on the screen. A click on
-    // the page where it holds no control gives the sheet the keyboard, as a person would.
+    // Starts the command and waits for its sheet to show and draw itself; the sheet's position on
+    // the screen. A click on the page where it holds no control gives the sheet the keyboard, as a
+    // person would.
     POINT OpenSheet()
     {
+        const std::string before = XvfbDisplay::Screen();
         ChildProcess::Options options;
         options.arguments = {BrindlePath(), "properties", document};
         options.errorPath = (folder.Path() / "errors.txt").string();
@@ -50,6 +52,7 @@ protected:
             "timeout", {"10", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Brindle$"});
         EXPECT_EQ(found.exitStatus, 0) << ReadFile(folder.Path() / "errors.txt");
         window = found.out.substr(0, found.out.find('\n'));
+        EXPECT_TRUE(display->WaitForDrawn(window, before)) << "the sheet was not drawn";
         POINT origin = XvfbDisplay::WindowOrigin(window);
         Click(At(origin, 300, 240, 0, 0));
         return origin;
@@ -67,11 +70,12 @@ protected:
             MapDialogRect(x + (onPage ? kPageLeft : 0), y + (onPage ? kPageTop : 0), width, height, 96);
         return {sheet.x + (rect.left + rect.right) / 2, sheet.y + (rect.top + rect.bottom) / 2};
     }
+    // The command is another process: a step waits for what it changes to show when the input
+    // that follows depends on it; input to one window is handled in the order it was sent.
     void Click(POINT point)
     {
         display->XDoTool({"mousemove", std::to_string(point.x), std::to_string(point.y)});
         display->XDoTool({"click", "1"});
-        display->Pump(150);
     }
     // The command's exit status; a command still running after ten seconds is stopped, so that a
     // lost click fails the test instead of hanging it.
@@ -82,16 +86,10 @@ protected:
         command.reset();
         return status;
     }
-    // Clicks until the command ends, a few times at most: on a busy machine a click can come while a
-    // closing list still holds the pointer, and is lost.
+    // Clicks, with the sheet's lists and popups closed, and waits for the command to end.
     int ClickToClose(POINT point)
     {
-        for (int attempt = 0; attempt < 3; ++attempt)
-        {
-            Click(point);
-            if (display->PumpUntil([&] { return !command->Running(); }, 3000))
-                break;
-        }
+        Click(point);
         return WaitForCommand();
     }
     // Every line of `brindle show` starts after a line end.
@@ -136,19 +134,6 @@ long TransientFor(const std::string& window)
     return hash == std::string::npos ? -1 : std::stol(property.substr(hash + 2), nullptr, 16);
 }
 
-// A window's rectangle on the screen.
-RECT WindowRect(const std::string& window)
-{
-    std::istringstream geometry(RunProgram("xdotool", {"getwindowgeometry", "--shell", window}).out);
-    int values[4] = {};
-    const char* names[] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
-    for (std::string line; std::getline(geometry, line);)
-        for (int i = 0; i < 4; ++i)
-            if (line.starts_with(names[i]))
-                values[i] = std::stoi(line.substr(std::string(names[i]).size()));
-    return {values[0], values[1], values[0] + values[2], values[1] + values[3]};
-}
-
 POINT Centre(const RECT& rect)
 {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
@@ -163,7 +148,10 @@ TEST_F(PropertiesCommandWindowTest, OkSavesTheFolderAColourAndAnIconChosenInTheS
     display->Screenshot("properties-general.png");
 
     // The Style tab sits right of the General tab in the sheet's tab row.
+    const RECT sheetRect = XvfbDisplay::WindowRect(window);
+    const std::string general = XvfbDisplay::Pixels(sheetRect);
     Click({sheet.x + 100, sheet.y + 16});
+    ASSERT_TRUE(display->WaitForChange(sheetRect, general)) << "the Style page did not show";
     display->Screenshot("properties-style.png");
 
     // Background: the popup opens under the button; its sixth cell of the third row.
@@ -312,13 +300,13 @@ TEST_F(PropertiesCommandWindowTest, TheMessageAndTheColourChooserBelongToTheShee
     ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", runtime.Path().string());
     OpenSheet();
     const long sheetId = std::stol(window);
-    const POINT sheetCentre = Centre(WindowRect(window));
+    const POINT sheetCentre = Centre(XvfbDisplay::WindowRect(window));
     const int windows = XvfbDisplay::ShownWindows();
     auto expectOwnedAndCentred = [&](const std::string& shown, const char* what)
     {
         ASSERT_FALSE(shown.empty()) << what << " did not open";
         EXPECT_EQ(TransientFor(shown), sheetId) << what;
-        POINT centre = Centre(WindowRect(shown));
+        POINT centre = Centre(XvfbDisplay::WindowRect(shown));
         EXPECT_NEAR(centre.x, sheetCentre.x, 1) << what;
         EXPECT_NEAR(centre.y, sheetCentre.y, 1) << what;
     };

@@ -16,6 +16,12 @@
 #include <unistd.h>
 #include <utility>
 
+namespace
+{
+// The server's one screen, as the constructor asks for it.
+constexpr RECT kScreen = {0, 0, 1024, 768};
+} // namespace
+
 XvfbDisplay::XvfbDisplay()
 {
     for (const auto& [variable, folder] : {std::pair{"HOME", ""},
@@ -34,7 +40,11 @@ XvfbDisplay::XvfbDisplay()
     if (ready.writing.Fd() < 0)
         throw std::runtime_error("pipe failed");
     ChildProcess::Options options;
-    options.arguments = {"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+    options.arguments = {
+        "Xvfb",      "-displayfd",
+        "3",         "-screen",
+        "0",         std::to_string(kScreen.right) + "x" + std::to_string(kScreen.bottom) + "x24",
+        "-nolisten", "tcp"};
     options.descriptors = {{3, ready.writing.Fd()}};
     m_server = std::make_unique<ChildProcess>(options);
     ready.writing.Close();
@@ -78,10 +88,17 @@ void XvfbDisplay::Pump(int milliseconds)
     PumpUntil([] { return false; }, milliseconds);
 }
 
+void XvfbDisplay::Sync()
+{
+    gdk_display_sync(gdk_display_get_default());
+    while (gtk_events_pending())
+        gtk_main_iteration_do(FALSE);
+}
+
 int XvfbDisplay::XDoTool(const std::vector<std::string>& arguments)
 {
     int status = RunProgram("xdotool", arguments).exitStatus;
-    Pump(50);
+    Sync();
     return status;
 }
 
@@ -89,8 +106,64 @@ void XvfbDisplay::Screenshot(const std::string& name)
 {
     std::filesystem::path folder = std::filesystem::path(BRINDLE_BINARY_DIR) / "test-output";
     std::filesystem::create_directories(folder);
-    Pump(100);
+    // The caller has waited for what the picture shows.
+    Sync();
     RunProgram("import", {"-window", "root", (folder / name).string()});
+}
+
+std::string XvfbDisplay::Pixels(const RECT& area)
+{
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    GdkPixbuf* picture =
+        gdk_pixbuf_get_from_window(gdk_get_default_root_window(), area.left, area.top, width, height);
+    if (!picture)
+        return {};
+    std::string pixels;
+    const guchar* bytes = gdk_pixbuf_read_pixels(picture);
+    const int stride = gdk_pixbuf_get_rowstride(picture), step = gdk_pixbuf_get_n_channels(picture);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.append(reinterpret_cast<const char*>(bytes + y * stride + x * step), 3);
+    g_object_unref(picture);
+    return pixels;
+}
+
+unsigned XvfbDisplay::PixelAt(POINT point)
+{
+    const std::string pixel = Pixels({point.x, point.y, point.x + 1, point.y + 1});
+    if (pixel.size() != 3)
+        return ~0u;
+    return static_cast<unsigned char>(pixel[0]) << 16 | static_cast<unsigned char>(pixel[1]) << 8 |
+           static_cast<unsigned char>(pixel[2]);
+}
+
+bool XvfbDisplay::WaitForChange(const RECT& area, const std::string& before, int milliseconds)
+{
+    return PumpUntil([&] { return Pixels(area) != before; }, milliseconds);
+}
+
+std::string XvfbDisplay::Screen()
+{
+    return Pixels(kScreen);
+}
+
+bool XvfbDisplay::WaitForDrawn(const std::string& window, const std::string& before, int milliseconds)
+{
+    RECT shown = WindowRect(window);
+    shown = {std::max(shown.left, kScreen.left), std::max(shown.top, kScreen.top),
+             std::min(shown.right, kScreen.right), std::min(shown.bottom, kScreen.bottom)};
+    if (shown.right <= shown.left || shown.bottom <= shown.top)
+        return false;
+    std::string held;
+    const size_t row = 3 * static_cast<size_t>(shown.right - shown.left);
+    for (int y = shown.top; y < shown.bottom; ++y)
+        held.append(before, 3 * (static_cast<size_t>(y) * kScreen.right + shown.left), row);
+    return WaitForChange(shown, held, milliseconds);
+}
+
+bool XvfbDisplay::WaitForPixel(POINT point, unsigned colour, int milliseconds)
+{
+    return PumpUntil([&] { return PixelAt(point) == colour; }, milliseconds);
 }
 
 std::string XvfbDisplay::WaitForWindow(const std::string& title, int milliseconds)
@@ -110,16 +183,20 @@ std::string XvfbDisplay::WaitForWindow(const std::string& title, int millisecond
 
 POINT XvfbDisplay::WindowOrigin(const std::string& window)
 {
+    RECT rect = WindowRect(window);
+    return {rect.left, rect.top};
+}
+
+RECT XvfbDisplay::WindowRect(const std::string& window)
+{
     std::istringstream geometry(RunProgram("xdotool", {"getwindowgeometry", "--shell", window}).out);
-    POINT origin{};
+    int values[4] = {};
+    const char* names[] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
     for (std::string line; std::getline(geometry, line);)
-    {
-        if (line.starts_with("X="))
-            origin.x = std::stoi(line.substr(2));
-        if (line.starts_with("Y="))
-            origin.y = std::stoi(line.substr(2));
-    }
-    return origin;
+        for (int i = 0; i < 4; ++i)
+            if (line.starts_with(names[i]))
+                values[i] = std::stoi(line.substr(std::string(names[i]).size()));
+    return {values[0], values[1], values[0] + values[2], values[1] + values[3]};
 }
 
 int XvfbDisplay::ShownWindows()
@@ -136,12 +213,7 @@ bool XvfbDisplay::WaitForShownWindows(int count, int milliseconds)
 bool XvfbDisplay::ClickToOpen(POINT point)
 {
     const int windows = ShownWindows();
-    for (int attempt = 0; attempt < 3; ++attempt)
-    {
-        XDoTool({"mousemove", std::to_string(point.x), std::to_string(point.y)});
-        XDoTool({"click", "1"});
-        if (WaitForShownWindows(windows + 1, 2000))
-            return true;
-    }
-    return false;
+    XDoTool({"mousemove", std::to_string(point.x), std::to_string(point.y)});
+    XDoTool({"click", "1"});
+    return WaitForShownWindows(windows + 1);
 }
