@@ -40,8 +40,14 @@ protected:
         options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
         options.workingFolder = folder.empty() ? m_scratch.Path().string() : folder;
         options.errorPath = Path("studio.err");
+        const std::string before = XvfbDisplay::Screen();
         auto studio = std::make_unique<ChildProcess>(options);
-        EXPECT_NE(display->WaitForWindow(title), "") << ReadFile(Path("studio.err"));
+        const std::string window = display->WaitForWindow(title);
+        EXPECT_NE(window, "") << ReadFile(Path("studio.err"));
+        if (!window.empty())
+        {
+            EXPECT_TRUE(display->WaitForDrawn(window, before)) << "the studio drew no window";
+        }
         return studio;
     }
     static void Click(POINT at)
@@ -49,8 +55,22 @@ protected:
         display->XDoTool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
         display->XDoTool({"click", "1"});
     }
-    // Clicks the window's name field and sends the keys, again while `done` does not hold: a
-    // window just shown may not take the first click yet.
+    // With the page clicked, sends the keys that open a window of the studio and waits for it to
+    // show with this title and draw itself, so that it takes input where its controls show; the
+    // window's xdotool id, empty when none showed.
+    static std::string OpenWindow(const std::string& keys, const std::string& title)
+    {
+        const std::string before = XvfbDisplay::Screen();
+        Click(kEmptyPagePoint);
+        display->XDoTool({"key", keys});
+        const std::string window = display->WaitForWindow(title);
+        if (!window.empty())
+        {
+            EXPECT_TRUE(display->WaitForDrawn(window, before)) << title << " was not drawn";
+        }
+        return window;
+    }
+    // Clicks the chooser's name field, sends the keys and waits until `done` holds.
     static bool InChooser(const std::string& chooser, const std::vector<std::string>& keys,
                           const std::function<bool()>& done)
     {
@@ -59,16 +79,11 @@ protected:
         const POINT origin = XvfbDisplay::WindowOrigin(chooser);
         const POINT field = {std::max(origin.x + kChooserNameField.x, kChooserNameField.x),
                              std::max(origin.y + kChooserNameField.y, 2)};
-        for (int attempt = 0; attempt < 3; ++attempt)
-        {
-            Click(field);
-            for (const std::string& key : keys)
-                display->XDoTool(key.starts_with("type:") ? std::vector<std::string>{"type", key.substr(5)}
-                                                          : std::vector<std::string>{"key", key});
-            if (display->PumpUntil(done, 3000))
-                return true;
-        }
-        return false;
+        Click(field);
+        for (const std::string& key : keys)
+            display->XDoTool(key.starts_with("type:") ? std::vector<std::string>{"type", key.substr(5)}
+                                                      : std::vector<std::string>{"key", key});
+        return display->PumpUntil(done, 10000);
     }
     static bool Shown(const std::string& title) { return display->WaitForWindow(title, 0) != ""; }
 
@@ -89,9 +104,7 @@ TEST_F(StudioFileCommandsTest, SaveAsByKeyboardWritesTheTypedNameAndLeavesTheOri
     Click({kAddButtonX, kToolbarY});
     ASSERT_NE(display->WaitForWindow("\\*page.brindle - Brindle Studio"), "");
 
-    Click(kEmptyPagePoint);
-    display->XDoTool({"key", "ctrl+shift+s"});
-    const std::string chooser = display->WaitForWindow("Save the page as");
+    const std::string chooser = OpenWindow("ctrl+shift+s", "Save the page as");
     ASSERT_NE(chooser, "") << ReadFile(Path("studio.err"));
     display->Screenshot("studio-save-as.png");
     EXPECT_TRUE(InChooser(chooser, {"ctrl+a", "type:copy.brindle", "Return"},
@@ -120,24 +133,18 @@ TEST_F(StudioFileCommandsTest, TheUntitledStudioWritesNothingUntilSaved)
     Click({kAddButtonX, kToolbarY});
     ASSERT_NE(display->WaitForWindow("\\*Untitled - Brindle Studio"), "");
 
-    Click(kEmptyPagePoint);
-    display->XDoTool({"key", "ctrl+s"});
-    const std::string chooser = display->WaitForWindow("Save the page as");
+    const std::string chooser = OpenWindow("ctrl+s", "Save the page as");
     ASSERT_NE(chooser, "") << ReadFile(Path("studio.err"));
     display->Screenshot("studio-untitled-save.png");
     EXPECT_TRUE(InChooser(chooser, {"Escape"}, [] { return !Shown("Save the page as"); }));
     EXPECT_EQ(FolderSnapshot(Path("start")), before);
 
-    Click(kEmptyPagePoint);
-    display->XDoTool({"key", "ctrl+w"});
-    const std::string question = display->WaitForWindow("Unsaved changes");
+    const std::string question = OpenWindow("ctrl+w", "Unsaved changes");
     ASSERT_NE(question, "");
     // Its first button, "Close without saving", by its mnemonic.
-    for (int attempt = 0; attempt < 3 && studio->Running(); ++attempt)
-    {
-        display->XDoTool({"key", "alt+c"});
-        display->PumpUntil([&] { return !studio->Running(); }, 3000);
-    }
+    display->XDoTool({"windowfocus", "--sync", question});
+    display->XDoTool({"key", "alt+c"});
+    display->PumpUntil([&] { return !studio->Running(); }, 10000);
     EXPECT_EQ(studio->Wait(), 0) << ReadFile(Path("studio.err"));
     EXPECT_EQ(FolderSnapshot(Path("start")), before);
 }
@@ -186,30 +193,23 @@ TEST_F(StudioFileCommandsTest, TheStatusLineKeepsToTwoLinesAndDetailsShowsTheRes
         ASSERT_EQ(
             RunBrindle({"place", page, "--listing", id, "--at", "20,20", "--size", "300x200"}).exitStatus, 0);
     std::unique_ptr<ChildProcess> studio = StartStudio({page}, "page.brindle - Brindle Studio");
-    // Ten lines would push the status line up past this point of the page area. A window just
-    // mapped may not be drawn yet: the screen is black there until it is.
+    // Ten lines would push the status line up past this point of the page area. The studio has
+    // drawn its window: the page area there, once the warnings show, stays white.
     const std::string shot = std::string(BRINDLE_BINARY_DIR) + "/test-output/studio-warnings.png";
-    std::string pixel;
-    for (int attempt = 0; attempt < 50 && (pixel.empty() || pixel == "gray(0)"); ++attempt)
-    {
-        display->Screenshot("studio-warnings.png");
-        pixel = RunProgram("convert", {shot, "-format", "%[pixel:p{500,600}]", "info:"}).out;
-    }
-    EXPECT_EQ(pixel, "srgb(255,255,255)") << "the page area, white";
+    display->Screenshot("studio-warnings.png");
+    EXPECT_EQ(RunProgram("convert", {shot, "-format", "%[pixel:p{500,600}]", "info:"}).out,
+              "srgb(255,255,255)")
+        << "the page area, white";
 
-    std::string details;
-    for (int attempt = 0; attempt < 3 && details.empty(); ++attempt)
-    {
-        Click(kDetailsButton);
-        details = display->WaitForWindow("Status details", 3000);
-    }
+    const std::string before = XvfbDisplay::Screen();
+    Click(kDetailsButton);
+    const std::string details = display->WaitForWindow("Status details");
     ASSERT_NE(details, "") << "Details opened";
+    EXPECT_TRUE(display->WaitForDrawn(details, before)) << "Details was not drawn";
     display->Screenshot("studio-status-details.png");
-    for (int attempt = 0; attempt < 3 && Shown("Status details"); ++attempt)
-    {
-        display->XDoTool({"key", "Escape"});
-        display->PumpUntil([] { return !Shown("Status details"); }, 3000);
-    }
+    display->XDoTool({"windowfocus", "--sync", details});
+    display->XDoTool({"key", "Escape"});
+    display->PumpUntil([] { return !Shown("Status details"); }, 10000);
     EXPECT_FALSE(Shown("Status details"));
 
     Click(kEmptyPagePoint);
