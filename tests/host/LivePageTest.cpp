@@ -262,7 +262,15 @@ protected:
     // address with the key; a browser opens it in three loads.
     std::string WaitForOpenedFile()
     {
-        display->PumpUntil([&] { return std::filesystem::exists(Path("opened")); }, kDeadline);
+        // Written, not only made: the script's shell makes the file before printf writes to it.
+        display->PumpUntil(
+            [&]
+            {
+                std::error_code missing;
+                const auto size = std::filesystem::file_size(Path("opened"), missing);
+                return !missing && size > 0;
+            },
+            kDeadline);
         const std::string opened = ReadFile(Path("opened"));
         EXPECT_NE(ReadFile(opened).find("url=http://127.0.0.1:"), std::string::npos) << opened;
         return "file://" + opened;

@@ -10,6 +10,7 @@
 #include "support/ScopedVariable.h"
 #include "support/ScratchFolder.h"
 #include "ui/NamedColors.h"
+#include "ui/SheetOnScreen.h"
 #include "ui/XvfbDisplay.h"
 
 #include <arpa/inet.h>
@@ -81,7 +82,15 @@ protected:
     // read in a program's arguments. The file's address by its port; 0 when none came.
     int AwaitOpened(std::string& opened)
     {
-        display->PumpUntil([&] { return std::filesystem::exists(Path("opened")); }, 10000);
+        // Written, not only made: the script's shell makes the file before printf writes to it.
+        display->PumpUntil(
+            [&]
+            {
+                std::error_code missing;
+                const auto size = std::filesystem::file_size(Path("opened"), missing);
+                return !missing && size > 0;
+            },
+            10000);
         opened = ReadFile(Path("opened"));
         EXPECT_EQ(opened.find("brindle-key"), std::string::npos) << opened;
         std::smatch match;
@@ -157,9 +166,9 @@ protected:
         const RECT shown = XvfbDisplay::WindowRect(sheet);
         display->XDoTool({"windowfocus", "--sync", sheet});
         // The Style tab sits right of the General tab in the sheet's tab row.
-        const std::string general = XvfbDisplay::Pixels(shown);
+        const std::string general = XvfbDisplay::Pixels(StyleOnlyArea(shown));
         Click(shown.left + 100, shown.top + 16);
-        EXPECT_TRUE(display->WaitForChange(shown, general)) << "the Style page did not show";
+        EXPECT_TRUE(display->WaitForChange(StyleOnlyArea(shown), general)) << "the Style page did not show";
         return {shown.left, shown.top};
     }
     // The middle of a control of the sheet's page, or of the sheet itself.

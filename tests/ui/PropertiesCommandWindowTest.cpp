@@ -1,6 +1,7 @@
 // `brindle properties` on an X server of the test's own, driven with real input: the sheet's
 // changes reach the document on OK and nothing does on Escape, with the mouse or the keyboard
 // alone, and its secondary windows belong to it.
+#include "SheetOnScreen.h"
 #include "XvfbDisplay.h"
 
 #include "iconfont/IconTables.h"
@@ -148,10 +149,10 @@ TEST_F(PropertiesCommandWindowTest, OkSavesTheFolderAColourAndAnIconChosenInTheS
     display->Screenshot("properties-general.png");
 
     // The Style tab sits right of the General tab in the sheet's tab row.
-    const RECT sheetRect = XvfbDisplay::WindowRect(window);
-    const std::string general = XvfbDisplay::Pixels(sheetRect);
+    const RECT styleOnly = StyleOnlyArea(XvfbDisplay::WindowRect(window));
+    const std::string general = XvfbDisplay::Pixels(styleOnly);
     Click({sheet.x + 100, sheet.y + 16});
-    ASSERT_TRUE(display->WaitForChange(sheetRect, general)) << "the Style page did not show";
+    ASSERT_TRUE(display->WaitForChange(styleOnly, general)) << "the Style page did not show";
     display->Screenshot("properties-style.png");
 
     // Background: the popup opens under the button; its sixth cell of the third row.
