@@ -244,6 +244,19 @@ protected:
         return path;
     }
 
+    // The studio's frame of the box (on the page at `box`) once it shows the live page: its ink
+    // agrees with Chromium's drawing of the published page, so the sample the view shows while the
+    // page loads is never taken for it. Returns the box's picture.
+    Picture WaitForLivePage(const std::string& name, const RECT& box)
+    {
+        const Picture chromium = Crop(ChromiumShot(960, name + "-chromium.png"), Inside(box));
+        const RECT shown = Inside(Offset(box, kPageOnScreen));
+        return Crop(WaitForFrame(name + "-studio.png", shown,
+                                 [&](const Picture& studio)
+                                 { return InkAgreement(studio, chromium) >= 0.8; }),
+                    shown);
+    }
+
     // The file Open in browser handed to xdg-open, which leads the browser to the page by the
     // address with the key; a browser opens it in three loads.
     std::string WaitForOpenedFile()
@@ -372,6 +385,7 @@ TEST_F(LivePageTest, AVisibleOverflowSpillsBelowTheBoxAndNothingIsLeftBehind)
         }
         studio = StartStudio();
     }
+    WaitForLivePage("live-page-spill-box", {40, 40, 340, 140});
     // Eight rows of 24 px and the padding: some 110 px below the box.
     const RECT below = Offset({40, 145, 340, 240}, kPageOnScreen);
     const std::string shot = WaitForFrame("live-page-spill.png", below);
@@ -391,7 +405,7 @@ TEST_F(LivePageTest, AClickClosesAFolderAndADragMovesTheBoxOnThePage)
     Brindle({"place", m_page, "--listing", "files", "--at", "40,40", "--size", "300x200"});
     std::unique_ptr<ChildProcess> studio = StartStudio();
     const RECT box = Inside(Offset({40, 40, 340, 240}, kPageOnScreen));
-    const Picture open = Crop(WaitForFrame("live-page-open.png", box), box);
+    const Picture open = WaitForLivePage("live-page-open", {40, 40, 340, 240});
 
     // The first folder, Ambidextrous, is the first row: padding 10, rows 24 px apart.
     const POINT folderRow = {kPageOnScreen.x + 40 + 60, kPageOnScreen.y + 40 + 10 + 12};
@@ -451,7 +465,7 @@ TEST_F(LivePageTest, TheWheelScrollsATreeThatOverflowsItsBox)
     Brindle({"place", m_page, "--listing", "files", "--at", "40,40", "--size", "300x100"});
     std::unique_ptr<ChildProcess> studio = StartStudio();
     const RECT box = Inside(Offset({40, 40, 340, 140}, kPageOnScreen));
-    const Picture top = Crop(WaitForFrame("live-page-scroll-top.png", box), box);
+    const Picture top = WaitForLivePage("live-page-scroll-top", {40, 40, 340, 140});
     display->XDoTool({"mousemove", std::to_string(box.left + 150), std::to_string(box.top + 50)});
     display->XDoTool({"click", "5"});
     const Picture scrolled = Crop(
