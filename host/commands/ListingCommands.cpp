@@ -55,6 +55,7 @@ void WritePlaces(const PageDocument& document, const std::vector<int>& layouts,
                   std::to_string(std::int64_t{place.bottom} - place.top) + ", " + origin);
     }
 }
+
 // "A<separator>B", each whole and from 0 to kLargestPageCoordinate.
 std::optional<SIZE> ParsePair(const std::string& text, char separator)
 {
