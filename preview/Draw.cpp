@@ -6,7 +6,6 @@
 #include "extension/TesseraExtension.h"
 #include "iconfont/IconGlyph.h"
 #include "platform/Saturated.h"
-#include "platform/TextHelpers.h"
 #include "platform/draw/DeviceContext.h"
 
 #include <algorithm>
@@ -120,8 +119,7 @@ void CTesseraExtension::Draw(HDC dc, const RECT* bounds)
         DrawInFont(*dc, iconFont, folder ? m_clrFolderIcon : m_clrFileIcon, folder ? folderGlyph : fileGlyph,
                    row.rcIcon, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
         DrawInFont(*dc, folder ? folderFont : fileFont, folder ? m_clrFolder : m_clrFile,
-                   folder ? CString(u"Folder") : u"File " + IntToString(row.nFile), row.rcName,
-                   DT_SINGLELINE | DT_TOP | DT_LEFT | DT_NOPREFIX);
+                   PreviewRowName(row.nFile), row.rcName, DT_SINGLELINE | DT_TOP | DT_LEFT | DT_NOPREFIX);
     }
 
     dc->SetBkMode(previousMode);

@@ -1,10 +1,12 @@
 #include "PreviewLayout.h"
 
 #include "platform/MulDiv.h"
+#include "platform/TextHelpers.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <tuple>
 
 int ScaleTo96(int n, int dpi)
 {
@@ -35,6 +37,11 @@ int Sub(int a, int b)
 {
     return int(std::uint32_t(a) - std::uint32_t(b));
 }
+// A 64-bit length as the layout's 32-bit sums would have it.
+int Wrapped(std::int64_t n)
+{
+    return int(std::uint32_t(n));
+}
 
 RECT Offset(RECT rect, int dx, int dy)
 {
@@ -56,6 +63,8 @@ PreviewRows LayOutPreview(const RECT& content, const PreviewSizes& sizes, int te
     const int G = glyphHeight;
     const int textDrop = Sub(L, textHeight) / 2;
     const int x0 = content.left;
+    const PreviewIndents folder = RowIndents(sizes, G, false);
+    const PreviewIndents file = RowIndents(sizes, G, true);
 
     PreviewRows rows{};
     size_t next = 0;
@@ -63,20 +72,22 @@ PreviewRows LayOutPreview(const RECT& content, const PreviewSizes& sizes, int te
     int box = sizes.nIconSize; // the first folder's icon box is I square, every later one G square
     for (int pass = 0; pass < 2; ++pass)
     {
-        const RECT folderRow = Offset({x0, y, content.right, Add(y, L)}, P, textDrop);
-        rows[next++] = {
-            0, IconBox(folderRow, L, textHeight, box), Offset(folderRow, Add(G, sizes.nTextIndent), 0), 0, 0,
-            0};
+        const RECT folderRow = Offset({x0, y, content.right, Add(y, L)}, Wrapped(folder.icon), textDrop);
+        rows[next++] = {0,
+                        IconBox(folderRow, L, textHeight, box),
+                        Offset(folderRow, Wrapped(folder.name - folder.icon), 0),
+                        0,
+                        0,
+                        0};
         y = Add(y, L);
         if (pass == 0)
-            for (int file = 1; file <= 4; ++file)
+            for (int number = 1; number <= kSampleFiles; ++number)
             {
                 const RECT fileRow =
-                    Offset({Add(Add(Add(x0, P), sizes.nSublevelIndent), G), y, content.right, Add(y, L)}, 0,
-                           textDrop);
-                rows[next++] = {file,
+                    Offset({Add(x0, Wrapped(file.icon)), y, content.right, Add(y, L)}, 0, textDrop);
+                rows[next++] = {number,
                                 IconBox(fileRow, L, textHeight, G),
-                                Offset(fileRow, Add(G, sizes.nTextIndent), 0),
+                                Offset(fileRow, Wrapped(file.name - file.icon), 0),
                                 Add(Add(x0, P), sizes.nIconSize / 2),
                                 y,
                                 Add(y, L)};
@@ -85,4 +96,27 @@ PreviewRows LayOutPreview(const RECT& content, const PreviewSizes& sizes, int te
         box = G;
     }
     return rows;
+}
+
+CString PreviewRowName(int file)
+{
+    return file == 0 ? CString(u"Folder") : u"File " + IntToString(file);
+}
+
+PreviewIndents RowIndents(const PreviewSizes& sizes, int glyphHeight, bool fileRow)
+{
+    // The padding; a file row then the sub-level indent and a glyph's width for its guide; the icon,
+    // a glyph wide, and the text indent before the name.
+    const std::int64_t icon =
+        std::int64_t{sizes.nPadding} + (fileRow ? std::int64_t{sizes.nSublevelIndent} + glyphHeight : 0);
+    return {icon, icon + glyphHeight + sizes.nTextIndent};
+}
+
+PreviewExtent SampleExtent(const PreviewSizes& sizes, int glyphHeight, int folderNameWidth, int fileNameWidth)
+{
+    const std::int64_t folderEnd = RowIndents(sizes, glyphHeight, false).name + folderNameWidth;
+    const std::int64_t fileEnd = RowIndents(sizes, glyphHeight, true).name + fileNameWidth;
+    const std::int64_t rows = std::tuple_size_v<PreviewRows>;
+    return {std::max(folderEnd, fileEnd) + sizes.nPadding,
+            2 * std::int64_t{sizes.nPadding} + rows * sizes.nLineHeight};
 }

@@ -1,11 +1,13 @@
-// Where the design-view sample of a listing goes: font heights for the screen's resolution, and
-// the six rows (folder, four files, folder) with their icon boxes, names and guide marks. Only
-// numbers: drawing them is Draw's job.
+// Where the design-view sample of a listing goes: font heights for the screen's resolution, the
+// six rows (folder, four files, folder) with their icon boxes, names and guide marks, and the room
+// the whole sample needs. Only numbers and the rows' names: drawing them is Draw's job.
 #pragma once
 
+#include "platform/CString.h"
 #include "platform/Types.h"
 
 #include <array>
+#include <cstdint>
 
 // n designed for 96 dpi in the screen's pixels: n at 96 dpi, else MulDiv(n, 96, dpi).
 int ScaleTo96(int n, int dpi);
@@ -33,8 +35,33 @@ struct PreviewRow
     int nGuideBottom = 0;
 };
 
-using PreviewRows = std::array<PreviewRow, 6>;
+// The sample's file rows, between its two folder rows.
+inline constexpr int kSampleFiles = 4;
+using PreviewRows = std::array<PreviewRow, kSampleFiles + 2>;
 
 // `content` is the rectangle inside the border; textHeight is the height of "XYxy" in the
 // caller's font, glyphHeight that of the folder glyph in the icon font.
 PreviewRows LayOutPreview(const RECT& content, const PreviewSizes& sizes, int textHeight, int glyphHeight);
+
+// The name a row shows: "Folder", or "File 1" to "File 4" (kSampleFiles).
+CString PreviewRowName(int file);
+
+// How far from the left edge of the content LayOutPreview puts a row's icon and its name. In 64
+// bits: the layout's own 32-bit sums wrap where sizes lie far out of range, these do not.
+struct PreviewIndents
+{
+    std::int64_t icon;
+    std::int64_t name;
+};
+PreviewIndents RowIndents(const PreviewSizes& sizes, int glyphHeight, bool fileRow);
+
+// The room inside the border that shows the whole sample: the padding around the six rows, and the
+// padding again after the end of the longer row's name. The names measure folderNameWidth and, the
+// widest of the four, fileNameWidth in their fonts. In 64 bits, as RowIndents.
+struct PreviewExtent
+{
+    std::int64_t width;
+    std::int64_t height;
+};
+PreviewExtent SampleExtent(const PreviewSizes& sizes, int glyphHeight, int folderNameWidth,
+                           int fileNameWidth);

@@ -1,7 +1,7 @@
 // The host's commands: their table for the command line and help, and running one.
 #pragma once
 
-#include "CommandLine.h"
+#include "host/commands/line/CommandLine.h"
 
 #include "host/listing/Host.h"
 
@@ -31,6 +31,9 @@ void RunSet(const CommandLine& line);
 void RunOutput(const CommandLine& line);
 // The description of 'output' in the help, with the kinds it writes.
 std::string_view OutputKindsHelp();
+// The kinds 'output' writes, as its help lists them, and whether one takes a breakpoint index.
+std::vector<std::string> OutputKinds();
+bool OutputKindTakesBreakpoint(std::string_view kind);
 void RunPublish(const CommandLine& line);
 void RunFonts(const CommandLine& line);
 void RunIcons(const CommandLine& line);

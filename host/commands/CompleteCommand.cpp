@@ -211,8 +211,8 @@ Completion Complete(std::span<const std::string> before, const std::string& word
     const std::string_view command = line.command->name;
     const size_t operand = line.operands.size();
     if (command == "output" && operand == 1)
-        return {Offer::Words, {"html", "css", "head", "breakpoint", "resources", "fonts", "record"}};
-    if (command == "output" && operand == 2 && line.operands[1] == "breakpoint")
+        return {Offer::Words, OutputKinds()};
+    if (command == "output" && operand == 2 && OutputKindTakesBreakpoint(line.operands[1]))
         return {Offer::Words, Breakpoints(line, false)};
     if (command == "icons" && operand == 0)
         return {Offer::Words, IconFonts(line)};

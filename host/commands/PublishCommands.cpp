@@ -119,6 +119,20 @@ std::string_view OutputKindsHelp()
     return help;
 }
 
+std::vector<std::string> OutputKinds()
+{
+    std::vector<std::string> names;
+    for (const OutputKind& kind : kOutputKinds)
+        names.emplace_back(kind.name);
+    return names;
+}
+
+bool OutputKindTakesBreakpoint(std::string_view kind)
+{
+    const OutputKind* found = FindOutputKind(kind);
+    return found && !found->operand.empty();
+}
+
 void RunOutput(const CommandLine& line)
 {
     const std::string& name = line.operands[1];

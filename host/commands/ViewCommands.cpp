@@ -2,7 +2,6 @@
 // property sheet as the editor opens it, and the studio's window.
 #include "CommandLibraries.h"
 #include "Commands.h"
-#include "DrawingCommands.h"
 
 #include "host/base/DisplayFault.h"
 #include "host/base/HostError.h"

@@ -1,4 +1,4 @@
-// brindle-drawing.so: the drawing the commands load only when they draw (host/commands/DrawingCommands.h).
+// brindle-drawing.so: the drawing the commands load only when they draw (host/commands/CommandLibraries.h).
 #include "host/drawing/IconFontFiles.h"
 #include "host/drawing/PreviewImage.h"
 #include "host/drawing/SessionSettings.h"

@@ -2,8 +2,8 @@
 
 #include "extension/FontStyle.h"
 #include "host/base/HostError.h"
-#include "platform/MulDiv.h"
 #include "platform/draw/DeviceContext.h"
+#include "preview/PreviewLayout.h"
 
 #include <cairo.h>
 
@@ -19,19 +19,19 @@ cairo_status_t AppendBytes(void* png, const unsigned char* data, unsigned int le
     return CAIRO_STATUS_SUCCESS;
 }
 
-// The width of the text in the listing's text font with the weight and slant of `style`.
-int TextWidth(CDC& dc, const CTesseraExtension& object, int style, const CString& text)
+// The width of the row's name in the listing's text font with the weight and slant of `style`, the
+// font the design view draws it in.
+int NameWidth(CDC& dc, const CTesseraExtension& object, int style, int file, int dpi)
 {
     LOGFONT request = DefaultGuiFont(dc.GetDeviceCaps(LOGPIXELSY));
     request.lfFaceName = object.m_strFontFamily;
-    // The design view's text fonts come out at the point size's height at 96 dpi, whatever the dpi.
-    request.lfHeight = -MulDiv(object.m_nFontSize, 96, 72);
+    request.lfHeight = TextFontHeight(object.m_nFontSize, dpi);
     request.lfWeight = IsBoldStyle(style) ? FW_BOLD : FW_NORMAL;
     request.lfItalic = IsItalicStyle(style);
     CFont font;
     font.CreateFontIndirect(&request);
     CFont* previous = dc.SelectObject(&font);
-    const int width = dc.GetTextExtent(text).cx;
+    const int width = dc.GetTextExtent(PreviewRowName(file)).cx;
     dc.SelectObject(previous);
     return width;
 }
@@ -43,20 +43,21 @@ SIZE SampleCanvasSize(CTesseraExtension& object, int dpi, int largest)
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1), cairo_surface_destroy);
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
     CDC dc(cr.get(), dpi);
-    // Each row starts the padding in; a name follows its icon (about the icon size) and the text
-    // indent, and file rows sit a sub-level indent and one more icon further right.
+    int fileNameWidth = 0;
+    for (int file = 1; file <= kSampleFiles; ++file)
+        fileNameWidth = std::max(fileNameWidth, NameWidth(dc, object, object.m_nFileStyle, file, dpi));
+    // The icon font's glyph measures about the icon size; its files are not added yet.
+    const PreviewSizes sizes = {object.m_nPadding, object.m_nLineHeight, object.m_nTextIndent,
+                                object.m_nSublevelIndent, object.m_nIconSize};
+    const PreviewExtent sample = SampleExtent(
+        sizes, object.m_nIconSize, NameWidth(dc, object, object.m_nFolderStyle, 0, dpi), fileNameWidth);
+    // The border goes around the sample as the design view draws it: none when it is not above 0.
     const std::int64_t border = std::max(object.m_nBorderWidth, 0);
-    const std::int64_t padding = object.m_nPadding, icon = object.m_nIconSize, indent = object.m_nTextIndent;
-    const std::int64_t folderRow = icon + indent + TextWidth(dc, object, object.m_nFolderStyle, u"Folder");
-    const std::int64_t fileRow =
-        object.m_nSublevelIndent + 2 * icon + indent + TextWidth(dc, object, object.m_nFileStyle, u"File 4");
-    const std::int64_t width = 2 * border + 2 * padding + std::max(folderRow, fileRow);
-    const std::int64_t height = 2 * border + 2 * padding + 6 * std::int64_t(object.m_nLineHeight);
     int minimumWidth = 0, minimumHeight = 0;
     object.GetMinimumSize(minimumWidth, minimumHeight);
     auto fit = [&](std::int64_t length, int minimum)
     { return int(std::clamp<std::int64_t>(std::max<std::int64_t>(length, minimum), 1, largest)); };
-    return {fit(width, minimumWidth), fit(height, minimumHeight)};
+    return {fit(2 * border + sample.width, minimumWidth), fit(2 * border + sample.height, minimumHeight)};
 }
 
 std::string DrawPreviewPng(CTesseraExtension& object, const RECT& rect, int dpi)

@@ -1,4 +1,4 @@
-#include "host/commands/CommandLine.h"
+#include "host/commands/line/CommandLine.h"
 #include "host/base/HostError.h"
 
 #include <gtest/gtest.h>

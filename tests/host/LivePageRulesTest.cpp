@@ -22,7 +22,9 @@ TEST_F(StudioPageTest, ThePageIsLiveOnlyWhereTheSiteHoldsEveryListingsFolder)
         std::optional<std::string> why = WhyNotLive(page);
         EXPECT_EQ(!why, live) << folder;
         if (why)
+        {
             EXPECT_NE(why->find("listing 'listing1': folder '" + folder + "'"), std::string::npos) << *why;
+        }
     }
 }
 

@@ -87,6 +87,8 @@ TEST_F(HostTest, WindowCommandsNameTheirArgumentFaultsBeforeTheDisplay)
         EXPECT_EQ(run.exitStatus, 1);
         EXPECT_EQ(run.err.find("display"), std::string::npos) << run.err;
         if (!c.message.empty())
+        {
             EXPECT_EQ(run.err, "brindle: " + c.message + "\n");
+        }
     }
 }

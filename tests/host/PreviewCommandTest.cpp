@@ -151,6 +151,33 @@ TEST_F(HostTest, PreviewWithoutASizeTakesThePlaceOrShowsTheWholeSample)
     }
 }
 
+// The canvas is as wide as the names in the font the design view draws them in at each dpi: at
+// 120 dpi a 40-point name is drawn a pixel higher, and so wider, than at 96 dpi, and without padding
+// after it a canvas measured in the 96-dpi font cut its last pixels off. (Its height is the rows'
+// and the padding's, as above; tall text may reach below its row.)
+TEST_F(HostTest, PreviewWithoutASizeShowsTheWholeSampleAtEachDpi)
+{
+    const std::string page = NewPage();
+    ASSERT_EQ(RunBrindle({"set", page, "font-size=40", "line-height=60", "padding=0"}).exitStatus, 0);
+    CTesseraExtension expected = NewListing();
+    expected.m_nFontSize = 40;
+    expected.m_nLineHeight = 60;
+    expected.m_nPadding = 0;
+    for (const int dpi : {96, 120, 144, 192})
+    {
+        const ProgramRun run =
+            RunBrindle({"preview", page, "--out", Path("whole.png"), "--dpi", std::to_string(dpi)});
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        const Picture whole(Path("whole.png"));
+        EXPECT_TRUE(SameAsDrawn(whole, expected, dpi)) << dpi;
+        Canvas large(1000, 1000, dpi);
+        const RECT everything = {0, 0, 1000, 1000};
+        expected.Draw(&large.Dc(), &everything);
+        EXPECT_LE(large.Bounds().right, whole.width)
+            << dpi << " dpi: " << large.SavePng("preview-whole-sample-dpi");
+    }
+}
+
 TEST_F(HostTest, PreviewRefusesBadOptionsAndKeepsTheOldPicture)
 {
     const std::string page = NewPage();

@@ -406,8 +406,10 @@ TEST_F(HostTest, StaleStagedFilesGoOnlyWhenTheyAreTheirWritersOwnAndNoWriterHold
         const std::string name = fs::path(c.name).filename().string();
         const std::string mark = c.mark == kOwnName ? name : "." + name.substr(1, name.size() - 2) + "x";
         if (c.mark != kNone)
+        {
             ASSERT_EQ(setxattr(Path(c.name).c_str(), "user.brindle.staging", mark.data(), mark.size(), 0), 0)
                 << c.name << ": " << std::strerror(errno);
+        }
     }
     HeldFile publishing(site + "/.brindle-publish-Lk56Mn.php"),
         saving(Path(".brindle-save-page.brindle-Lk56Mn"));

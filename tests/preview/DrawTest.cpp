@@ -374,7 +374,9 @@ TEST_F(Preview, ExtremeRecordsAndRectanglesDrawOnlyInsideTheRectangle)
         const std::unique_ptr<Canvas> canvas = Render(c.rect, 96, kGreen);
         EXPECT_EQ(canvas->Bounds(kGreen), c.drawn);
         if (c.borderWhole)
+        {
             EXPECT_EQ(canvas->Bounds(kRed, c.rect), RECT{});
+        }
         m_object.SetDefaults();
     }
 }

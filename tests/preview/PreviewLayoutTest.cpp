@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 TEST(PreviewFontHeights, TextFontsGetCharacterHeightsAndTheIconFontACellOfAboutTheIconSize)
 {
     struct Case
@@ -56,4 +60,40 @@ TEST(PreviewLayout, FirstFolderBoxIsTheIconSizeAndLaterBoxesTheGlyphHeight)
     EXPECT_EQ(rows[1].rcIcon, (RECT{38, 34, 62, 58}));  // 5 + 3 + 6 + 24; top 38 + (0 - 4)
     EXPECT_EQ(rows[1].nGuideX, 5 + 3 + 12);
     EXPECT_EQ(rows[5].rcIcon, (RECT{8, 130, 32, 154})); // y 130, row top 134
+}
+
+// The room the whole sample needs ends the padding after the farther name as LayOutPreview places
+// the names, and the padding below its last row; sizes far out of range give lengths beyond an int
+// rather than wrapping into small ones.
+TEST(PreviewLayout, TheSampleExtentEndsThePaddingAfterTheNamesAndRowsTheLayoutPlaces)
+{
+    struct Case
+    {
+        PreviewSizes sizes;
+        int glyphHeight, folderNameWidth, fileNameWidth;
+        std::int64_t width, height;
+    };
+    const Case cases[] = {
+        {{10, 24, 5, 10, 20}, 20, 40, 35, 10 + 10 + 20 + 20 + 5 + 35 + 10, 10 + 6 * 24 + 10}, // a file row
+                                                                                              // ends last
+        {{10, 24, 5, 10, 20}, 20, 90, 35, 10 + 20 + 5 + 90 + 10, 10 + 6 * 24 + 10}, // the folder row
+        {{0, 13, 0, 0, 8}, 9, 30, 30, 9 + 9 + 30, 6 * 13},
+    };
+    for (const Case& c : cases)
+    {
+        const PreviewExtent extent = SampleExtent(c.sizes, c.glyphHeight, c.folderNameWidth, c.fileNameWidth);
+        EXPECT_EQ(extent.width, c.width) << c.folderNameWidth;
+        EXPECT_EQ(extent.height, c.height) << c.folderNameWidth;
+        // The same ends as the rows laid out: each name's left edge plus its width, the last row's foot.
+        const PreviewRows rows = LayOutPreview({0, 0, 1, 1}, c.sizes, c.sizes.nLineHeight, c.glyphHeight);
+        std::int64_t farthest = 0;
+        for (const PreviewRow& row : rows)
+            farthest = std::max<std::int64_t>(
+                farthest, row.rcName.left + (row.nFile == 0 ? c.folderNameWidth : c.fileNameWidth));
+        EXPECT_EQ(extent.width, farthest + c.sizes.nPadding);
+        EXPECT_EQ(extent.height, rows.back().rcName.bottom + c.sizes.nPadding);
+    }
+    const PreviewExtent huge = SampleExtent({INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX}, INT_MAX, 10, 10);
+    EXPECT_GT(huge.width, std::int64_t{INT_MAX});
+    EXPECT_GT(huge.height, std::int64_t{INT_MAX});
 }
