@@ -63,7 +63,7 @@ protected:
         const std::string before = XvfbDisplay::Screen();
         Click(kEmptyPagePoint);
         display->XDoTool({"key", keys});
-        const std::string window = display->WaitForWindow(title);
+        std::string window = display->WaitForWindow(title);
         if (!window.empty())
         {
             EXPECT_TRUE(display->WaitForDrawn(window, before)) << title << " was not drawn";

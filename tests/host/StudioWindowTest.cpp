@@ -188,7 +188,7 @@ protected:
     {
         const std::string before = XvfbDisplay::Screen();
         Click(kPublishButtonX, kToolbarY);
-        const std::string chooser = WaitForWindow("Publish the page into a folder");
+        std::string chooser = WaitForWindow("Publish the page into a folder");
         if (!chooser.empty())
         {
             EXPECT_TRUE(display->WaitForDrawn(chooser, before)) << "the chooser was not drawn";
