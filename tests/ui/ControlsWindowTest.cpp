@@ -127,6 +127,7 @@ TEST_F(ControlsWindowTest, ColourButtonOpensThePopupAndTakesAClickedColour)
     ASSERT_TRUE(WaitForLaidOut(page));
 
     Click(40, 30);
+    display->PumpUntil([] { return CWnd::GetCapture() != nullptr; });
     auto* popup = dynamic_cast<CColorPopup*>(CWnd::GetCapture());
     ASSERT_NE(popup, nullptr);
     HWND handle = popup->GetSafeHwnd();
@@ -147,6 +148,7 @@ TEST_F(ControlsWindowTest, ColourButtonOpensThePopupAndTakesAClickedColour)
 
     // Escape from the keyboard keeps the colour; the parent hears the close and the cancel.
     Click(40, 30);
+    display->PumpUntil([] { return CWnd::GetCapture() != nullptr; });
     ASSERT_NE(CWnd::GetCapture(), nullptr);
     display->XDoTool({"key", "Down"});
     display->XDoTool({"key", "Escape"});
