@@ -20,6 +20,27 @@ std::string_view Trim(std::string_view text)
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
+// Whether the character at `at` lies in a quoted string or opens one; `quote` holds the open
+// string's quote mark (0 outside). A backslash in a string takes the next character with it.
+bool InString(std::string_view text, size_t& at, char& quote)
+{
+    const char ch = text[at];
+    if (quote)
+    {
+        if (ch == '\\')
+            ++at;
+        else if (ch == quote)
+            quote = 0;
+        return true;
+    }
+    if (ch == '"' || ch == '\'')
+    {
+        quote = ch;
+        return true;
+    }
+    return false;
+}
+
 // The text split at each separator that stands outside quotes and brackets.
 std::vector<std::string_view> SplitOutside(std::string_view text, char separator)
 {
@@ -29,17 +50,10 @@ std::vector<std::string_view> SplitOutside(std::string_view text, char separator
     size_t start = 0;
     for (size_t at = 0; at < text.size(); ++at)
     {
-        char ch = text[at];
-        if (quote)
-        {
-            if (ch == '\\')
-                ++at;
-            else if (ch == quote)
-                quote = 0;
-        }
-        else if (ch == '"' || ch == '\'')
-            quote = ch;
-        else if (ch == '(' || ch == '[')
+        if (InString(text, at, quote))
+            continue;
+        const char ch = text[at];
+        if (ch == '(' || ch == '[')
             ++depth;
         else if ((ch == ')' || ch == ']') && depth > 0)
             --depth;
@@ -60,17 +74,10 @@ size_t BlockEnd(std::string_view css, size_t open)
     char quote = 0;
     for (size_t at = open; at < css.size(); ++at)
     {
-        char ch = css[at];
-        if (quote)
-        {
-            if (ch == '\\')
-                ++at;
-            else if (ch == quote)
-                quote = 0;
-        }
-        else if (ch == '"' || ch == '\'')
-            quote = ch;
-        else if (ch == '{')
+        if (InString(css, at, quote))
+            continue;
+        const char ch = css[at];
+        if (ch == '{')
             ++depth;
         else if (ch == '}' && --depth == 0)
             return at;

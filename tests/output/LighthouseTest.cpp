@@ -1,6 +1,11 @@
 // The demo page as Lighthouse scores it, as a phone and as a desktop would load it, served by PHP on
 // 127.0.0.1 and read by the pinned Lighthouse in Debian's chromium; nothing is fetched from further
 // away. The scores are kept in build/test-output/lighthouse-scores.txt.
+//
+// The performance score adds up times (paint, blocking, main-thread work) that follow the machine's
+// speed and load, so it is kept, not asserted: speed goals live in the benchmarks. What the page
+// itself decides is asserted: full marks in every performance audit not measured in time (layout
+// shift, bytes, compression, unused rules, the document's size).
 #include "support/BrindleCommand.h"
 #include "support/PhpServer.h"
 #include "support/RunProgram.h"
@@ -11,12 +16,12 @@
 
 #include <cmath>
 #include <filesystem>
-#include <map>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
-TEST(LighthouseTest, TheDemoScoresFullMarksButForPerformanceAtNinetyFiveOrMore)
+TEST(LighthouseTest, TheDemoScoresFullMarksAndEveryPerformanceAuditOfThePageItself)
 {
     ScratchFolder scratch;
     const fs::path site = scratch.Path() / "site";
@@ -30,8 +35,7 @@ TEST(LighthouseTest, TheDemoScoresFullMarksButForPerformanceAtNinetyFiveOrMore)
     PhpServer server(site, scratch.Path() / "server.log");
     const std::string address = "http://127.0.0.1:" + std::to_string(server.Port()) + "/index.php";
 
-    const std::map<std::string, double> least = {
-        {"performance", 95}, {"accessibility", 100}, {"best-practices", 100}, {"seo", 100}};
+    const std::vector<std::string> fullMarks = {"accessibility", "best-practices", "seo"};
     std::string scores;
     for (const char* form : {"mobile", "desktop"})
     {
@@ -56,17 +60,33 @@ TEST(LighthouseTest, TheDemoScoresFullMarksButForPerformanceAtNinetyFiveOrMore)
         ASSERT_TRUE(result.IsObject());
         ASSERT_FALSE(result.HasMember("runtimeError")) << ReadFile(report).substr(0, 2000);
         scores += std::string(form) + " (Lighthouse " + result["lighthouseVersion"].GetString() + "):";
-        for (const auto& [category, minimum] : least)
+        const auto& audits = result["audits"];
+        auto below = [&](const rapidjson::Value& audit)
+        { return audit["score"].IsNumber() && audit["score"].GetDouble() < 1; };
+        for (const char* category : {"performance", "accessibility", "best-practices", "seo"})
         {
-            const double score = result["categories"][category.c_str()]["score"].GetDouble() * 100;
-            scores += " " + category + " " + std::to_string(std::lround(score));
-            std::string failing;
-            for (const auto& audit : result["audits"].GetObject())
-                if (audit.value["score"].IsNumber() && audit.value["score"].GetDouble() < 1)
-                    failing += std::string(" ") + audit.name.GetString();
-            EXPECT_GE(score, minimum) << category << "; audits below full marks:" << failing;
+            const double score = result["categories"][category]["score"].GetDouble() * 100;
+            scores += std::string(" ") + category + " " + std::to_string(std::lround(score));
         }
         scores += "\n";
+        for (const std::string& category : fullMarks)
+        {
+            std::string failing;
+            for (const auto& audit : audits.GetObject())
+                if (below(audit.value))
+                    failing += std::string(" ") + audit.name.GetString();
+            EXPECT_EQ(result["categories"][category.c_str()]["score"].GetDouble(), 1)
+                << category << "; audits below full marks:" << failing;
+        }
+        for (const auto& reference : result["categories"]["performance"]["auditRefs"].GetArray())
+        {
+            const rapidjson::Value& audit = audits[reference["id"].GetString()];
+            // The document's latency insight judges the server's response time too.
+            const bool timed = (audit.HasMember("numericUnit") && audit["numericUnit"] == "millisecond") ||
+                               reference["id"] == "document-latency-insight";
+            EXPECT_FALSE(!timed && below(audit))
+                << reference["id"].GetString() << ": " << audit["score"].GetDouble();
+        }
     }
     const fs::path output = fs::path(BRINDLE_BINARY_DIR) / "test-output";
     fs::create_directories(output);
