@@ -141,7 +141,7 @@ Completion OptionValue(const ReadLine& line, const OptionInfo& option)
     return {};
 }
 
-// After "set DOC": the setting names, or after NAME= the values that have names.
+// After "set DOC": the setting names (the page's own last), or after NAME= the values that have names.
 std::vector<std::string> SettingWords(const ReadLine& line, const std::string& word)
 {
     std::vector<std::string> words;
@@ -151,9 +151,12 @@ std::vector<std::string> SettingWords(const ReadLine& line, const std::string& w
         for (const SettingInfo& setting : g_Settings)
             if (!IsInternalSetting(setting))
                 words.push_back(std::string(setting.hostName) + "=");
+        words.push_back(kPageCacheSetting + "=");
         return words;
     }
     const std::string name = word.substr(0, equals);
+    if (name == kPageCacheSetting)
+        return {name + "=on", name + "=off"};
     const SettingInfo* setting = FindSetting(name);
     if (!setting)
         return words;

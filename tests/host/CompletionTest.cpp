@@ -42,7 +42,7 @@ TEST_F(HostTest, CompletionOffersWhatFitsEachPosition)
         "file-icon-color= file-icon= file-style= file-types= folder-color= "
         "folder-icon-color= folder-icon= folder-style= folder= font-family= font-size= "
         "icon-font= icon-size= line-color= line-height= overflow= padding= "
-        "skip-font-library= sublevel-indent= target= text-indent=";
+        "page-cache= skip-font-library= sublevel-indent= target= text-indent=";
     struct Case
     {
         std::vector<std::string> words;
@@ -78,6 +78,7 @@ TEST_F(HostTest, CompletionOffersWhatFitsEachPosition)
         {{"set", doc, "folder-color", "=", "nav"}, "navajowhite navy"},
         {{"set", doc, "line-color", "=", "no"}, "none"},
         {{"set", doc, "expand-tree", "=", ""}, "0 1"},
+        {{"set", doc, "page-cache", "=", ""}, "off on"},
         {{"set", doc, "icon-font", "=", "Mat"}, "Material\\ Icons"},
         {{"set", doc, "font-size", "=", ""}, ""},
     };
