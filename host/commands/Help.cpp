@@ -38,6 +38,10 @@ void PrintSettingNames(std::FILE* out)
     std::fprintf(out, "  %-20s %s\n", kPageCacheSetting.c_str(),
                  "on or off; default on (the whole page's: it keeps its walks)");
     std::fprintf(out,
+                 "\nA listing made by 'new', 'add' or the studio's Add starts with these defaults, but for\n"
+                 "folder-color and file-color: darkened (lightened on a dark background) until they pass\n"
+                 "the contrast check 'publish' makes.\n");
+    std::fprintf(out,
                  "\nKept per breakpoint of the page (set --breakpoint N):\n  %s.\n"
                  "Every other setting belongs to the base layout, whatever the breakpoint.\n",
                  perBreakpoint.c_str());
