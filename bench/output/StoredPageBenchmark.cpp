@@ -1,7 +1,8 @@
 // The published page under nginx and PHP-FPM (4 workers, pm static), asked for by 8 clients that
 // accept gzip, side by side in one run with nginx handing out the same page as a pre-compressed static
 // file (gzip_static), with a PHP script that only hands out those compressed bytes, and with the page
-// published with page-cache=off, which walks on every request.
+// published with page-cache=off, which walks on every request; the page and the script again behind an
+// nginx with FastCGI buffers large enough for the page.
 // Loopback only; each load lasts a few seconds.
 #include "FileTree.h"
 #include "support/BrindleCommand.h"
@@ -65,6 +66,9 @@ void BM_StoredPageAgainstStaticFile(benchmark::State& state)
                 site / "walked");
     MakeReadableByAll(site);
     NginxPhpFpm server(site, {}, 4);
+    // nginx keeps a FastCGI answer beyond its 32 KB of buffers in a temporary file; a site owner can
+    // give it room for a big page in memory instead. Same site, its own PHP-FPM and store.
+    NginxPhpFpm roomy(site, {}, 4, "fastcgi_buffers 64 8k;");
 
     // The same bytes as a static file, and compressed beside it.
     HttpResponse page = server.Get("/index.php");
@@ -79,22 +83,25 @@ void BM_StoredPageAgainstStaticFile(benchmark::State& state)
     for (int warm = 0; warm < 3; ++warm)
     {
         server.Get("/index.php", std::string(kGzip) + "\r\n");
+        roomy.Get("/index.php", std::string(kGzip) + "\r\n");
         std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     }
-    HttpResponse stored = server.Get("/index.php", std::string(kGzip) + "\r\n");
-    if (Gunzip(scratch.Path(), stored.body) != page.body)
-    {
-        state.SkipWithError("the stored page differs from the walked one");
-        return;
-    }
+    for (NginxPhpFpm* each : {&server, &roomy})
+        if (Gunzip(scratch.Path(), each->Get("/index.php", std::string(kGzip) + "\r\n").body) != page.body)
+        {
+            state.SkipWithError("the stored page differs from the walked one");
+            return;
+        }
 
-    Load live, file, bytes, walked;
+    Load live, file, bytes, walked, roomyLive, roomyBytes;
     for (auto _ : state)
     {
         file = RunWrk(server.Port(), "/static.html", 5);
         bytes = RunWrk(server.Port(), "/bytes.php", 5);
         live = RunWrk(server.Port(), "/index.php", 5);
         walked = RunWrk(server.Port(), "/walked/index.php", 3);
+        roomyBytes = RunWrk(roomy.Port(), "/bytes.php", 5);
+        roomyLive = RunWrk(roomy.Port(), "/index.php", 5);
     }
     state.counters["files"] = FileTreeSize(state.range(0), state.range(1));
     state.counters["page_rps"] = live.requestsPerSecond;
@@ -109,6 +116,11 @@ void BM_StoredPageAgainstStaticFile(benchmark::State& state)
     state.counters["page_over_static"] = live.requestsPerSecond / file.requestsPerSecond;
     state.counters["bytes_php_over_static"] = bytes.requestsPerSecond / file.requestsPerSecond;
     state.counters["walked_over_static"] = walked.requestsPerSecond / file.requestsPerSecond;
+    state.counters["roomy_page_rps"] = roomyLive.requestsPerSecond;
+    state.counters["roomy_page_p50_ms"] = roomyLive.p50Ms;
+    state.counters["roomy_page_p99_ms"] = roomyLive.p99Ms;
+    state.counters["roomy_bytes_php_rps"] = roomyBytes.requestsPerSecond;
+    state.counters["roomy_page_over_static"] = roomyLive.requestsPerSecond / file.requestsPerSecond;
 }
 // {top folders, sub-folders in each}: 10,000 files in 200 folders, 100,000 in 2,000.
 BENCHMARK(BM_StoredPageAgainstStaticFile)

@@ -55,7 +55,8 @@ std::string FpmConfiguration(const fs::path& folder, int port, const std::vector
     return text;
 }
 
-std::string NginxConfiguration(const fs::path& folder, const fs::path& documentRoot, int port, int fpmPort)
+std::string NginxConfiguration(const fs::path& folder, const fs::path& documentRoot, int port, int fpmPort,
+                               const std::string& phpDirectives)
 {
     std::string at = folder.string() + "/";
     return "worker_processes 2;\npid " + at + "nginx.pid;\nerror_log " + at + "nginx-error.log;\n" +
@@ -69,15 +70,17 @@ std::string NginxConfiguration(const fs::path& folder, const fs::path& documentR
            "      }\n" +
            "        location ~ \\.php$ {\n" + "            include /etc/nginx/fastcgi_params;\n" +
            "            fastcgi_param SCRIPT_FILENAME $document_root$fastcgi_script_name;\n" +
-           "            fastcgi_pass 127.0.0.1:" + std::to_string(fpmPort) + ";\n        }\n    }\n}\n";
+           "            fastcgi_pass 127.0.0.1:" + std::to_string(fpmPort) + ";\n            " +
+           phpDirectives + "\n        }\n    }\n}\n";
 }
 } // namespace
 
-NginxPhpFpm::NginxPhpFpm(const fs::path& documentRoot, const std::vector<std::string>& settings, int workers)
+NginxPhpFpm::NginxPhpFpm(const fs::path& documentRoot, const std::vector<std::string>& settings, int workers,
+                         const std::string& phpDirectives)
 {
     for (int attempt = 0; attempt < 5; ++attempt)
     {
-        Start(documentRoot, settings, workers);
+        Start(documentRoot, settings, workers, phpDirectives);
         if (m_nginx)
             return;
     }
@@ -89,7 +92,8 @@ NginxPhpFpm::~NginxPhpFpm()
     Stop();
 }
 
-void NginxPhpFpm::Start(const fs::path& documentRoot, const std::vector<std::string>& settings, int workers)
+void NginxPhpFpm::Start(const fs::path& documentRoot, const std::vector<std::string>& settings, int workers,
+                        const std::string& phpDirectives)
 {
     m_fpmPort = FreePort();
     WriteFile(m_folder.Path() / "fpm.conf", FpmConfiguration(m_folder.Path(), m_fpmPort, settings, workers));
@@ -105,7 +109,8 @@ void NginxPhpFpm::Start(const fs::path& documentRoot, const std::vector<std::str
 
     m_port = FreePort();
     fs::path configuration = m_folder.Path() / "nginx.conf";
-    WriteFile(configuration, NginxConfiguration(m_folder.Path(), documentRoot, m_port, m_fpmPort));
+    WriteFile(configuration,
+              NginxConfiguration(m_folder.Path(), documentRoot, m_port, m_fpmPort, phpDirectives));
     ChildProcess::Options nginx;
     nginx.arguments = {"nginx", "-p",         m_folder.Path().string(), "-c", configuration.string(),
                        "-g",    "daemon off;"};

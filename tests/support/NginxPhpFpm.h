@@ -17,10 +17,11 @@ public:
     // Serves documentRoot: nginx sends files itself (FILE.gz in FILE's stead to clients that accept
     // gzip, where there is one) and *.php to PHP-FPM with `workers` PHP
     // processes; settings are further php.ini settings as NAME=VALUE. Run as root, nginx's workers
-    // and PHP run as the user nobody. Returns once both accept connections; throws when they do not
-    // start.
+    // and PHP run as the user nobody; phpDirectives go into nginx's location for *.php. Returns once
+    // both accept connections; throws when they do not start.
     explicit NginxPhpFpm(const std::filesystem::path& documentRoot,
-                         const std::vector<std::string>& settings = {}, int workers = 4);
+                         const std::vector<std::string>& settings = {}, int workers = 4,
+                         const std::string& phpDirectives = "");
     ~NginxPhpFpm() override;
 
     int Port() const override { return m_port; }
@@ -31,7 +32,7 @@ public:
 
 private:
     void Start(const std::filesystem::path& documentRoot, const std::vector<std::string>& settings,
-               int workers);
+               int workers, const std::string& phpDirectives);
 
     ScratchFolder m_folder;
     std::unique_ptr<ChildProcess> m_fpm;
