@@ -111,21 +111,10 @@ std::string StudioPage::Name() const
 RECT StudioPage::Place(size_t index) const
 {
     RECT place = ToRect(m_places[index].place);
-    const int reach = LayoutReach();
-    if (!m_width || *m_width >= reach)
+    if (!m_width || *m_width >= m_layoutReach)
         return place;
-    return {Scaled(place.left, *m_width, reach), place.top, Scaled(place.right, *m_width, reach),
-            place.bottom};
-}
-
-// As the published page takes each listing's share: of the layout's width, or of the rightmost
-// edge when a place reaches further (PageLayoutCss).
-int StudioPage::LayoutReach() const
-{
-    int reach = LayoutWidth(Document(), m_breakpoint);
-    for (const LayoutPlace& each : m_places)
-        reach = std::max(reach, each.place.right);
-    return reach;
+    return {Scaled(place.left, *m_width, m_layoutReach), place.top,
+            Scaled(place.right, *m_width, m_layoutReach), place.bottom};
 }
 
 int StudioPage::PageWidth() const
@@ -215,10 +204,10 @@ void StudioPage::MoveListing(size_t index, const RECT& place)
     RECT current = ToRect(m_places[index].place);
     // A place shown narrower (see Place) is stored at the layout's own scale.
     ListingPlace given{place.left, place.top, place.right, place.bottom};
-    if (const int reach = LayoutReach(); m_width && *m_width < reach)
+    if (m_width && *m_width < m_layoutReach)
     {
-        given.left = Scaled(place.left, reach, *m_width);
-        given.right = Scaled(place.right, reach, *m_width);
+        given.left = Scaled(place.left, m_layoutReach, *m_width);
+        given.right = Scaled(place.right, m_layoutReach, *m_width);
     }
     // Kept within the page's range, as every stored place is.
     ListingPlace moved = WithinPageRange(given);
@@ -403,6 +392,9 @@ void StudioPage::PlaceListings()
     for (size_t index = 0; index < m_listings.size(); ++index)
         minimumSizes.push_back(MinimumSize(index));
     m_places = PlacesAt(Document(), m_breakpoint, minimumSizes);
+    m_layoutReach = LayoutWidth(Document(), m_breakpoint);
+    for (const LayoutPlace& each : m_places)
+        m_layoutReach = std::max(m_layoutReach, each.place.right);
     for (size_t index = 0; index < m_listings.size(); ++index)
         m_listings[index]->Move(ToRect(m_places[index].place));
 }

@@ -123,7 +123,6 @@ private:
     std::string Name() const;
     void OpenListings();
     void PlaceListings();
-    int LayoutReach() const;
     std::vector<BYTE> StoreAtBaseLayout(HostedListing& listing);
     void Record(PageDocument after);
 
@@ -135,6 +134,11 @@ private:
     EditHistory m_history;
     std::vector<std::unique_ptr<HostedListing>> m_listings;
     std::vector<LayoutPlace> m_places;
+    // What a listing's share of a narrower window is taken of, as the published page takes it: the
+    // layout's width, or the rightmost edge when a place reaches further (PageLayoutCss). Kept with
+    // the places, as a repaint asks each listing's place: summing them on every ask made a repaint of
+    // 2,000 listings four times as slow as one of 20.
+    int m_layoutReach = 0;
     std::optional<size_t> m_selection;
     int m_breakpoint = kBaseLayout;
     std::optional<int> m_width;
