@@ -164,8 +164,12 @@ TEST_F(HostTest, PublishedPageHoldsEveryListingAndRunsInPhp)
     Write(site + "/files/docs/c.jpg", "jpg");
     RunOptions inSite;
     inSite.workingFolder = site;
-    ProgramRun php =
-        RunProgram("php", {"-d", "display_errors=1", "-d", "error_reporting=-1", "index.php"}, inSite);
+    // PHP's temporary folder, where the page keeps its walks, inside the test's own.
+    std::filesystem::create_directories(Path("php-tmp"));
+    ProgramRun php = RunProgram("php",
+                                {"-d", "display_errors=1", "-d", "error_reporting=-1", "-d",
+                                 "sys_temp_dir=" + Path("php-tmp"), "index.php"},
+                                inSite);
     EXPECT_EQ(php.exitStatus, 0) << php.out << php.err;
     std::string listed = php.out;
     EXPECT_EQ(Count(listed, ">a.jpg</a>"), 1u) << listed;

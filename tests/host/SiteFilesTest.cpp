@@ -92,7 +92,8 @@ void ServeBriefly(const std::vector<std::string>& arguments, const std::string& 
 }
 
 // PHP's server over the folder as the same user as the command, as a site owner runs it; no router,
-// so it hands out every file, hidden ones too.
+// so it hands out every file, hidden ones too. Its temporary folder, where the page keeps its walks,
+// lies beside the site in the test's scratch folder.
 class SameUserPhpServer
 {
 public:
@@ -103,7 +104,10 @@ private:
     static LoopbackPhpServer::Options Options(const std::string& folder)
     {
         LoopbackPhpServer::Options options;
-        options.program = {"php", "-d", "display_errors=1", "-d", "error_reporting=-1"};
+        const std::string temporary = std::filesystem::path(folder).parent_path() / "php-tmp";
+        std::filesystem::create_directories(temporary);
+        options.program = {
+            "php", "-d", "display_errors=1", "-d", "error_reporting=-1", "-d", "sys_temp_dir=" + temporary};
         options.arguments = {"-t", folder};
         return options;
     }

@@ -43,14 +43,12 @@ TEST(LighthouseTest, TheDemoScoresFullMarksAndEveryPerformanceAuditOfThePageItse
         const fs::path report = scratch.Path() / (std::string(form) + ".json");
         std::vector<std::string> arguments = {
             "CHROME_PATH=/usr/bin/chromium",
-            "node",
-            (fs::path(BRINDLE_SOURCE_DIR) / "node_modules/lighthouse/cli/index.js").string(),
-            address,
+            // The browser's own temporary files (its profile's lock) go with the scratch folder.
+            "TMPDIR=" + scratch.Path().string(), "node",
+            (fs::path(BRINDLE_SOURCE_DIR) / "node_modules/lighthouse/cli/index.js").string(), address,
             "--chrome-flags=--headless=new --no-sandbox --user-data-dir=" + (scratch.Path() / form).string(),
-            "--only-categories=performance,accessibility,best-practices,seo",
-            "--output=json",
-            "--output-path=" + report.string(),
-            "--quiet"};
+            "--only-categories=performance,accessibility,best-practices,seo", "--output=json",
+            "--output-path=" + report.string(), "--quiet"};
         if (std::string(form) == "desktop")
             arguments.push_back("--preset=desktop");
         ProgramRun run = RunProgram("env", arguments);

@@ -40,7 +40,9 @@ protected:
 
 TEST_F(PackageTest, LintianFindsNoErrorAndNoMaintainerScriptCallingLdconfig)
 {
-    ProgramRun lintian = RunProgram("lintian", {"--fail-on", "error", m_package});
+    // lintian's own temporary files go with the scratch folder.
+    ProgramRun lintian =
+        RunProgram("env", {"TMPDIR=" + Work().string(), "lintian", "--fail-on", "error", m_package});
     EXPECT_EQ(lintian.exitStatus, 0) << lintian.out << lintian.err;
     EXPECT_EQ(lintian.out.find("\nE: "), std::string::npos) << lintian.out;
     EXPECT_EQ(lintian.out.find("maintscript-calls-ldconfig"), std::string::npos) << lintian.out;
@@ -228,7 +230,11 @@ TEST_F(PackageTest, NewPublishAndPreviewWorkFromTheInstalledFiles)
     for (size_t at = page.find("d='M"); at != std::string::npos; at = page.find("d='M", at + 1))
         ++icons;
     EXPECT_EQ(icons, 4u);
-    ProgramRun walked = RunProgram("php", {"-d", "display_errors=1", "-d", "error_reporting=-1", "index.php"},
+    // PHP's temporary folder, where the page keeps its walks, inside the test's own.
+    fs::create_directories(Work() / "php-tmp");
+    ProgramRun walked = RunProgram("php",
+                                   {"-d", "display_errors=1", "-d", "error_reporting=-1", "-d",
+                                    "sys_temp_dir=" + (Work() / "php-tmp").string(), "index.php"},
                                    {.workingFolder = (Work() / "site").string()});
     EXPECT_EQ(walked.exitStatus, 0) << walked.err;
     EXPECT_NE(walked.out.find(">report.pdf</a>"), std::string::npos) << walked.out;

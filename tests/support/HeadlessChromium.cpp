@@ -1,20 +1,27 @@
 #include "HeadlessChromium.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <poll.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <stdexcept>
+#include <thread>
 #include <unistd.h>
 
 namespace
 {
 constexpr int kTimeoutMs = 15000;
 
-std::vector<std::string> BrowserCommand(const std::string& profile)
+// Its temporary files (the profile's lock socket) go into the scratch folder too: the browser is
+// stopped, not closed, and leaves them behind.
+std::vector<std::string> BrowserCommand(const std::filesystem::path& scratch)
 {
-    std::vector<std::string> command = {"chromium",
+    const std::string profile = (scratch / "profile").string();
+    std::vector<std::string> command = {"env",
+                                        "TMPDIR=" + scratch.string(),
+                                        "chromium",
                                         "--headless",
                                         "--disable-gpu",
                                         "--disable-quic",
@@ -77,7 +84,7 @@ HeadlessChromium::HeadlessChromium()
     if (commands.writing.Fd() < 0 || replies.writing.Fd() < 0)
         throw std::runtime_error("cannot make the DevTools pipes");
     ChildProcess::Options options;
-    options.arguments = BrowserCommand((m_profile.Path() / "profile").string());
+    options.arguments = BrowserCommand(m_profile.Path());
     options.errorPath = (m_profile.Path() / "browser.log").string();
     options.descriptors = {{3, commands.reading.Fd()}, {4, replies.writing.Fd()}};
     m_process = std::make_unique<ChildProcess>(options);
@@ -100,9 +107,15 @@ HeadlessChromium::HeadlessChromium()
 
 HeadlessChromium::~HeadlessChromium()
 {
-    m_commands.Close(); // the browser ends when its command pipe closes
-    if (m_process)
-        m_process->Stop();
+    // The browser ends when its command pipe closes, and ends its helpers, which write into the
+    // profile to the last; stopped at once, they wrote on after the profile was removed.
+    m_commands.Close();
+    if (!m_process)
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (m_process->Running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    m_process->Stop();
 }
 
 void HeadlessChromium::Navigate(const std::string& url, int loads)
