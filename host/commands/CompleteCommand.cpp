@@ -4,7 +4,6 @@
 #include "Commands.h"
 
 #include "host/document/DocumentFile.h"
-#include "host/listing/CssColorNames.h"
 #include "host/listing/HostedListing.h"
 #include "host/listing/IconFontList.h"
 #include "host/listing/SettingNames.h"
@@ -160,17 +159,10 @@ std::vector<std::string> SettingWords(const ReadLine& line, const std::string& w
     const SettingInfo* setting = FindSetting(name);
     if (!setting)
         return words;
-    if (setting->kind == SettingKind::Code)
-        for (std::string_view value : setting->domain.codeNames)
-            words.emplace_back(value);
+    if (setting->kind == SettingKind::Code || setting->kind == SettingKind::Colour)
+        words = NamedSettingValues(*setting);
     else if (setting->kind == SettingKind::Flag)
         words = {"0", "1"};
-    else if (setting->kind == SettingKind::Colour)
-    {
-        words.emplace_back("none");
-        for (const CssColorName& colour : g_CssColorNames)
-            words.emplace_back(colour.name);
-    }
     else if (setting->hostName == "icon-font")
         words = IconFonts(line);
     for (std::string& value : words)

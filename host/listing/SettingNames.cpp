@@ -1,5 +1,6 @@
 #include "SettingNames.h"
 
+#include "CssColorNames.h"
 #include "host/base/ClosestNames.h"
 #include "host/base/HostError.h"
 
@@ -17,6 +18,21 @@ const SettingInfo* FindSetting(std::string_view hostName)
     auto found = std::find_if(std::begin(g_Settings), std::end(g_Settings),
                               [&](const SettingInfo& setting) { return setting.hostName == hostName; });
     return found == std::end(g_Settings) ? nullptr : &*found;
+}
+
+std::vector<std::string> NamedSettingValues(const SettingInfo& setting)
+{
+    std::vector<std::string> names;
+    if (setting.kind == SettingKind::Code)
+        for (std::string_view name : setting.domain.codeNames)
+            names.emplace_back(name);
+    else if (setting.kind == SettingKind::Colour)
+    {
+        names.emplace_back("none");
+        for (const CssColorName& colour : g_CssColorNames)
+            names.emplace_back(colour.name);
+    }
+    return names;
 }
 
 SettingAssignment ParseSettingAssignment(std::string_view text)
@@ -39,7 +55,7 @@ SettingAssignment ParseSettingAssignment(std::string_view text)
     std::optional<SettingValue> parsed = ParseSettingValue(*setting, value);
     if (!parsed)
         throw HostError(std::string(name) + ": '" + std::string(value) + "' is not " +
-                        DescribeSettingForm(*setting));
+                        DescribeSettingForm(*setting) + DidYouMean(value, NamedSettingValues(*setting)));
     if (setting->member == SettingMember(&E::m_strFontFamily))
         RequirePlainFontFamily(std::get<CString>(*parsed), "");
     return {setting, *parsed};

@@ -7,7 +7,9 @@
 
 #include "extension/Settings.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Null for an unknown name.
 const SettingInfo* FindSetting(std::string_view hostName);
@@ -21,6 +23,10 @@ struct SettingAssignment
 // "NAME=VALUE"; throws HostError naming the fault: no "=", an unknown name, or a value not of
 // the setting's form.
 SettingAssignment ParseSettingAssignment(std::string_view text);
+
+// The values of the setting that have names: its codes' names, or for a colour "none" and the CSS
+// colour keywords; none for other kinds.
+std::vector<std::string> NamedSettingValues(const SettingInfo& setting);
 
 // Throws HostError naming the first character of the family that the style sheet would write as an
 // escape (markup, PHP, the end of a declaration, a control character...), after `source` when given.
