@@ -35,6 +35,7 @@ DesignPane::DesignPane(StudioPage& page, BrowserPreview& preview)
 
 DesignPane::~DesignPane()
 {
+    m_webViewStart.disconnect();
     g_cancellable_cancel(m_cancel);
     if (m_web)
         g_signal_handlers_disconnect_by_data(m_web, this);
@@ -65,6 +66,31 @@ void DesignPane::MakeWebView()
     m_holder.put(*Gtk::manage(Glib::wrap(GTK_WIDGET(m_web))), kPageOrigin.x, kPageOrigin.y);
 }
 
+// Publishing the page privately and starting the web engine take a fifth of a second or more: the
+// window first draws the samples, and the live page follows from the main loop once it has.
+void DesignPane::StartWebViewOnceDrawn()
+{
+    FitSize();
+    SetState("Live page, loading", "The sample is shown until the live page has loaded");
+    if (m_webViewStart.connected())
+        return;
+    m_webViewStart = m_area.signal_draw().connect(
+        [this](const Cairo::RefPtr<Cairo::Context>&)
+        {
+            m_webViewStart.disconnect();
+            m_webViewStart = Glib::signal_idle().connect(
+                [this]
+                {
+                    if (m_preferLive && !WhyNotLive(m_page))
+                        MakeWebView();
+                    Refresh();
+                    return false;
+                });
+            return false;
+        },
+        false);
+}
+
 void DesignPane::PreferLivePage(bool preferred)
 {
     if (preferred == m_preferLive)
@@ -79,6 +105,8 @@ void DesignPane::Refresh()
         return ShowSample("");
     if (std::optional<std::string> why = WhyNotLive(m_page))
         return ShowSample(*why);
+    if (!m_web)
+        return StartWebViewOnceDrawn();
     try
     {
         if (m_published != m_page.Document())
@@ -111,8 +139,6 @@ void DesignPane::ShowLive()
 {
     m_live = true;
     m_hindrance.clear();
-    if (!m_web)
-        MakeWebView();
     gtk_widget_show(GTK_WIDGET(m_web));
     FitSize();
     if (m_loading)

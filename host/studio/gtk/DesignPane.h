@@ -39,6 +39,7 @@ private:
     static int OnDecidePolicy(WebKitWebView* view, void* decision, int type, DesignPane* pane);
     static void OnPageProcessEnded(WebKitWebView* view, int reason, DesignPane* pane);
     void MakeWebView();
+    void StartWebViewOnceDrawn();
     void GiveUpLivePage(const std::string& why);
     void ShowSample(const std::string& why);
     void ShowLive();
@@ -58,6 +59,7 @@ private:
     Gtk::Fixed m_holder;
     DesignArea m_area;
     WebKitWebView* m_web = nullptr; // held by m_holder; none until the live page is first shown
+    sigc::connection m_webViewStart;
     GCancellable* m_cancel = nullptr;
     bool m_preferLive = true;
     bool m_live = false;
