@@ -8,7 +8,6 @@
 #include "host/listing/IconFontList.h"
 #include "host/listing/SettingNames.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -28,19 +27,6 @@ struct Completion
     Offer offer = Offer::Words;
     std::vector<std::string> words;
 };
-
-const OptionInfo* FindOption(const CommandInfo* command, std::string_view name)
-{
-    auto named = [&](const OptionInfo& option) { return option.name == name; };
-    std::span<const OptionInfo> global = GlobalOptions();
-    if (auto found = std::find_if(global.begin(), global.end(), named); found != global.end())
-        return &*found;
-    if (command)
-        if (auto found = std::find_if(command->options.begin(), command->options.end(), named);
-            found != command->options.end())
-            return &*found;
-    return nullptr;
-}
 
 // The line before the word being completed, read as the command line reads it, but never failing:
 // a word it cannot place is passed over.
@@ -62,9 +48,7 @@ ReadLine Read(std::span<const std::string> words)
             if (line.command)
                 line.operands.push_back(word);
             else
-                for (const CommandInfo& command : CommandTable())
-                    if (command.name == word)
-                        line.command = &command;
+                line.command = FindCommand(CommandTable(), word);
             continue;
         }
         const size_t equals = word.find('=');
@@ -80,19 +64,11 @@ ReadLine Read(std::span<const std::string> words)
     return line;
 }
 
-std::vector<std::string> Utf8(const CStringArray& names)
-{
-    std::vector<std::string> utf8;
-    for (const CString& name : names)
-        utf8.push_back(name.ToUtf8());
-    return utf8;
-}
-
 std::vector<std::string> IconFonts(const ReadLine& line)
 {
     Host host(HostOptionsOf(line.options));
     std::unique_ptr<HostedListing> listing = host.Open(kDefaultListingId, nullptr, "");
-    return Utf8(ListIconFonts(listing->Object().m_strFontLibraryFolder));
+    return IconFontNames(listing->Object().m_strFontLibraryFolder);
 }
 
 // The document the line names first; nothing to offer from it when it cannot be read.
@@ -188,13 +164,7 @@ Completion Complete(std::span<const std::string> before, const std::string& word
                 each = word.substr(0, equals + 1) + each;
             return value;
         }
-        std::vector<std::string> names;
-        if (line.command)
-            for (const OptionInfo& option : line.command->options)
-                names.push_back("--" + std::string(option.name));
-        for (const OptionInfo& option : GlobalOptions())
-            names.push_back("--" + std::string(option.name));
-        return {Offer::Words, names};
+        return {Offer::Words, OptionNames(line.command)};
     }
     if (!line.command)
     {

@@ -17,6 +17,14 @@ CStringArray ListIconFonts(const CString& fontLibraryFolder)
     return fonts;
 }
 
+std::vector<std::string> IconFontNames(const CString& fontLibraryFolder)
+{
+    std::vector<std::string> names;
+    for (const CString& font : ListIconFonts(fontLibraryFolder))
+        names.push_back(font.ToUtf8());
+    return names;
+}
+
 std::vector<std::string> FindUnreadableIconFontFiles(const CString& fontLibraryFolder, const CString& font)
 {
     std::vector<std::string> faults;

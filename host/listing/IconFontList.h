@@ -13,6 +13,8 @@
 // "Font Awesome", then the fonts of the library as the property sheet lists them. An empty folder
 // path offers "Font Awesome" alone.
 CStringArray ListIconFonts(const CString& fontLibraryFolder);
+// The same names in UTF-8, for messages and the shell's completion.
+std::vector<std::string> IconFontNames(const CString& fontLibraryFolder);
 
 // "cannot read PATH: REASON" for each file the module would read from the icon font's folder (its
 // font files and icon maps) that is not a regular file or is larger than such a file may be: the

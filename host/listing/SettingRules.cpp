@@ -34,14 +34,6 @@ std::string Shown(const CString& text)
     return FormatTextValue(text);
 }
 
-std::vector<std::string> Utf8Names(const CStringArray& names)
-{
-    std::vector<std::string> utf8;
-    for (const CString& name : names)
-        utf8.push_back(name.ToUtf8());
-    return utf8;
-}
-
 bool IsListedIconFont(const CTesseraExtension& object)
 {
     CStringArray fonts = ListIconFonts(object.m_strFontLibraryFolder);
@@ -55,7 +47,7 @@ void CheckIconFont(const RuleInput& input, SettingFaults& faults)
     const CString& font = input.object.m_strIconFont;
     if (!input.Changed(&E::m_strIconFont) || IsListedIconFont(input.object))
         return;
-    std::vector<std::string> fonts = Utf8Names(ListIconFonts(input.object.m_strFontLibraryFolder));
+    std::vector<std::string> fonts = IconFontNames(input.object.m_strFontLibraryFolder);
     std::string hint = DidYouMean(font.ToUtf8(), fonts);
     std::string all;
     for (const std::string& name : fonts)

@@ -2,6 +2,7 @@
 #include "HostFixture.h"
 
 #include "support/ChildProcess.h"
+#include "support/PageServer.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -165,10 +166,9 @@ TEST_F(HostTest, PublishedPageHoldsEveryListingAndRunsInPhp)
     RunOptions inSite;
     inSite.workingFolder = site;
     // PHP's temporary folder, where the page keeps its walks, inside the test's own.
-    std::filesystem::create_directories(Path("php-tmp"));
     ProgramRun php = RunProgram("php",
                                 {"-d", "display_errors=1", "-d", "error_reporting=-1", "-d",
-                                 "sys_temp_dir=" + Path("php-tmp"), "index.php"},
+                                 SharedTemporaryFolder(Path("php-tmp"), {}).front(), "index.php"},
                                 inSite);
     EXPECT_EQ(php.exitStatus, 0) << php.out << php.err;
     std::string listed = php.out;

@@ -6,6 +6,7 @@
 #include "host/serve/LoopbackPhpServer.h"
 #include "support/ChildProcess.h"
 #include "support/HttpClient.h"
+#include "support/PageServer.h"
 
 #include <chrono>
 #include <csignal>
@@ -104,10 +105,14 @@ private:
     static LoopbackPhpServer::Options Options(const std::string& folder)
     {
         LoopbackPhpServer::Options options;
-        const std::string temporary = std::filesystem::path(folder).parent_path() / "php-tmp";
-        std::filesystem::create_directories(temporary);
         options.program = {
-            "php", "-d", "display_errors=1", "-d", "error_reporting=-1", "-d", "sys_temp_dir=" + temporary};
+            "php",
+            "-d",
+            "display_errors=1",
+            "-d",
+            "error_reporting=-1",
+            "-d",
+            SharedTemporaryFolder(std::filesystem::path(folder).parent_path() / "php-tmp", {}).front()};
         options.arguments = {"-t", folder};
         return options;
     }

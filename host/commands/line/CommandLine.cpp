@@ -16,18 +16,11 @@ constexpr OptionInfo kGlobalOptions[] = {
     {"version", "", "print the version of this command"},
 };
 
-const OptionInfo* FindOption(std::span<const OptionInfo> options, std::string_view name)
+const OptionInfo* FindIn(std::span<const OptionInfo> options, std::string_view name)
 {
     auto found =
         std::find_if(options.begin(), options.end(), [&](const OptionInfo& o) { return o.name == name; });
     return found == options.end() ? nullptr : &*found;
-}
-
-const CommandInfo* FindCommand(std::span<const CommandInfo> commands, std::string_view name)
-{
-    auto found =
-        std::find_if(commands.begin(), commands.end(), [&](const CommandInfo& c) { return c.name == name; });
-    return found == commands.end() ? nullptr : &*found;
 }
 
 std::vector<std::string> CommandNames(std::span<const CommandInfo> commands)
@@ -35,17 +28,6 @@ std::vector<std::string> CommandNames(std::span<const CommandInfo> commands)
     std::vector<std::string> names;
     for (const CommandInfo& command : commands)
         names.emplace_back(command.name);
-    return names;
-}
-
-std::vector<std::string> OptionNames(const CommandInfo* command)
-{
-    std::vector<std::string> names;
-    for (const OptionInfo& option : kGlobalOptions)
-        names.push_back("--" + std::string(option.name));
-    if (command)
-        for (const OptionInfo& option : command->options)
-            names.push_back("--" + std::string(option.name));
     return names;
 }
 
@@ -92,6 +74,30 @@ std::span<const OptionInfo> GlobalOptions()
     return kGlobalOptions;
 }
 
+const CommandInfo* FindCommand(std::span<const CommandInfo> commands, std::string_view name)
+{
+    auto found =
+        std::find_if(commands.begin(), commands.end(), [&](const CommandInfo& c) { return c.name == name; });
+    return found == commands.end() ? nullptr : &*found;
+}
+
+const OptionInfo* FindOption(const CommandInfo* command, std::string_view name)
+{
+    const OptionInfo* option = FindIn(kGlobalOptions, name);
+    return option || !command ? option : FindIn(command->options, name);
+}
+
+std::vector<std::string> OptionNames(const CommandInfo* command)
+{
+    std::vector<std::string> names;
+    for (const OptionInfo& option : kGlobalOptions)
+        names.push_back("--" + std::string(option.name));
+    if (command)
+        for (const OptionInfo& option : command->options)
+            names.push_back("--" + std::string(option.name));
+    return names;
+}
+
 CommandLine ParseCommandLine(std::span<const std::string> words, std::span<const CommandInfo> commands)
 {
     CommandLine line;
@@ -109,9 +115,7 @@ CommandLine ParseCommandLine(std::span<const std::string> words, std::span<const
 
         size_t equals = word.find('=');
         std::string name = word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        const OptionInfo* option = FindOption(kGlobalOptions, name);
-        if (!option && line.command)
-            option = FindOption(line.command->options, name);
+        const OptionInfo* option = FindOption(line.command, name);
         if (!option)
             Fail(line, "unknown option '--" + name + "'" +
                            (line.command ? " for '" + std::string(line.command->name) + "'" : std::string()) +

@@ -45,6 +45,14 @@ struct CommandLine
 // Options every command takes (the host's environment), and --help.
 std::span<const OptionInfo> GlobalOptions();
 
+// Null for a name the table does not hold.
+const CommandInfo* FindCommand(std::span<const CommandInfo> commands, std::string_view name);
+// The option named (without "--") among the global options and, when given, the command's own;
+// null for none.
+const OptionInfo* FindOption(const CommandInfo* command, std::string_view name);
+// "--NAME" for each global option and each of the command's own, when given.
+std::vector<std::string> OptionNames(const CommandInfo* command);
+
 // Options take their value as the next word or after "=" ("--id x", "--id=x"). Options may
 // stand before or after the command word. Throws UsageError for an unknown command or
 // option, a missing value, an option given twice or a wrong number of operands (the count
